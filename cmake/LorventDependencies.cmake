@@ -1,0 +1,16 @@
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+# Debian's libzip CMake config needs the zip tools installed; pkg-config does not.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+if(LORVENT_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  # Debian ships the compiled ("split") cpp-httplib; its pkg-config target carries
+  # the library and the matching feature defines.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+if(LORVENT_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

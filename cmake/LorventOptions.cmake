@@ -1,0 +1,14 @@
+# One target carries the language standard, warnings and sanitizer flags; every
+# target of the project links it.
+add_library(lorvent_options INTERFACE)
+target_compile_features(lorvent_options INTERFACE cxx_std_20)
+target_compile_options(lorvent_options INTERFACE -Wall -Wextra)
+if(LORVENT_WARNINGS_AS_ERRORS)
+  target_compile_options(lorvent_options INTERFACE -Werror)
+endif()
+if(LORVENT_SANITIZE)
+  target_compile_options(lorvent_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lorvent_options INTERFACE -fsanitize=address,undefined)
+endif()
+set(CMAKE_CXX_EXTENSIONS OFF)

@@ -1,0 +1,21 @@
+#include "FileNames.h"
+
+namespace lorvent {
+
+std::string FileExtension(std::string_view fileName) {
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string_view::npos ? std::string() : std::string(fileName.substr(dot));
+}
+
+std::string FileBaseName(std::string_view fileName) {
+    return std::string(fileName.substr(0, fileName.rfind('.')));
+}
+
+std::filesystem::path WithExtension(const std::filesystem::path& path,
+                                    std::string_view extension) {
+    std::string name = FileBaseName(path.filename().string());
+    name += extension;
+    return path.parent_path() / name;
+}
+
+} // namespace lorvent

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The fixed settings of Lorvent: service endpoints, labels, identifiers and network
+// limits. Clients and the window take these as constructor defaults; tests pass their
+// own values (loopback endpoints, short time-outs) instead.
+namespace lorvent::settings {
+
+inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
+// Sent inside the SubDB user agent, as the service asks every client to do.
+inline constexpr std::string_view ProjectWebAddress = "https://lorvent.example.org";
+inline constexpr std::string_view OpenSubtitlesEndpoint = "http://api.opensubtitles.org/xml-rpc";
+// The application identifier that OpenSubtitles has registered; sent with LogIn.
+inline constexpr std::string_view OpenSubtitlesApplicationId = "OSTestUserAgent";
+
+inline constexpr std::string_view SubDBLabel = "SubDB";
+inline constexpr std::string_view OpenSubtitlesLabel = "OpenSubtitles";
+
+inline constexpr std::string_view LanguageReferencePage =
+    "https://www.loc.gov/standards/iso639-2/php/code_list.php";
+inline constexpr std::string_view AboutAuthor = "Lorvent developers";
+
+// The program waits on the network on its only thread, so no request may wait forever:
+// a connection must be made within ConnectTimeoutSeconds, and a transfer that moves no
+// byte for StallTimeoutSeconds is abandoned.
+inline constexpr long ConnectTimeoutSeconds = 15;
+inline constexpr long StallTimeoutSeconds = 30;
+// No subtitle archive or service answer comes near this size; anything larger is
+// refused before it fills memory or disk.
+inline constexpr std::uint64_t MaxDownloadBytes = 64ull * 1024 * 1024;
+
+} // namespace lorvent::settings

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+#include "platform/ServiceSettings.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lorvent {
+
+// What became of one SubDB download request.
+enum class SubDBOutcome {
+    Hit,      // text is the subtitle, the response body byte for byte (maybe empty)
+    NotFound, // text is "HTTP/1.1 404 Not Found" or "HTTP/1.1 400 Bad Request"
+    Failed,   // text is the failure's message; never to be stored as a subtitle
+};
+
+struct SubDBAnswer {
+    SubDBOutcome outcome;
+    std::string text;
+};
+
+// True for the two status lines with which SubDB says it has no subtitle.
+bool IsSubDBNotFound(std::string_view answerText);
+
+// Asks SubDB for a movie's subtitle in one language with a plain GET.
+class SubDBClient {
+public:
+    explicit SubDBClient(HttpClient http = HttpClient(),
+                         std::string endpoint = std::string(settings::SubDBEndpoint),
+                         std::string projectAddress = std::string(settings::ProjectWebAddress));
+
+    // `language` goes into the query as given (the run passes a two-letter code). A movie
+    // that cannot be read is still asked for, with an empty hash. Raises nothing.
+    SubDBAnswer SubDBDownload(const std::filesystem::path& moviePath,
+                              std::string_view language) const;
+
+    std::string UserAgent() const;
+
+private:
+    HttpClient m_http;
+    std::string m_endpoint;
+    std::string m_projectAddress;
+};
+
+// The movie's subtitle file: the movie path with its file name's extension replaced by
+// ".sub" (appended when the name has no extension).
+std::filesystem::path SubDBSubtitlePath(const std::filesystem::path& moviePath);
+
+// Stores a hit's bytes as the movie's subtitle file, replacing an older one only once the
+// new one is completely written. Raises FileWriteError naming the file on failure.
+void SaveSubDBSubtitle(const std::filesystem::path& moviePath, std::string_view answerText);
+
+} // namespace lorvent

@@ -1,0 +1,66 @@
+#include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace lorvent;
+using lorvent::test::ReadFile;
+using lorvent::test::TempDir;
+
+TEST(FileNamesTest, ExtensionRunsFromTheLastDotOfTheFileName) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* base;
+        const char* withSub;
+    };
+    const Case cases[] = {
+        {"/films/Movie.2016.mkv", ".mkv", "Movie.2016", "/films/Movie.2016.sub"},
+        {"/films/a.b/movie", "", "movie", "/films/a.b/movie.sub"},
+        {"/films/Heat.mpeg", ".mpeg", "Heat", "/films/Heat.sub"},
+        {"/films/a.", ".", "a", "/films/a.sub"},
+        {"/films/.hidden", ".hidden", "", "/films/.sub"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path(c.path);
+        const std::string name = path.filename().string();
+        EXPECT_EQ(FileExtension(name), c.extension) << c.path;
+        EXPECT_EQ(FileBaseName(name), c.base) << c.path;
+        EXPECT_EQ(WithExtension(path, ".sub"), std::filesystem::path(c.withSub)) << c.path;
+    }
+}
+
+TEST(AtomicFileTest, WritesNewFilesAndReplacesOldOnesLeavingNoTemporaryBehind) {
+    TempDir dir;
+    const auto target = dir / "movie.sub";
+    WriteFileAtomically(target, std::string("a\0b", 3));
+    EXPECT_EQ(ReadFile(target), std::string("a\0b", 3));
+    WriteFileAtomically(target, "");
+    EXPECT_EQ(ReadFile(target), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// Writes fail here through a file size limit, which holds for root as well.
+TEST(AtomicFileTest, FailedWriteKeepsTheOldFileAndNamesTheTarget) {
+    TempDir dir;
+    const auto target = dir / "movie.sub";
+    test::WriteFile(target, "old");
+    {
+        test::FileSizeLimit limit(1000);
+        try {
+            WriteFileAtomically(target, std::string(100000, 'n'));
+            FAIL() << "no error";
+        } catch (const FileWriteError& error) {
+            EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AtomicFileTest, MissingFolderIsAClearError) {
+    TempDir dir;
+    EXPECT_THROW(WriteFileAtomically(dir / "gone" / "movie.sub", "x"), FileWriteError);
+}

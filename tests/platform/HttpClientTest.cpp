@@ -1,0 +1,109 @@
+#include "platform/HttpClient.h"
+#include "platform/HttpError.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace lorvent;
+using lorvent::test::LoopbackServer;
+
+namespace {
+
+HttpClient QuickClient() {
+    HttpLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.stallTimeoutSeconds = 1;
+    return HttpClient(limits);
+}
+
+template <typename Call> std::string ErrorOf(Call call) {
+    try {
+        call();
+    } catch (const HttpError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(HttpClientTest, GetSendsTheUserAgentAndReturnsTheBodyByteForByte) {
+    LoopbackServer server;
+    const std::string bytes("\xEF\xBB\xBFline\r\n\0\xE8", 10);
+    server.Http().Get("/x", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(bytes, "application/octet-stream");
+    });
+    EXPECT_EQ(QuickClient().GetText(server.Url("/x?a=1&b="), "Agent/1.0 (x)"), bytes);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/x?a=1&b=");
+    EXPECT_EQ(requests[0].Header("User-Agent"), "Agent/1.0 (x)");
+}
+
+TEST(HttpClientTest, StatusOutsideSuccessRaisesTheStatusLineAsReceived) {
+    LoopbackServer server;
+    server.Http().Get("/404", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+    });
+    server.Http().Get("/400", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 400;
+    });
+    server.Http().Post("/500", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.set_content("<methodResponse/>", "text/xml");
+    });
+    HttpClient http = QuickClient();
+    EXPECT_EQ(ErrorOf([&] { http.GetText(server.Url("/404"), "a"); }), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(ErrorOf([&] { http.Download(server.Url("/400")); }), "HTTP/1.1 400 Bad Request");
+    try {
+        http.PostText(server.Url("/500"), "x", {});
+        FAIL() << "no error";
+    } catch (const HttpProtocolError& error) {
+        EXPECT_EQ(std::string(error.what()), "HTTP/1.1 500 Internal Server Error");
+        EXPECT_EQ(error.Status(), 500);
+    }
+}
+
+TEST(HttpClientTest, PostSendsExactlyTheCallersHeadersAndBody) {
+    LoopbackServer server;
+    server.Http().Post("/xml-rpc", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("answer", "text/xml");
+    });
+    const std::string body(5000, 'x'); // large enough for libcurl to think of 100-continue
+    const std::string answer = QuickClient().PostText(
+        server.Url("/xml-rpc"), body,
+        {{"Content-Type", "text/xml; charset=us-ascii"},
+         {"Accept", "*/*"},
+         {"Connection", "Keep-Alive"},
+         {"User-Agent", "OS Test User Agent"}});
+    EXPECT_EQ(answer, "answer");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, body);
+    EXPECT_EQ(requests[0].Header("Content-Type"), "text/xml; charset=us-ascii");
+    EXPECT_EQ(requests[0].Header("Accept"), "*/*");
+    EXPECT_EQ(requests[0].Header("Connection"), "Keep-Alive");
+    EXPECT_EQ(requests[0].Header("User-Agent"), "OS Test User Agent");
+    EXPECT_EQ(requests[0].headers.count("Expect"), 0u);
+}
+
+TEST(HttpClientTest, TransportFailuresRaiseTransportErrors) {
+    test::SilentServer silent;
+    HttpClient http = QuickClient();
+    EXPECT_THROW(http.GetText(test::RefusingUrl("/"), "a"), HttpTransportError);
+    EXPECT_THROW(http.Download(silent.Url("/")), HttpTransportError);
+    EXPECT_THROW(http.Download("http://127.0.0.1:notaport/"), HttpTransportError);
+}
+
+TEST(HttpClientTest, BodyOverTheLimitIsRefused) {
+    LoopbackServer server;
+    server.Http().Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(4096, 'z'), "application/zip");
+    });
+    HttpLimits limits;
+    limits.maxBodyBytes = 1000;
+    EXPECT_THROW(HttpClient(limits).Download(server.Url("/big")), HttpTransportError);
+    limits.maxBodyBytes = 4096;
+    EXPECT_EQ(HttpClient(limits).Download(server.Url("/big")).size(), 4096u);
+}

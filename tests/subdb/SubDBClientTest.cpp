@@ -1,0 +1,124 @@
+#include "platform/AtomicFile.h"
+#include "subdb/SubDBClient.h"
+#include "subdb/SubDBHash.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace lorvent;
+using lorvent::test::LoopbackServer;
+using lorvent::test::ReadFile;
+using lorvent::test::TempDir;
+
+namespace {
+
+HttpClient QuickClient() {
+    HttpLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.stallTimeoutSeconds = 1;
+    return HttpClient(limits);
+}
+
+struct ServedAnswer {
+    int status;
+    std::string body;
+};
+
+} // namespace
+
+TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
+    TempDir dir;
+    const auto movie = dir / "Movie.2016.mkv";
+    test::WriteFile(movie, std::string(70000, 'm'));
+    LoopbackServer server;
+    server.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n", "text/plain");
+    });
+    const SubDBClient client(QuickClient(), server.Url(), "https://lorvent.example.org");
+    const SubDBAnswer answer = client.SubDBDownload(movie, "hr");
+    EXPECT_EQ(answer.outcome, SubDBOutcome::Hit);
+    EXPECT_EQ(answer.text, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/?action=download&hash=" + SubDBHash(movie) + "&language=hr");
+    EXPECT_EQ(requests[0].Header("User-Agent"), "SubDB/1.0 (Lorvent/1.0; https://lorvent.example.org)");
+}
+
+TEST(SubDBClientTest, UnreadableMovieIsAskedForWithAnEmptyHash) {
+    TempDir dir;
+    LoopbackServer server;
+    server.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+    });
+    SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "missing.avi", "en");
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].target, "/?action=download&hash=&language=en");
+}
+
+TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
+    struct Case {
+        ServedAnswer served;
+        SubDBOutcome outcome;
+        std::string text;
+    };
+    const std::string binary("\0\xE8\r\n\xEF\xBB\xBF", 7);
+    const std::vector<Case> cases = {
+        {{200, ""}, SubDBOutcome::Hit, ""},
+        {{200, binary}, SubDBOutcome::Hit, binary},
+        {{404, "none"}, SubDBOutcome::NotFound, "HTTP/1.1 404 Not Found"},
+        {{400, ""}, SubDBOutcome::NotFound, "HTTP/1.1 400 Bad Request"},
+        {{500, "oops"}, SubDBOutcome::Failed, "HTTP/1.1 500 Internal Server Error"},
+        {{403, ""}, SubDBOutcome::Failed, "HTTP/1.1 403 Forbidden"},
+    };
+    TempDir dir;
+    test::WriteFile(dir / "m.avi", "movie");
+    for (const Case& c : cases) {
+        LoopbackServer server;
+        server.Http().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+            response.status = c.served.status;
+            response.set_content(c.served.body, "text/plain");
+        });
+        const SubDBAnswer answer = SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
+        EXPECT_EQ(answer.outcome, c.outcome) << c.served.status;
+        EXPECT_EQ(answer.text, c.text) << c.served.status;
+        EXPECT_EQ(IsSubDBNotFound(answer.text), c.outcome == SubDBOutcome::NotFound);
+    }
+}
+
+TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
+    TempDir dir;
+    test::SilentServer silent;
+    for (const std::string& endpoint : {test::RefusingUrl(), silent.Url()}) {
+        const SubDBAnswer answer = SubDBClient(QuickClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
+        EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
+        EXPECT_FALSE(answer.text.empty());
+    }
+}
+
+TEST(SubDBClientTest, SavedSubtitleHoldsTheBodyBesideTheMovie) {
+    TempDir dir;
+    const std::string binary("\0\xE8\r\n\xEF\xBB\xBF", 7);
+    std::filesystem::create_directories(dir / "a.b");
+    SaveSubDBSubtitle(dir / "a.b" / "movie", binary);
+    EXPECT_EQ(ReadFile(dir / "a.b" / "movie.sub"), binary);
+
+    test::WriteFile(dir / "Movie.2016.sub", "old");
+    SaveSubDBSubtitle(dir / "Movie.2016.mkv", "new");
+    EXPECT_EQ(ReadFile(dir / "Movie.2016.sub"), "new");
+    SaveSubDBSubtitle(dir / "Movie.2016.mkv", "");
+    EXPECT_EQ(ReadFile(dir / "Movie.2016.sub"), "");
+}
+
+TEST(SubDBClientTest, FailedSaveLeavesTheOldSubtitleAndNamesTheFile) {
+    TempDir dir;
+    test::WriteFile(dir / "movie.sub", "old");
+    test::FileSizeLimit limit(10);
+    try {
+        SaveSubDBSubtitle(dir / "movie.avi", std::string(1000, 'n'));
+        FAIL() << "no error";
+    } catch (const FileWriteError& error) {
+        EXPECT_NE(std::string(error.what()).find((dir / "movie.sub").string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadFile(dir / "movie.sub"), "old");
+}

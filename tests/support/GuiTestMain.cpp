@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    // ctest runs test binaries at build time too (test discovery); neither then nor in CI
+    // is there a display, and Qt wants a private runtime folder.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir runtimeDir(QDir::tempPath() + "/lorvent-xdg-XXXXXX");
+    setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()).constData(), 1);
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
