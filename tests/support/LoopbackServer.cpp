@@ -35,7 +35,9 @@ std::string RecordedRequest::Header(const std::string& name) const {
 }
 
 LoopbackServer::LoopbackServer() {
-    m_server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    // Recorded once the body is read and before the answer goes out, so a request is on
+    // record by the time its client has the answer.
+    m_server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
         std::lock_guard lock(m_mutex);
         m_requests.push_back({request.method, request.target, request.headers, request.body});
     });
