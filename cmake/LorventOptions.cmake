@@ -11,4 +11,8 @@ if(LORVENT_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lorvent_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LORVENT_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets link.
+  target_compile_options(lorvent_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 set(CMAKE_CXX_EXTENSIONS OFF)
