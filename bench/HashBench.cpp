@@ -3,9 +3,8 @@
 #include "subdb/SubDBHash.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {

@@ -12,7 +12,8 @@ namespace {
 
 const std::filesystem::path& MovieFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lorvent-fuzz-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lorvent-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
         return std::filesystem::path(pattern);

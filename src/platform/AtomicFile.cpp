@@ -11,8 +11,7 @@ namespace lorvent {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& target, int error) {
-    throw FileWriteError("Cannot create file \"" + target.string() + "\": " +
-                         std::strerror(error));
+    throw FileWriteError("Cannot create file \"" + target.string() + "\": " + std::strerror(error));
 }
 
 class TemporaryFile {

@@ -3,7 +3,6 @@
 #include "HttpError.h"
 
 #include <curl/curl.h>
-
 #include <memory>
 #include <string_view>
 

@@ -1,9 +1,8 @@
 #include "SubDBHash.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace lorvent;
 using lorvent::test::ReadFile;
 using lorvent::test::TempDir;

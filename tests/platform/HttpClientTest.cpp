@@ -1,4 +1,5 @@
 #include "platform/HttpClient.h"
+
 #include "platform/HttpError.h"
 #include "support/LoopbackServer.h"
 
@@ -70,12 +71,12 @@ TEST(HttpClientTest, PostSendsExactlyTheCallersHeadersAndBody) {
         response.set_content("answer", "text/xml");
     });
     const std::string body(5000, 'x'); // large enough for libcurl to think of 100-continue
-    const std::string answer = QuickClient().PostText(
-        server.Url("/xml-rpc"), body,
-        {{"Content-Type", "text/xml; charset=us-ascii"},
-         {"Accept", "*/*"},
-         {"Connection", "Keep-Alive"},
-         {"User-Agent", "OS Test User Agent"}});
+    const std::string answer =
+        QuickClient().PostText(server.Url("/xml-rpc"), body,
+                               {{"Content-Type", "text/xml; charset=us-ascii"},
+                                {"Accept", "*/*"},
+                                {"Connection", "Keep-Alive"},
+                                {"User-Agent", "OS Test User Agent"}});
     EXPECT_EQ(answer, "answer");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -1,7 +1,9 @@
-#include "platform/AtomicFile.h"
 #include "subdb/SubDBClient.h"
+
+#include "platform/AtomicFile.h"
 #include "subdb/SubDBHash.h"
 #include "support/LoopbackServer.h"
+#include "support/RawHttpServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +44,15 @@ TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/?action=download&hash=" + SubDBHash(movie) + "&language=hr");
-    EXPECT_EQ(requests[0].Header("User-Agent"), "SubDB/1.0 (Lorvent/1.0; https://lorvent.example.org)");
+    EXPECT_EQ(requests[0].Header("User-Agent"),
+              "SubDB/1.0 (Lorvent/1.0; https://lorvent.example.org)");
 }
 
 TEST(SubDBClientTest, UnreadableMovieIsAskedForWithAnEmptyHash) {
     TempDir dir;
     LoopbackServer server;
-    server.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.status = 404;
-    });
+    server.Http().Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
     SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "missing.avi", "en");
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "/?action=download&hash=&language=en");
@@ -79,7 +81,8 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
             response.status = c.served.status;
             response.set_content(c.served.body, "text/plain");
         });
-        const SubDBAnswer answer = SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
+        const SubDBAnswer answer =
+            SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
         EXPECT_EQ(answer.outcome, c.outcome) << c.served.status;
         EXPECT_EQ(answer.text, c.text) << c.served.status;
         EXPECT_EQ(IsSubDBNotFound(answer.text), c.outcome == SubDBOutcome::NotFound);
@@ -90,7 +93,8 @@ TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     TempDir dir;
     test::SilentServer silent;
     for (const std::string& endpoint : {test::RefusingUrl(), silent.Url()}) {
-        const SubDBAnswer answer = SubDBClient(QuickClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
+        const SubDBAnswer answer =
+            SubDBClient(QuickClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
         EXPECT_FALSE(answer.text.empty());
     }
@@ -121,4 +125,35 @@ TEST(SubDBClientTest, FailedSaveLeavesTheOldSubtitleAndNamesTheFile) {
         EXPECT_NE(std::string(error.what()).find((dir / "movie.sub").string()), std::string::npos);
     }
     EXPECT_EQ(ReadFile(dir / "movie.sub"), "old");
+}
+
+// Broken answers are failures: nothing of them is taken for a subtitle, and an older
+// subtitle beside the movie stays as it was.
+TEST(SubDBClientTest, BrokenAnswersAreFailuresThatLeaveTheFolderAlone) {
+    struct Case {
+        const char* what;
+        std::string raw;
+        bool holdOpen;
+    };
+    const std::vector<Case> cases = {
+        {"closed in the middle of the body",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nhalf a subtitle", false},
+        {"Content-Length longer than the body, connection held",
+         "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort", true},
+        {"status line without a reason phrase", "HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n", false},
+        {"not HTTP at all", "SSH-2.0-OpenSSH_9.2\r\n", false},
+        {"nothing but a closed connection", "", false},
+    };
+    TempDir dir;
+    test::WriteFile(dir / "movie.avi", std::string(70000, 'm'));
+    test::WriteFile(dir / "movie.sub", "old subtitle");
+    for (const Case& c : cases) {
+        test::RawHttpServer server(c.raw, c.holdOpen);
+        const SubDBAnswer answer =
+            SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "movie.avi", "en");
+        EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << c.what << ": " << answer.text;
+        EXPECT_FALSE(answer.text.empty()) << c.what;
+    }
+    EXPECT_EQ(ReadFile(dir / "movie.sub"), "old subtitle");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }

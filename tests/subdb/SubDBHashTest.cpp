@@ -1,10 +1,10 @@
 #include "subdb/SubDBHash.h"
+
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
 #include <QCryptographicHash>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace lorvent;

@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     // ctest runs test binaries at build time too (test discovery); neither then nor in CI

@@ -69,7 +69,9 @@ SilentServer::SilentServer() {
         throw std::runtime_error("listen() failed");
 }
 
-SilentServer::~SilentServer() { ::close(m_socket); }
+SilentServer::~SilentServer() {
+    ::close(m_socket);
+}
 
 std::string SilentServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;

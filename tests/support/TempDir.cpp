@@ -1,10 +1,10 @@
 #include "TempDir.h"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <stdlib.h>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
