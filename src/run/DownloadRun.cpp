@@ -1,0 +1,134 @@
+#include "DownloadRun.h"
+
+#include "OpenSubtitlesSession.h"
+#include "RunWindow.h"
+#include "platform/Prompts.h"
+#include "platform/ServiceSettings.h"
+
+#include <QFile>
+
+namespace lorvent {
+namespace {
+
+QString FromSetting(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+const QString NothingFound = QStringLiteral(" ");
+
+// Clears the running mark however the run ends, an error included.
+class RunningMark {
+public:
+    explicit RunningMark(bool& running) : m_running(running) { m_running = true; }
+    ~RunningMark() { m_running = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    bool& m_running;
+};
+
+} // namespace
+
+QString SubDBLanguage(const QString& code) { return code.left(2).toLower(); }
+
+QString LabelledFoundText(const QString& code, const QString& label) {
+    return " " + code.toUpper() + " (" + label + ")";
+}
+
+DownloadRun::DownloadRun(RunWindow& window, SubDBClient subdb, OpenSubtitlesApi openSubtitles)
+    : m_window(window), m_subdb(std::move(subdb)), m_openSubtitles(std::move(openSubtitles)) {}
+
+void DownloadRun::Execute() {
+    if (m_running)
+        return;
+    RunningMark running(m_running);
+
+    OpenSubtitlesSession session(m_openSubtitles, m_window);
+    if (!session.Start())
+        return;
+    if (m_window.PrimaryLanguage().size() != 3 || m_window.SecondaryLanguage().size() != 3) {
+        m_window.WindowPrompts().Message("Language code", "Language codes must be 3 characters long!",
+                                         MessageIcon::Error);
+        session.End();
+        return;
+    }
+    m_window.SetProgressMaximum(m_window.MovieCount());
+    m_window.SetProgressPosition(0);
+    m_window.SetStopRequested(false);
+    m_window.SetStopEnabled(true);
+    RunItems(session);
+    m_window.SetStopEnabled(false);
+    session.End();
+}
+
+void DownloadRun::RunItems(OpenSubtitlesSession& session) {
+    // The list may grow or shrink whenever messages are let through: count it every time.
+    for (int index = 0; index < m_window.MovieCount(); ++index) {
+        if (!ProcessMovie(index, session))
+            return;
+    }
+}
+
+bool DownloadRun::StopChecked() {
+    if (!m_window.StopRequested())
+        return false;
+    m_window.SetStopEnabled(false);
+    return true;
+}
+
+bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
+    const QString movie = m_window.MoviePath(index);
+    const std::filesystem::path moviePath(QFile::encodeName(movie).toStdString());
+    const QString subdbLabel = FromSetting(settings::SubDBLabel);
+    const QString openSubtitlesLabel = FromSetting(settings::OpenSubtitlesLabel);
+
+    // A SubDB request that failed counts as "not served", like a not-found answer; only a
+    // hit is ever stored.
+    auto askSubDB = [&](const QString& code) {
+        const SubDBAnswer answer =
+            m_subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
+        if (answer.outcome != SubDBOutcome::Hit)
+            return false;
+        SaveSubDBSubtitle(moviePath, answer.text);
+        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), true);
+        return true;
+    };
+
+    if (StopChecked())
+        return false;
+    const bool subdbPrimary = askSubDB(m_window.PrimaryLanguage());
+    if (subdbPrimary && !m_window.AllSubtitles())
+        return true;
+    if (StopChecked())
+        return false;
+    bool openSubtitlesPrimary = false;
+    {
+        const QString code = m_window.PrimaryLanguage();
+        if (session.Attempt(movie, code) != 0) {
+            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel), true);
+            openSubtitlesPrimary = true;
+        }
+    }
+    if (StopChecked())
+        return false;
+    if (subdbPrimary || openSubtitlesPrimary)
+        return true;
+    if (askSubDB(m_window.SecondaryLanguage()))
+        return true;
+    if (StopChecked())
+        return false;
+    {
+        const QString code = m_window.SecondaryLanguage();
+        if (session.Attempt(movie, code) != 0)
+            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()), true);
+        else
+            m_window.SetFound(index, NothingFound, false);
+    }
+    m_window.SetProgressPosition(index + 1);
+    m_window.SelectMovie(index);
+    m_window.ProcessMessages();
+    return true;
+}
+
+} // namespace lorvent

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "opensubtitles/Opensubtitlesapi.h"
+#include "subdb/SubDBClient.h"
+
+namespace lorvent {
+
+class RunWindow;
+
+// One click on "Download Subtitles": walks the movie list from the top and, for each
+// movie, asks SubDB and then OpenSubtitles for the primary language, and both again for
+// the secondary language only when neither served the primary one. Subtitles are written
+// beside the movies; the Found column tells what came from where.
+//
+// Everything happens on the caller's thread. Window messages are let through only after a
+// movie that went through every step, which is also when a click on Stop is noticed.
+// Errors are not caught: they end the run where they happen.
+class DownloadRun {
+public:
+    DownloadRun(RunWindow& window, SubDBClient subdb, OpenSubtitlesApi openSubtitles);
+
+    // Runs to the end. A call made while a run is already letting messages through does
+    // nothing: a second run would log in and out under the first one's session.
+    void Execute();
+    bool IsRunning() const { return m_running; }
+
+private:
+    void RunItems(class OpenSubtitlesSession& session);
+    // Returns false when the user has asked to stop.
+    bool ProcessMovie(int index, OpenSubtitlesSession& session);
+    bool StopChecked();
+
+    RunWindow& m_window;
+    SubDBClient m_subdb;
+    OpenSubtitlesApi m_openSubtitles;
+    bool m_running = false;
+};
+
+// The two-letter code SubDB is asked with: the first two characters in lower case.
+QString SubDBLanguage(const QString& code);
+// A Found text: one blank, the code in upper case, one blank and the label in brackets.
+QString LabelledFoundText(const QString& code, const QString& label);
+
+} // namespace lorvent

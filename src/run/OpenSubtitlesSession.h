@@ -1,0 +1,34 @@
+#pragma once
+
+#include "opensubtitles/Opensubtitlesapi.h"
+
+#include <QString>
+
+#include <string>
+
+namespace lorvent {
+
+class RunWindow;
+
+// The OpenSubtitles side of one download run: an anonymous login before the first movie,
+// one search (and download) per movie and language, and a logout at the end.
+class OpenSubtitlesSession {
+public:
+    OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindow& window);
+
+    // Logs in. When the service refuses, tells the user and returns false; an answer that
+    // cannot be read raises the model's error.
+    bool Start();
+    // Searches for the movie's subtitles in `language` (sent as given) and installs them
+    // beside the movie; returns how many results the service listed.
+    int Attempt(const QString& moviePath, const QString& language);
+    // Logs out; the answer is not read.
+    void End();
+
+private:
+    const OpenSubtitlesApi& m_api;
+    RunWindow& m_window;
+    std::string m_token;
+};
+
+} // namespace lorvent

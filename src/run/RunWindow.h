@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace lorvent {
+
+class Prompts;
+
+// What a download run reads and changes in the main window. The run holds no copy of any
+// of it: the list, the language codes and the check box are read afresh at every use,
+// because the user may change them whenever the run lets window messages through.
+class RunWindow {
+public:
+    virtual ~RunWindow() = default;
+
+    virtual int MovieCount() const = 0;
+    virtual QString MoviePath(int index) const = 0;
+    // Replaces the movie's Found cell with `text` and the tick (found) or the cross.
+    virtual void SetFound(int index, const QString& text, bool found) = 0;
+    // Selects and focuses the movie's entry and scrolls it into view.
+    virtual void SelectMovie(int index) = 0;
+
+    virtual void SetProgressMaximum(int maximum) = 0;
+    virtual void SetProgressPosition(int position) = 0;
+    virtual void SetStopEnabled(bool enabled) = 0;
+    virtual bool StopRequested() const = 0;
+    virtual void SetStopRequested(bool requested) = 0;
+
+    virtual QString PrimaryLanguage() const = 0;
+    virtual QString SecondaryLanguage() const = 0;
+    virtual bool AllSubtitles() const = 0;
+
+    // Paints what is waiting to be painted; handles no input.
+    virtual void Repaint() = 0;
+    // Handles every pending window message, input included.
+    virtual void ProcessMessages() = 0;
+
+    virtual Prompts& WindowPrompts() = 0;
+};
+
+} // namespace lorvent
