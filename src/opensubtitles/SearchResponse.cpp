@@ -52,7 +52,7 @@ IXMLmethodResponseType GetmethodResponse(XmlAnswerDocument& document) {
         throw NotAMethodResponseError("The service's answer is not a methodResponse (its root "
                                       "element is \"" +
                                       std::string(root.name()) + "\")");
-    return IXMLmethodResponseType(root);
+    return IXMLmethodResponseType(document, root);
 }
 
 pugi::xml_node XmlNodeView::Child(std::string_view tag) const {
@@ -76,41 +76,48 @@ std::string XmlNodeView::ChildText(std::string_view tag) const {
 }
 
 void XmlNodeView::SetChildText(std::string_view tag, std::string_view text) const {
+    BeforeWrite();
     pugi::xml_node element = Child(tag);
     while (element.first_child())
         element.remove_child(element.first_child());
     element.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
-int XmlCollectionView::GetCount() const {
-    int count = 0;
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && HasTag(child, m_itemTag))
-            ++count;
+void XmlNodeView::BeforeWrite() const {
+    m_document->m_items.clear();
+}
+
+const std::vector<pugi::xml_node>& XmlCollectionView::Items() const {
+    const auto [entry, added] = m_document->m_items.try_emplace(m_node.internal_object());
+    if (added) {
+        for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element && HasTag(child, m_itemTag))
+                entry->second.push_back(child);
+        }
     }
-    return count;
+    return entry->second;
 }
 
 pugi::xml_node XmlCollectionView::ItemAt(int index) const {
-    int position = 0;
-    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && HasTag(child, m_itemTag) && position++ == index)
-            return child;
-    }
-    throw XmlListIndexError("List index out of bounds (" + std::to_string(index) + ") in \"" +
-                            std::string(m_node.name()) + "\" with " + std::to_string(GetCount()) +
-                            " items");
+    const std::vector<pugi::xml_node>& items = Items();
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+        throw XmlListIndexError("List index out of bounds (" + std::to_string(index) + ") in \"" +
+                                std::string(m_node.name()) + "\" with " +
+                                std::to_string(items.size()) + " items");
+    return items[static_cast<std::size_t>(index)];
 }
 
 pugi::xml_node XmlCollectionView::AddItem() const {
+    BeforeWrite();
     return pugi::xml_node(m_node).append_child(std::string(m_itemTag).c_str());
 }
 
 pugi::xml_node XmlCollectionView::InsertItem(int index) const {
     if (index == GetCount())
         return AddItem();
-    return pugi::xml_node(m_node).insert_child_before(std::string(m_itemTag).c_str(),
-                                                      ItemAt(index));
+    const pugi::xml_node before = ItemAt(index);
+    BeforeWrite();
+    return pugi::xml_node(m_node).insert_child_before(std::string(m_itemTag).c_str(), before);
 }
 
 } // namespace lorvent

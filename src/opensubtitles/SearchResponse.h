@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // A typed view of the XML-RPC methodResponse documents that OpenSubtitles answers with.
 // Every node type is a light handle on one element of the document's tree; every read goes
-// straight to the tree. A single child or text element that is missing is appended empty
-// when asked for, so reads along a path never come back absent: an answer that lacks a
-// part reads as if that part were empty. Handles live as long as their document.
+// to the tree, and no value is copied. A single child or text element that is missing is appended
+// empty when asked for, so reads along a path never come back absent: an answer that lacks a part
+// reads as if that part were empty. Handles live as long as their document.
 namespace lorvent {
 
 // Any failure to read a service answer through the model.
@@ -52,16 +54,25 @@ public:
     pugi::xml_document& Tree() { return m_tree; }
 
 private:
+    friend class XmlNodeView;
+    friend class XmlCollectionView;
     pugi::xml_document m_tree;
+    // The item elements of each collection read so far. Readers walk from the root for
+    // every value, so positional reads on a list of hundreds of results must not scan it.
+    std::unordered_map<pugi::xml_node_struct*, std::vector<pugi::xml_node>> m_items;
 };
 
 // A single element, found or created by name.
 class XmlNodeView {
 public:
-    explicit XmlNodeView(pugi::xml_node node) : m_node(node) {}
+    XmlNodeView(XmlAnswerDocument& document, pugi::xml_node node)
+        : m_document(&document), m_node(node) {}
     pugi::xml_node Node() const { return m_node; }
 
 protected:
+    template <typename View> View ViewOf(pugi::xml_node node) const {
+        return View(*m_document, node);
+    }
     // The first child element named `tag` (or with `tag` as its local name), appended
     // empty when there is none.
     pugi::xml_node Child(std::string_view tag) const;
@@ -69,16 +80,19 @@ protected:
     // or CDATA node; XmlTextNodeError for anything else.
     std::string ChildText(std::string_view tag) const;
     void SetChildText(std::string_view tag, std::string_view text) const;
+    // Every write goes through here first: item lists read before may no longer hold.
+    void BeforeWrite() const;
 
+    XmlAnswerDocument* m_document;
     pugi::xml_node m_node;
 };
 
 // The child elements with one local name, in document order; other children do not count.
 class XmlCollectionView : public XmlNodeView {
 public:
-    XmlCollectionView(pugi::xml_node node, std::string_view itemTag)
-        : XmlNodeView(node), m_itemTag(itemTag) {}
-    int GetCount() const;
+    XmlCollectionView(XmlAnswerDocument& document, pugi::xml_node node, std::string_view itemTag)
+        : XmlNodeView(document, node), m_itemTag(itemTag) {}
+    int GetCount() const { return static_cast<int>(Items().size()); }
 
 protected:
     // Raises XmlListIndexError for an index outside 0 to GetCount() - 1.
@@ -88,6 +102,8 @@ protected:
     pugi::xml_node InsertItem(int index) const;
 
 private:
+    const std::vector<pugi::xml_node>& Items() const;
+
     std::string_view m_itemTag;
 };
 
@@ -111,57 +127,59 @@ class TXMLmemberType : public XmlNodeView {
 public:
     using XmlNodeView::XmlNodeView;
     std::string GetName() const { return ChildText("name"); }
-    TXMLvalueType GetValue() const { return TXMLvalueType(Child("value")); }
+    TXMLvalueType GetValue() const { return ViewOf<TXMLvalueType>(Child("value")); }
     void SetName(std::string_view name) const { SetChildText("name", name); }
 };
 
 class TXMLstructType : public XmlCollectionView {
 public:
-    explicit TXMLstructType(pugi::xml_node node) : XmlCollectionView(node, "member") {}
-    TXMLmemberType GetMember(int index) const { return TXMLmemberType(ItemAt(index)); }
-    TXMLmemberType Add() const { return TXMLmemberType(AddItem()); }
-    TXMLmemberType Insert(int index) const { return TXMLmemberType(InsertItem(index)); }
+    TXMLstructType(XmlAnswerDocument& document, pugi::xml_node node)
+        : XmlCollectionView(document, node, "member") {}
+    TXMLmemberType GetMember(int index) const { return ViewOf<TXMLmemberType>(ItemAt(index)); }
+    TXMLmemberType Add() const { return ViewOf<TXMLmemberType>(AddItem()); }
+    TXMLmemberType Insert(int index) const { return ViewOf<TXMLmemberType>(InsertItem(index)); }
 };
 
 class TXMLdataType : public XmlCollectionView {
 public:
-    explicit TXMLdataType(pugi::xml_node node) : XmlCollectionView(node, "value") {}
-    TXMLvalueType GetValue(int index) const { return TXMLvalueType(ItemAt(index)); }
-    TXMLvalueType Add() const { return TXMLvalueType(AddItem()); }
-    TXMLvalueType Insert(int index) const { return TXMLvalueType(InsertItem(index)); }
+    TXMLdataType(XmlAnswerDocument& document, pugi::xml_node node)
+        : XmlCollectionView(document, node, "value") {}
+    TXMLvalueType GetValue(int index) const { return ViewOf<TXMLvalueType>(ItemAt(index)); }
+    TXMLvalueType Add() const { return ViewOf<TXMLvalueType>(AddItem()); }
+    TXMLvalueType Insert(int index) const { return ViewOf<TXMLvalueType>(InsertItem(index)); }
 };
 
 class TXMLarrayType : public XmlNodeView {
 public:
     using XmlNodeView::XmlNodeView;
-    TXMLdataType GetData() const { return TXMLdataType(Child("data")); }
+    TXMLdataType GetData() const { return ViewOf<TXMLdataType>(Child("data")); }
 };
 
 inline TXMLstructType TXMLvalueType::GetStruct() const {
-    return TXMLstructType(Child("struct"));
+    return ViewOf<TXMLstructType>(Child("struct"));
 }
 inline TXMLarrayType TXMLvalueType::GetArray() const {
-    return TXMLarrayType(Child("array"));
+    return ViewOf<TXMLarrayType>(Child("array"));
 }
 
 class TXMLparamType : public XmlNodeView {
 public:
     using XmlNodeView::XmlNodeView;
-    TXMLvalueType GetValue() const { return TXMLvalueType(Child("value")); }
+    TXMLvalueType GetValue() const { return ViewOf<TXMLvalueType>(Child("value")); }
 };
 
 class TXMLparamsType : public XmlNodeView {
 public:
     using XmlNodeView::XmlNodeView;
     // Only the first param is reachable.
-    TXMLparamType GetParam() const { return TXMLparamType(Child("param")); }
+    TXMLparamType GetParam() const { return ViewOf<TXMLparamType>(Child("param")); }
 };
 
 class TXMLmethodResponseType : public XmlNodeView {
 public:
     using XmlNodeView::XmlNodeView;
     // A fault answer has no params and reads as an empty one.
-    TXMLparamsType GetParams() const { return TXMLparamsType(Child("params")); }
+    TXMLparamsType GetParams() const { return ViewOf<TXMLparamsType>(Child("params")); }
 };
 
 // The names callers hold.

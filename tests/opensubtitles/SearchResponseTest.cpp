@@ -169,7 +169,9 @@ TEST(SearchResponseTest, AnotherDocumentElementIsNotAMethodResponse) {
 TEST(SearchResponseTest, WritersBuildTheTree) {
     XmlAnswerDocument document("");
     const IXMLstructType top = TopStruct(document);
+    EXPECT_EQ(top.GetCount(), 0);
     top.Add().SetName("b");
+    EXPECT_EQ(top.GetCount(), 1);
     top.Insert(0).SetName("a");
     const IXMLmemberType last = top.Insert(2);
     last.SetName("c");
