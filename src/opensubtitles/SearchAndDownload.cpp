@@ -49,6 +49,9 @@ void InstallSubtitle(const HttpClient& http, const std::filesystem::path& movieP
         throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
                                    "\" has no usable file name");
     const std::filesystem::path extracted = moviePath.parent_path() / extractedName;
+    if (extracted == moviePath)
+        throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
+                                   "\" would replace the movie itself");
     WriteFileAtomically(extracted, member.bytes);
     const std::filesystem::path target = TargetPath(moviePath, position, subtitleFileName);
     if (target != extracted)

@@ -71,6 +71,8 @@ ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
     const auto opened = OpenArchive(archive);
     const zip_int64_t count = zip_get_num_entries(opened.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
+        // Names come back in UTF-8, like the names in the service's answers: names the
+        // archive does not mark as UTF-8 are taken as UTF-8 when valid, else as CP437.
         const char* stored = zip_get_name(opened.get(), static_cast<zip_uint64_t>(index), 0);
         if (stored && EqualIgnoringAsciiCase(stored, name))
             return {stored,

@@ -240,6 +240,7 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     m_archives["notzip"] = "PK but not really an archive";
     m_archives["other"] = test::BuildZip({{"other.srt", "x"}});
     m_archives["folder"] = test::BuildZip({{"b.srt/..", "x"}});
+    m_archives["movie"] = test::BuildZip({{"Heat.mkv", "x"}});
     // The first result installs; the second fails.
     const auto failSecondWith = [&](const std::string& link, const std::string& name) {
         std::filesystem::remove(m_folder / "Heat.srt");
@@ -257,6 +258,9 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     EXPECT_THROW(Search(true), SubtitleArchiveError);
     failSecondWith("folder", "b.srt/..");
     EXPECT_THROW(Search(true), SubtitleArchiveError);
+    failSecondWith("movie", "Heat.mkv");
+    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    EXPECT_EQ(ReadFile(m_movie), std::string(70000, 'm'));
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
 
     for (const std::string& answer :
