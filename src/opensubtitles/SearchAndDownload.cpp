@@ -48,10 +48,10 @@ void InstallSubtitle(const HttpClient& http, const std::filesystem::path& movieP
     if (extractedName.empty() || extractedName == "." || extractedName == "..")
         throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
                                    "\" has no usable file name");
-    const std::filesystem::path extracted = moviePath.parent_path() / extractedName;
-    if (extracted == moviePath)
+    if (extractedName == moviePath.filename().string())
         throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
                                    "\" would replace the movie itself");
+    const std::filesystem::path extracted = moviePath.parent_path() / extractedName;
     WriteFileAtomically(extracted, member.bytes);
     const std::filesystem::path target = TargetPath(moviePath, position, subtitleFileName);
     if (target != extracted)
