@@ -88,6 +88,9 @@ TEST(HttpClientTest, TransportFailuresRaiseTransportErrors) {
     EXPECT_THROW(http.GetText(test::RefusingUrl("/"), "a"), HttpTransportError);
     EXPECT_THROW(http.Download(silent.Url("/")), HttpTransportError);
     EXPECT_THROW(http.Download("http://127.0.0.1:notaport/"), HttpTransportError);
+    // Links from answers never reach local files or other protocols.
+    EXPECT_THROW(http.Download("file:///etc/hostname"), HttpTransportError);
+    EXPECT_THROW(http.Download("ftp://127.0.0.1/x.zip"), HttpTransportError);
 }
 
 TEST(HttpClientTest, BodyOverTheLimitIsRefused) {
