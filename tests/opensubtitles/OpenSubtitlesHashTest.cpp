@@ -12,13 +12,6 @@ using lorvent::test::TempDir;
 
 namespace {
 
-std::string PatternBytes(size_t size) {
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 509) & 0xff);
-    return bytes;
-}
-
 // The sum of the whole little-endian words of `window`.
 std::uint64_t WordSum(std::string_view window) {
     std::uint64_t sum = 0;
@@ -55,8 +48,8 @@ TEST(OpenSubtitlesHashTest, SumsSizeAndBothWindows) {
     };
     const std::string one("\x01\0\0\0\0\0\0\0", 8);
     const std::string below60("\x10\x32\x54\x76\x98\xba\xdc\x0e", 8); // 0x0edcba9876543210
-    const std::string pattern100k = PatternBytes(100000);
-    const std::string pattern200k7 = PatternBytes(200007);
+    const std::string pattern100k = test::PatternBytes(100000);
+    const std::string pattern200k7 = test::PatternBytes(200007);
     const Case cases[] = {
         {"empty", "", "0"},
         {"one word, read by both passes", one, "a"},
@@ -82,8 +75,8 @@ TEST(OpenSubtitlesHashTest, SparseFileOverFourGigabytesUsesItsFullSizeAndTrueEnd
     TempDir dir;
     const auto path = dir / "big.mkv";
     const std::uint64_t size = (std::uint64_t(1) << 32) + 12345;
-    const std::string head = PatternBytes(65536);
-    const std::string tail = PatternBytes(65536 + 100).substr(100);
+    const std::string head = test::PatternBytes(65536);
+    const std::string tail = test::PatternBytes(65536 + 100).substr(100);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), ssize_t(head.size()));
