@@ -37,11 +37,10 @@ std::filesystem::path TargetPath(const std::filesystem::path& moviePath, int pos
     return moviePath.parent_path() / name;
 }
 
-// Downloads the archive behind `link`, unpacks the subtitle into the movie's folder and
-// gives it the movie's name unless that name is taken.
-void InstallSubtitle(const HttpClient& http, const std::filesystem::path& moviePath, int position,
-                     const std::string& link, std::string_view subtitleFileName) {
-    const std::string archive = http.Download(link);
+} // namespace
+
+void InstallSubtitle(std::string_view archive, const std::filesystem::path& moviePath, int position,
+                     std::string_view subtitleFileName) {
     const ArchiveMember member =
         ReadArchiveMember(archive, subtitleFileName, settings::MaxDownloadBytes);
     const std::string_view extractedName = LastComponent(member.storedName);
@@ -57,8 +56,6 @@ void InstallSubtitle(const HttpClient& http, const std::filesystem::path& movieP
     if (target != extracted)
         RenameWithoutReplacing(extracted, target);
 }
-
-} // namespace
 
 SearchAndDownloadResult
 SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
@@ -95,7 +92,7 @@ SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
             outcome.zipLink = member.GetValue().GetString();
             if (!subtitleFileName)
                 continue;
-            InstallSubtitle(api.Http(), moviePath, k, outcome.zipLink, *subtitleFileName);
+            InstallSubtitle(api.Http().Download(outcome.zipLink), moviePath, k, *subtitleFileName);
             installed = true;
             repaint();
         }

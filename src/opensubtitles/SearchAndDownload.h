@@ -33,4 +33,11 @@ SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
                   bool allSubtitles, const std::function<void()>& repaint,
                   const std::function<void(const std::string&)>& showMessage);
 
+// Unpacks the member named `subtitleFileName` from a downloaded archive into the movie's
+// folder (under the last component of its stored name) and renames it after the movie,
+// with "(position+1)" from the second result on, unless that name is taken. Raises
+// SubtitleArchiveError or FileWriteError.
+void InstallSubtitle(std::string_view archive, const std::filesystem::path& moviePath, int position,
+                     std::string_view subtitleFileName);
+
 } // namespace lorvent
