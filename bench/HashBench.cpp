@@ -1,5 +1,6 @@
 // Movie hashes read a fixed amount whatever the file's size: a sparse file over 4 GiB
 // must take as long as a 200 KB one.
+#include "opensubtitles/OpenSubtitlesHash.h"
 #include "subdb/SubDBHash.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,17 @@ void BM_SubDBHash_Sparse4GiB(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(lorvent::SubDBHash(SparseFile()));
 }
+void BM_OpenSubtitlesHash_200KB(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(SmallFile()));
+}
+void BM_OpenSubtitlesHash_Sparse4GiB(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(SparseFile()));
+}
 BENCHMARK(BM_SubDBHash_200KB);
 BENCHMARK(BM_SubDBHash_Sparse4GiB);
+BENCHMARK(BM_OpenSubtitlesHash_200KB);
+BENCHMARK(BM_OpenSubtitlesHash_Sparse4GiB);
 
 } // namespace

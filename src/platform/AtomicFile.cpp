@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <stdio.h>
 #include <string>
 #include <unistd.h>
 
@@ -77,6 +78,18 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         Fail(target, error);
     if (const int error = file.CommitAs(target))
         Fail(target, error);
+}
+
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without RENAME_NOREPLACE: a hard link fails just as well on a taken name.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
 }
 
 } // namespace lorvent

@@ -18,4 +18,8 @@ public:
 // raised.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Renames `from` to `to` unless `to` already exists, in which case neither file changes.
+// Returns whether the rename happened.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 } // namespace lorvent

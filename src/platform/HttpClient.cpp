@@ -72,6 +72,9 @@ EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer&
     transfer.maxBodyBytes = limits.maxBodyBytes;
     Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
     Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    // Links come from the services' answers: they may fetch over the web, never read a
+    // local file or speak another protocol.
+    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
     Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds));
     // A stall is a second-long stretch without a single byte moving.
     Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));

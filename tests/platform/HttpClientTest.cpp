@@ -10,13 +10,6 @@ using lorvent::test::LoopbackServer;
 
 namespace {
 
-HttpClient QuickClient() {
-    HttpLimits limits;
-    limits.connectTimeoutSeconds = 2;
-    limits.stallTimeoutSeconds = 1;
-    return HttpClient(limits);
-}
-
 template <typename Call> std::string ErrorOf(Call call) {
     try {
         call();
@@ -34,7 +27,7 @@ TEST(HttpClientTest, GetSendsTheUserAgentAndReturnsTheBodyByteForByte) {
     server.Http().Get("/x", [&](const httplib::Request&, httplib::Response& response) {
         response.set_content(bytes, "application/octet-stream");
     });
-    EXPECT_EQ(QuickClient().GetText(server.Url("/x?a=1&b="), "Agent/1.0 (x)"), bytes);
+    EXPECT_EQ(test::QuickHttpClient().GetText(server.Url("/x?a=1&b="), "Agent/1.0 (x)"), bytes);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/x?a=1&b=");
@@ -53,7 +46,7 @@ TEST(HttpClientTest, StatusOutsideSuccessRaisesTheStatusLineAsReceived) {
         response.status = 500;
         response.set_content("<methodResponse/>", "text/xml");
     });
-    HttpClient http = QuickClient();
+    HttpClient http = test::QuickHttpClient();
     EXPECT_EQ(ErrorOf([&] { http.GetText(server.Url("/404"), "a"); }), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(ErrorOf([&] { http.Download(server.Url("/400")); }), "HTTP/1.1 400 Bad Request");
     try {
@@ -72,11 +65,11 @@ TEST(HttpClientTest, PostSendsExactlyTheCallersHeadersAndBody) {
     });
     const std::string body(5000, 'x'); // large enough for libcurl to think of 100-continue
     const std::string answer =
-        QuickClient().PostText(server.Url("/xml-rpc"), body,
-                               {{"Content-Type", "text/xml; charset=us-ascii"},
-                                {"Accept", "*/*"},
-                                {"Connection", "Keep-Alive"},
-                                {"User-Agent", "OS Test User Agent"}});
+        test::QuickHttpClient().PostText(server.Url("/xml-rpc"), body,
+                                         {{"Content-Type", "text/xml; charset=us-ascii"},
+                                          {"Accept", "*/*"},
+                                          {"Connection", "Keep-Alive"},
+                                          {"User-Agent", "OS Test User Agent"}});
     EXPECT_EQ(answer, "answer");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -91,10 +84,13 @@ TEST(HttpClientTest, PostSendsExactlyTheCallersHeadersAndBody) {
 
 TEST(HttpClientTest, TransportFailuresRaiseTransportErrors) {
     test::SilentServer silent;
-    HttpClient http = QuickClient();
+    HttpClient http = test::QuickHttpClient();
     EXPECT_THROW(http.GetText(test::RefusingUrl("/"), "a"), HttpTransportError);
     EXPECT_THROW(http.Download(silent.Url("/")), HttpTransportError);
     EXPECT_THROW(http.Download("http://127.0.0.1:notaport/"), HttpTransportError);
+    // Links from answers never reach local files or other protocols.
+    EXPECT_THROW(http.Download("file:///etc/hostname"), HttpTransportError);
+    EXPECT_THROW(http.Download("ftp://127.0.0.1/x.zip"), HttpTransportError);
 }
 
 TEST(HttpClientTest, BodyOverTheLimitIsRefused) {

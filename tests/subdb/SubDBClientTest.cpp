@@ -15,13 +15,6 @@ using lorvent::test::TempDir;
 
 namespace {
 
-HttpClient QuickClient() {
-    HttpLimits limits;
-    limits.connectTimeoutSeconds = 2;
-    limits.stallTimeoutSeconds = 1;
-    return HttpClient(limits);
-}
-
 struct ServedAnswer {
     int status;
     std::string body;
@@ -37,7 +30,7 @@ TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
     server.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n", "text/plain");
     });
-    const SubDBClient client(QuickClient(), server.Url(), "https://lorvent.example.org");
+    const SubDBClient client(test::QuickHttpClient(), server.Url(), "https://lorvent.example.org");
     const SubDBAnswer answer = client.SubDBDownload(movie, "hr");
     EXPECT_EQ(answer.outcome, SubDBOutcome::Hit);
     EXPECT_EQ(answer.text, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
@@ -53,7 +46,7 @@ TEST(SubDBClientTest, UnreadableMovieIsAskedForWithAnEmptyHash) {
     LoopbackServer server;
     server.Http().Get(
         "/", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
-    SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "missing.avi", "en");
+    SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(dir / "missing.avi", "en");
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "/?action=download&hash=&language=en");
 }
@@ -82,7 +75,7 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
             response.set_content(c.served.body, "text/plain");
         });
         const SubDBAnswer answer =
-            SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
+            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
         EXPECT_EQ(answer.outcome, c.outcome) << c.served.status;
         EXPECT_EQ(answer.text, c.text) << c.served.status;
         EXPECT_EQ(IsSubDBNotFound(answer.text), c.outcome == SubDBOutcome::NotFound);
@@ -94,7 +87,7 @@ TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     test::SilentServer silent;
     for (const std::string& endpoint : {test::RefusingUrl(), silent.Url()}) {
         const SubDBAnswer answer =
-            SubDBClient(QuickClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
+            SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
         EXPECT_FALSE(answer.text.empty());
     }
@@ -149,8 +142,8 @@ TEST(SubDBClientTest, BrokenAnswersAreFailuresThatLeaveTheFolderAlone) {
     test::WriteFile(dir / "movie.sub", "old subtitle");
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw, c.holdOpen);
-        const SubDBAnswer answer =
-            SubDBClient(QuickClient(), server.Url()).SubDBDownload(dir / "movie.avi", "en");
+        const SubDBAnswer answer = SubDBClient(test::QuickHttpClient(), server.Url())
+                                       .SubDBDownload(dir / "movie.avi", "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << c.what << ": " << answer.text;
         EXPECT_FALSE(answer.text.empty()) << c.what;
     }

@@ -12,15 +12,6 @@ using lorvent::test::TempDir;
 
 namespace {
 
-// A file of `size` bytes where byte i is (i * 7 + i / 251) & 0xff, so no two windows of
-// it look alike.
-std::string PatternBytes(size_t size) {
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
-    return bytes;
-}
-
 // Digested with a second MD5 implementation, independent of the one under test.
 std::string Md5Hex(const std::string& block) {
     return QCryptographicHash::hash(QByteArrayView(block.data(), qsizetype(block.size())),
@@ -44,7 +35,7 @@ std::string ExpectedHash(const std::string& file) {
 TEST(SubDBHashTest, DigestsHeadAndTailWindowsForEverySize) {
     TempDir dir;
     for (size_t size : {0u, 1u, 65535u, 65536u, 100000u, 131072u, 200000u}) {
-        const std::string bytes = PatternBytes(size);
+        const std::string bytes = test::PatternBytes(size);
         const auto path = dir / ("movie" + std::to_string(size) + ".avi");
         test::WriteFile(path, bytes);
         const std::string hash = SubDBHash(path);
@@ -58,8 +49,8 @@ TEST(SubDBHashTest, SparseFileOverFourGigabytesHashesItsTrueEnd) {
     TempDir dir;
     const auto path = dir / "big.mkv";
     const off_t size = (off_t(1) << 32) + 12345;
-    const std::string head = PatternBytes(65536);
-    const std::string tail = PatternBytes(70000).substr(4464);
+    const std::string head = test::PatternBytes(65536);
+    const std::string tail = test::PatternBytes(70000).substr(4464);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), ssize_t(head.size()));

@@ -64,9 +64,9 @@ std::vector<RecordedRequest> LoopbackServer::Requests() const {
 }
 
 SilentServer::SilentServer() {
-    std::tie(m_socket, m_port) = BindLoopback();
-    if (::listen(m_socket, 16) != 0)
-        throw std::runtime_error("listen() failed");
+    const LoopbackListener listener = ListenOnLoopback();
+    m_socket = listener.socket;
+    m_port = listener.port;
 }
 
 SilentServer::~SilentServer() {
@@ -75,6 +75,22 @@ SilentServer::~SilentServer() {
 
 std::string SilentServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+LoopbackListener ListenOnLoopback() {
+    auto [fd, port] = BindLoopback();
+    if (::listen(fd, 16) != 0) {
+        ::close(fd);
+        throw std::runtime_error("listen() on 127.0.0.1 failed");
+    }
+    return {fd, port};
+}
+
+HttpClient QuickHttpClient() {
+    HttpLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.stallTimeoutSeconds = 1;
+    return HttpClient(limits);
 }
 
 std::string RefusingUrl(const std::string& path) {

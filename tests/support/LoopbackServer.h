@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HttpClient.h"
+
 #include <httplib.h>
 #include <mutex>
 #include <string>
@@ -58,5 +60,15 @@ private:
 
 // A loopback URL on which nothing listens, so a connection is refused.
 std::string RefusingUrl(const std::string& path = "");
+
+// A socket listening on a free port of 127.0.0.1.
+struct LoopbackListener {
+    int socket;
+    int port;
+};
+LoopbackListener ListenOnLoopback();
+
+// An HTTP client with time-outs short enough for tests of silent servers.
+HttpClient QuickHttpClient();
 
 } // namespace lorvent::test

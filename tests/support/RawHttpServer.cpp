@@ -1,9 +1,8 @@
 #include "RawHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "LoopbackServer.h"
+
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -27,16 +26,9 @@ void SkipRequestHeaders(int connection) {
 
 RawHttpServer::RawHttpServer(std::string rawAnswer, bool holdOpen)
     : m_answer(std::move(rawAnswer)), m_holdOpen(holdOpen) {
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        ::listen(m_socket, 16) != 0)
-        throw std::runtime_error("The raw loopback server could not listen");
-    m_port = ntohs(address.sin_port);
+    const LoopbackListener listener = ListenOnLoopback();
+    m_socket = listener.socket;
+    m_port = listener.port;
     m_thread = std::thread([this] { Serve(); });
 }
 

@@ -46,6 +46,13 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         throw std::runtime_error("Cannot write test file " + path.string());
 }
 
+std::string PatternBytes(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 509) & 0xff);
+    return bytes;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)

@@ -28,6 +28,9 @@ private:
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
+// `size` bytes in which no two 64 KiB windows look alike: contents for movie files.
+std::string PatternBytes(size_t size);
+
 } // namespace lorvent::test
 
 namespace lorvent::test {

@@ -1,0 +1,272 @@
+#include "opensubtitles/SearchAndDownload.h"
+
+#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/SearchResponse.h"
+#include "opensubtitles/SubtitleArchive.h"
+#include "platform/HttpError.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace lorvent;
+using lorvent::test::ReadFile;
+using lorvent::test::ZipEntry;
+
+namespace {
+
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+std::string Member(const std::string& name, const std::string& value) {
+    return "<member><name>" + name + "</name><value><string>" + value +
+           "</string></value></member>";
+}
+
+// A search answer as the service sends it: status, result list, seconds.
+std::string SearchAnswer(const std::string& status, const std::string& resultListValue) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<methodResponse><params><param><value>"
+           "<struct>" +
+           Member("status", status) + "<member><name>data</name><value>" + resultListValue +
+           "</value></member><member><name>seconds</name><value><double>0.012</double></value>"
+           "</member></struct></value></param></params></methodResponse>";
+}
+
+// Everything a search needs: a movie in its own folder and a loopback service that answers
+// the search with `answer` and serves archives under /zip/<name>.
+class SearchAndDownloadTest : public ::testing::Test {
+protected:
+    SearchAndDownloadTest() {
+        std::filesystem::create_directories(m_folder);
+        test::WriteFile(m_movie, std::string(70000, 'm'));
+        m_server.Http().Post("/xml-rpc", [this](const httplib::Request&, httplib::Response& r) {
+            r.set_content(m_answer, "text/xml");
+        });
+        m_server.Http().Get(R"(/zip/(.+))",
+                            [this](const httplib::Request& request, httplib::Response& r) {
+                                const auto found = m_archives.find(request.matches[1]);
+                                if (found == m_archives.end())
+                                    r.status = 404;
+                                else
+                                    r.set_content(found->second, "application/zip");
+                            });
+    }
+
+    std::string Link(const std::string& archive) const { return m_server.Url("/zip/" + archive); }
+
+    // One result with the given members; "@name" as a link value stands for Link("name").
+    std::string Result(const Members& members) const {
+        std::string xml = "<value><struct>";
+        xml += Member("IDSubtitleFile", "1951976245") +
+               "<member><name>IDSubtitle</name><value><int>3512435</int></value></member>";
+        for (const auto& [name, value] : members)
+            xml += Member(name, value.starts_with("@") ? Link(value.substr(1)) : value);
+        return xml + Member("ISO639", "hr") + "</struct></value>";
+    }
+    std::string Results(const std::vector<Members>& results) const {
+        std::string xml = "<array><data>";
+        for (const Members& members : results)
+            xml += Result(members);
+        return xml + "</data></array>";
+    }
+
+    SearchAndDownloadResult Search(bool allSubtitles) {
+        const OpenSubtitlesApi api(HttpClient(), m_server.Url("/xml-rpc"));
+        return SearchAndDownload(
+            api, "tok", m_movie, "hrv", allSubtitles, [this] { ++m_repaints; },
+            [this](const std::string& message) { m_messages.push_back(message); });
+    }
+
+    std::set<std::string> FolderFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    int Downloads() const {
+        int count = 0;
+        for (const auto& request : m_server.Requests())
+            count += request.method == "GET";
+        return count;
+    }
+
+    test::TempDir m_dir;
+    std::filesystem::path m_folder = m_dir / "movies";
+    std::filesystem::path m_movie = m_folder / "Heat.mkv";
+    test::LoopbackServer m_server;
+    std::string m_answer;
+    std::map<std::string, std::string> m_archives;
+    int m_repaints = 0;
+    std::vector<std::string> m_messages;
+};
+
+} // namespace
+
+TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
+    m_archives["1"] = test::BuildZip({{"readme.txt", "read me"}, {"Heat.1995.DVDRip.srt", "one"}});
+    m_archives["2"] = test::BuildZip({{"Heat.CD1.srt", "two", false}});
+    m_archives["3"] = test::BuildZip({{"subs/OTHER.SRT", "three"}});
+    m_answer = SearchAnswer(
+        "200 OK", Results({{{"SubFileName", "Heat.1995.DVDRip.srt"}, {"ZipDownloadLink", "@1"}},
+                           {{"SubFileName", "Heat.CD1.srt"}, {"ZipDownloadLink", "@2"}},
+                           {{"SubFileName", "subs/Other.srt"}, {"ZipDownloadLink", "@3"}}}));
+
+    const SearchAndDownloadResult all = Search(true);
+    EXPECT_EQ(all.resultCount, 3);
+    EXPECT_EQ(all.zipLink, Link("3"));
+    EXPECT_EQ(all.subtitleFileName, "subs/Other.srt");
+    EXPECT_EQ(m_repaints, 3);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(FolderFiles(),
+              (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat(2).srt", "Heat(3).srt"}));
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "one");
+    EXPECT_EQ(ReadFile(m_folder / "Heat(2).srt"), "two");
+    EXPECT_EQ(ReadFile(m_folder / "Heat(3).srt"), "three");
+
+    const auto search = m_server.Requests().at(0);
+    const auto hash = OpenSubtitlesHash(m_movie);
+    EXPECT_NE(search.body.find("<string>tok</string>"), std::string::npos);
+    EXPECT_NE(search.body.find("<string>hrv</string>"), std::string::npos);
+    EXPECT_NE(search.body.find("<string>" + hash->hashText + "</string>"), std::string::npos);
+    EXPECT_NE(search.body.find("<double>70000</double>"), std::string::npos);
+
+    for (const char* name : {"Heat.srt", "Heat(2).srt", "Heat(3).srt"})
+        std::filesystem::remove(m_folder / name);
+    m_repaints = 0;
+    const SearchAndDownloadResult first = Search(false);
+    EXPECT_EQ(first.resultCount, 3);
+    EXPECT_EQ(first.zipLink, Link("1"));
+    EXPECT_EQ(m_repaints, 1);
+    EXPECT_EQ(Downloads(), 4);
+    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
+}
+
+TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
+    m_archives["2"] = test::BuildZip({{"b.sub", "b"}});
+    m_archives["3"] = test::BuildZip({{"c", "c"}});
+    m_archives["4"] = test::BuildZip({{"d.txt", "d"}});
+    m_answer = SearchAnswer("200 OK", Results({
+                                          {{"SubFileName", "a.srt"}},
+                                          {{"ZipDownloadLink", "@2"}, {"SubFileName", "b.sub"}},
+                                          {{"SubFileName", "c"}, {"ZipDownloadLink", "@3"}},
+                                          {{"ZipDownloadLink", "@4"}},
+                                      }));
+    const SearchAndDownloadResult first = Search(false);
+    EXPECT_EQ(first.resultCount, 4);
+    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat(2).sub"}));
+
+    // Heat(2).sub is taken now, so the second result keeps its archive name.
+    const SearchAndDownloadResult all = Search(true);
+    EXPECT_EQ(all.zipLink, Link("4"));
+    EXPECT_EQ(all.subtitleFileName, "c");
+    EXPECT_EQ(FolderFiles(),
+              (std::set<std::string>{"Heat.mkv", "Heat(2).sub", "b.sub", "Heat(3)"}));
+    EXPECT_EQ(Downloads(), 3);
+}
+
+TEST_F(SearchAndDownloadTest, ExistingTargetIsLeftAloneWhileTheArchiveNameIsReplaced) {
+    test::WriteFile(m_folder / "Heat.srt", "mine");
+    test::WriteFile(m_folder / "Heat.1995.srt", "older download");
+    test::WriteFile(m_folder / "Heat(2).srt", "older second");
+    m_archives["1"] = test::BuildZip({{"Heat.1995.srt", "new"}});
+    m_archives["2"] = test::BuildZip({{"Heat(2).srt", "new second"}});
+    m_answer = SearchAnswer("200 OK",
+                            Results({{{"SubFileName", "Heat.1995.srt"}, {"ZipDownloadLink", "@1"}},
+                                     {{"SubFileName", "Heat(2).srt"}, {"ZipDownloadLink", "@2"}}}));
+    Search(true);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "mine");
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.srt"), "new");
+    EXPECT_EQ(ReadFile(m_folder / "Heat(2).srt"), "new second");
+    EXPECT_EQ(FolderFiles(),
+              (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat.1995.srt", "Heat(2).srt"}));
+}
+
+TEST_F(SearchAndDownloadTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
+    m_archives["1"] = test::BuildZip({{"../../evil.srt", "1"}});
+    m_archives["2"] = test::BuildZip({{"a.b/../../x", "2"}});
+    m_archives["3"] = test::BuildZip({{"/tmp/lorvent-absolute.srt", "3"}});
+    m_archives["4"] = test::BuildZip({{"..\\..\\win.sub", "4"}});
+    m_answer = SearchAnswer(
+        "200 OK",
+        Results({{{"SubFileName", "../../evil.srt"}, {"ZipDownloadLink", "@1"}},
+                 {{"SubFileName", "a.b/../../x"}, {"ZipDownloadLink", "@2"}},
+                 {{"SubFileName", "/tmp/lorvent-absolute.srt"}, {"ZipDownloadLink", "@3"}},
+                 {{"SubFileName", "..\\..\\win.sub"}, {"ZipDownloadLink", "@4"}}}));
+    EXPECT_EQ(Search(true).resultCount, 4);
+    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat(2)",
+                                                    "Heat(3).srt", "Heat(4).sub"}));
+    EXPECT_EQ(ReadFile(m_folder / "Heat(2)"), "2");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/lorvent-absolute.srt"));
+}
+
+TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
+    struct Case {
+        std::string status;
+        std::string resultList;
+        bool message;
+    };
+    const Case cases[] = {
+        {"200 OK", "<boolean>0</boolean>", false},
+        {"200 OK", "<array><data/></array>", false},
+        {"200 ok", Results({{{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@1"}}}), true},
+        {"401 Unauthorized", "<boolean>0</boolean>", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        m_messages.clear();
+        m_answer = SearchAnswer(c.status, c.resultList);
+        EXPECT_EQ(Search(true).resultCount, 0) << c.status << c.resultList;
+        EXPECT_EQ(m_messages, c.message ? std::vector<std::string>{"Error getting response from "
+                                                                   "OpenSubtitles!"}
+                                        : std::vector<std::string>{})
+            << c.status;
+    }
+    EXPECT_EQ(Downloads(), 0);
+    EXPECT_EQ(FolderFiles(), std::set<std::string>{"Heat.mkv"});
+}
+
+TEST_F(SearchAndDownloadTest, UnreadableMovieSendsNoSearch) {
+    std::filesystem::remove(m_movie);
+    EXPECT_EQ(Search(true).resultCount, 0);
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
+    m_archives["good"] = test::BuildZip({{"a.srt", "a"}});
+    m_archives["notzip"] = "PK but not really an archive";
+    m_archives["other"] = test::BuildZip({{"other.srt", "x"}});
+    m_archives["folder"] = test::BuildZip({{"b.srt/..", "x"}});
+    m_archives["movie"] = test::BuildZip({{"Heat.mkv", "x"}});
+    // The first result installs; the second fails.
+    const auto failSecondWith = [&](const std::string& link, const std::string& name) {
+        std::filesystem::remove(m_folder / "Heat.srt");
+        m_answer = SearchAnswer(
+            "200 OK", Results({{{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@good"}},
+                               {{"SubFileName", name}, {"ZipDownloadLink", "@" + link}}}));
+    };
+    failSecondWith("missing", "b.srt");
+    EXPECT_THROW(Search(true), HttpProtocolError);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "a");
+    failSecondWith("notzip", "b.srt");
+    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "a");
+    failSecondWith("other", "b.srt");
+    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    failSecondWith("folder", "b.srt/..");
+    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    failSecondWith("movie", "Heat.mkv");
+    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    EXPECT_EQ(ReadFile(m_movie), std::string(70000, 'm'));
+    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
+
+    for (const std::string& answer :
+         {std::string(), std::string("<methodCall/>"), std::string("<methodResponse><params>")}) {
+        m_answer = answer;
+        EXPECT_THROW(Search(true), XmlAnswerError) << answer;
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
