@@ -21,8 +21,10 @@ QIcon Drawn(const QColor& colour, const QList<QPointF>& strokes) {
 } // namespace
 
 QIcon FoundImageIcon(FoundImage image) {
-    static const QIcon tick = Drawn(QColor(0x1e, 0x9e, 0x2f), {{2.5, 8.5}, {6, 12}, {6, 12}, {13.5, 3.5}});
-    static const QIcon cross = Drawn(QColor(0xd0, 0x20, 0x20), {{3.5, 3.5}, {12.5, 12.5}, {12.5, 3.5}, {3.5, 12.5}});
+    static const QIcon tick =
+        Drawn(QColor(0x1e, 0x9e, 0x2f), {{2.5, 8.5}, {6, 12}, {6, 12}, {13.5, 3.5}});
+    static const QIcon cross =
+        Drawn(QColor(0xd0, 0x20, 0x20), {{3.5, 3.5}, {12.5, 12.5}, {12.5, 3.5}, {3.5, 12.5}});
     return image == FoundImage::Found ? tick : cross;
 }
 

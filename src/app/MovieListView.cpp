@@ -81,6 +81,8 @@ void MovieListView::RemoveSelected() {
         m_foldedPaths.remove(item->text(0).toCaseFolded());
         delete item;
     }
+    // The view would select a neighbour; a deletion leaves nothing selected.
+    clearSelection();
 }
 
 void MovieListView::RemoveAll() {
@@ -88,16 +90,22 @@ void MovieListView::RemoveAll() {
     m_foldedPaths.clear();
 }
 
-bool MovieListView::HasSelection() const { return !selectedItems().isEmpty(); }
+bool MovieListView::HasSelection() const {
+    return !selectedItems().isEmpty();
+}
 
 QString MovieListView::SelectedCaption() const {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? QString() : selected.constFirst()->text(0);
 }
 
-QString MovieListView::Caption(int index) const { return topLevelItem(index)->text(0); }
+QString MovieListView::Caption(int index) const {
+    return topLevelItem(index)->text(0);
+}
 
-QString MovieListView::FoundText(int index) const { return topLevelItem(index)->text(1); }
+QString MovieListView::FoundText(int index) const {
+    return topLevelItem(index)->text(1);
+}
 
 int MovieListView::FoundImageIndex(int index) const {
     const QVariant image = topLevelItem(index)->data(1, Qt::UserRole);

@@ -9,14 +9,17 @@ namespace lorvent {
 ToolbarStrip::ToolbarStrip(QWidget* parent) : QFrame(parent) {
     setObjectName("AdvToolBarPager1");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setStyleSheet("#AdvToolBarPager1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                  " stop:0 #EFF6FD, stop:1 #C7DAF0); border-bottom: 1px solid #99B4D1; }"
-                  " QFrame[class=\"ToolbarGroup\"] { background: transparent; border: 1px solid #A9C2E0;"
-                  " border-radius: 3px; }"
-                  " QLabel[class=\"ToolbarGroupCaption\"] { color: #3E6AAA; border: none; }");
+    setStyleSheet(
+        "#AdvToolBarPager1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #EFF6FD, stop:1 #C7DAF0); border-bottom: 1px solid #99B4D1; }"
+        " QFrame[class=\"ToolbarGroup\"] { background: transparent; border: 1px solid #A9C2E0;"
+        " border-radius: 3px; }"
+        " QLabel[class=\"ToolbarGroupCaption\"] { color: #3E6AAA; border: none;"
+        " font-size: 7pt; }"
+        " QToolButton { padding: 1px; }");
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(3, 3, 3, 3);
-    row->setSpacing(3);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
 }
 
 QWidget* ToolbarStrip::AddGroup(const QString& objectName, const QString& caption) {
@@ -24,7 +27,7 @@ QWidget* ToolbarStrip::AddGroup(const QString& objectName, const QString& captio
     group->setObjectName(objectName);
     group->setProperty("class", "ToolbarGroup");
     auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(2, 2, 2, 1);
+    column->setContentsMargins(1, 1, 1, 0);
     column->setSpacing(0);
 
     auto* controls = new QWidget(group);
@@ -36,16 +39,15 @@ QWidget* ToolbarStrip::AddGroup(const QString& objectName, const QString& captio
     auto* label = new QLabel(caption, group);
     label->setProperty("class", "ToolbarGroupCaption");
     label->setAlignment(Qt::AlignCenter);
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
     column->addWidget(label);
 
     layout()->addWidget(group);
     return controls;
 }
 
-void ToolbarStrip::Close() { static_cast<QHBoxLayout*>(layout())->addStretch(1); }
+void ToolbarStrip::Close() {
+    static_cast<QHBoxLayout*>(layout())->addStretch(1);
+}
 
 QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const QString& caption,
                                const QIcon& glyph) {

@@ -3,7 +3,6 @@
 #include "platform/FileNames.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace lorvent {

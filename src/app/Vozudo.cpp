@@ -31,6 +31,7 @@ QString FromSetting(std::string_view value) {
 TFMain::TFMain(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
     setObjectName("FMain");
     setWindowTitle("Lorvent 2.0");
+    setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -98,7 +99,8 @@ QWidget* TFMain::BuildInformationBar() {
     auto* bar = new QFrame(this);
     bar->setObjectName("W7InformationBar1");
     bar->setFixedHeight(38);
-    bar->setStyleSheet("#W7InformationBar1 { background: #FFFBE6; border-top: 1px solid #E5D9A6; }");
+    bar->setStyleSheet(
+        "#W7InformationBar1 { background: #FFFBE6; border-top: 1px solid #E5D9A6; }");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(5, 3, 3, 3);
     row->setSpacing(6);
@@ -152,9 +154,13 @@ void TFMain::ConnectHandlers() {
     OnGuarded(m_list, &MovieListView::KeyReleased, [this](int key) { ListView1KeyUp(key); });
 }
 
-void TFMain::SetLanguageDialog(QDialog* dialog) { m_languageDialog = dialog; }
+void TFMain::SetLanguageDialog(QDialog* dialog) {
+    m_languageDialog = dialog;
+}
 
-bool TFMain::AddEntry(const QString& path) { return m_list->AddEntry(path, m_icons.IconFor(path)); }
+bool TFMain::AddEntry(const QString& path) {
+    return m_list->AddEntry(path, m_icons.IconFor(path));
+}
 
 void TFMain::AddMovieFile(const QString& path) {
     if (IsVideoFile(path))
@@ -168,15 +174,21 @@ void TFMain::FinishBatch() {
     m_download->setEnabled(true);
 }
 
-int TFMain::MovieCount() const { return m_list->Count(); }
+int TFMain::MovieCount() const {
+    return m_list->Count();
+}
 
-QString TFMain::MovieCaption(int index) const { return m_list->Caption(index); }
+QString TFMain::MovieCaption(int index) const {
+    return m_list->Caption(index);
+}
 
 void TFMain::SetFound(int index, const QString& text, FoundImage image) {
     m_list->SetFound(index, text, image);
 }
 
-void TFMain::SelectMovie(int index) { m_list->Select(index); }
+void TFMain::SelectMovie(int index) {
+    m_list->Select(index);
+}
 
 void TFMain::GAddFileClick() {
     const QStringList chosen = m_prompts.OpenFileNames();
@@ -231,14 +243,18 @@ void TFMain::GAboutClick() {
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 
-void TFMain::ListView1Click() { m_delete->setEnabled(m_list->HasSelection()); }
+void TFMain::ListView1Click() {
+    m_delete->setEnabled(m_list->HasSelection());
+}
 
 void TFMain::ListView1DblClick() {
     if (const QString movie = m_list->SelectedCaption(); !movie.isEmpty())
         m_prompts.OpenWithAssociatedProgram(QUrl::fromLocalFile(movie));
 }
 
-void TFMain::ListView1Exit() { m_delete->setEnabled(false); }
+void TFMain::ListView1Exit() {
+    m_delete->setEnabled(false);
+}
 
 void TFMain::ListView1KeyUp(int key) {
     if (key == Qt::Key_Delete && m_list->HasSelection())

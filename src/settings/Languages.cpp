@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QValidator>
-
 #include <optional>
 #include <stdexcept>
 
