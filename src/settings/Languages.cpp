@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -26,8 +27,7 @@ constexpr const char* PrimaryKey = "Primary";
 constexpr const char* SecondaryKey = "Secundary"; // so spelled in every languages.ini
 constexpr int CodeLength = 3;
 
-// Turns typed letters into capitals. Text set by the program is not validated, so a code
-// read from the file shows as written there.
+// Turns typed letters into capitals.
 class UpperCase : public QValidator {
 public:
     using QValidator::QValidator;
@@ -37,14 +37,25 @@ public:
     }
 };
 
-QLineEdit* MakeCodeEdit(QWidget* parent, const char* objectName, int top) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setGeometry(77, top, 52, 21);
-    edit->setMaxLength(CodeLength);
-    edit->setValidator(new UpperCase(edit));
-    return edit;
-}
+// An edit for a language code in which at most three characters can be typed. A longer code
+// set by the program (read from the file) stays as it is, so Save can refuse it rather than
+// the edit cutting it to a code the user never chose.
+class CodeEdit : public QLineEdit {
+public:
+    CodeEdit(QWidget* parent, const char* objectName, int top) : QLineEdit(parent) {
+        setObjectName(objectName);
+        setGeometry(77, top, 52, 21);
+        setValidator(new UpperCase(this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool typesText = !event->text().isEmpty() && event->text().front().isPrint();
+        if (typesText && text().size() - selectedText().size() >= CodeLength)
+            return;
+        QLineEdit::keyPressEvent(event);
+    }
+};
 
 QAbstractButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
                             const QRect& place) {
@@ -90,8 +101,8 @@ TFLanguages::TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButt
     auto* secondaryLabel = new QLabel("Secondary:", panel);
     secondaryLabel->setObjectName("Label2");
     secondaryLabel->setGeometry(16, 46, 60, 13);
-    m_primary = MakeCodeEdit(panel, "EPrimaryLanguage", 16);
-    m_secondary = MakeCodeEdit(panel, "ESecondaryLanguage", 43);
+    m_primary = new CodeEdit(panel, "EPrimaryLanguage", 16);
+    m_secondary = new CodeEdit(panel, "ESecondaryLanguage", 43);
 
     const auto guarded = [this](QAbstractButton* button, void (TFLanguages::*handler)()) {
         connect(button, &QAbstractButton::clicked, this,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "MovieListView.h"
-#include "StartedWindows.h"
+#include "app/MovieListView.h"
+#include "app/StartedWindows.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -12,11 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// Readable failure output for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace lorvent::test {
 

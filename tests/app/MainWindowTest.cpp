@@ -127,3 +127,21 @@ TEST_F(MainWindowTest, LanguageButtonShowsTheDialogCentredOverTheWindowAsAModalW
         8);
     EXPECT_EQ(Languages().windowTitle(), "Lorvent - language");
 }
+
+TEST_F(MainWindowTest, LanguageButtonShowsTheCodesOfLanguagesIniFromTheStart) {
+    struct Case {
+        std::optional<std::string> ini;
+        QString caption;
+    };
+    const Case cases[] = {
+        {std::nullopt, "HRV;ENG..."},
+        {"[Language]\nPrimary=deu\n", "DEU;ENG..."},
+        {"[Language]\r\nPrimary=FRA\r\nSecundary=ita\r\n", "FRA;ITA..."},
+        {"[Language]\nPrimary=ENGL\nSecundary=EN\n", "ENGL;EN..."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(IniPath());
+        Start(c.ini);
+        EXPECT_EQ(Find("GLanguage").text(), c.caption);
+    }
+}

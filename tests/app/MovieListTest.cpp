@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "VideoExtensions.h"
+#include "app/VideoExtensions.h"
 
 #include <QHeaderView>
 #include <QPushButton>
