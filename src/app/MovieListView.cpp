@@ -145,7 +145,9 @@ void MovieListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MovieListView::keyReleaseEvent(QKeyEvent* event) {
     QTreeWidget::keyReleaseEvent(event);
-    emit KeyReleased(event->key());
+    // A held key repeats presses and releases; only letting go of it counts.
+    if (!event->isAutoRepeat())
+        emit KeyReleased(event->key());
 }
 
 void MovieListView::focusOutEvent(QFocusEvent* event) {

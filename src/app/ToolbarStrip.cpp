@@ -45,7 +45,7 @@ QWidget* ToolbarStrip::AddGroup(const QString& objectName, const QString& captio
     return controls;
 }
 
-void ToolbarStrip::Close() {
+void ToolbarStrip::EndGroups() {
     static_cast<QHBoxLayout*>(layout())->addStretch(1);
 }
 

@@ -15,8 +15,8 @@ public:
 
     // Appends a group and returns the widget that takes its controls (laid out in a row).
     QWidget* AddGroup(const QString& objectName, const QString& caption);
-    // Finishes the row; later groups would come after the stretch.
-    void Close();
+    // Ends the row: the space right of the last group stays empty.
+    void EndGroups();
 };
 
 // A toolbar button with its glyph above its caption.

@@ -91,7 +91,7 @@ QWidget* TFMain::BuildToolbarStrip() {
     QWidget* about = strip->AddGroup("AdvToolBar4", "Untitled");
     m_about = MakeToolbarButton(about, "GAbout", "About",
                                 look->standardIcon(QStyle::SP_MessageBoxInformation));
-    strip->Close();
+    strip->EndGroups();
     return strip;
 }
 

@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerShowsTheStandardErrorBoxAndTheWindo
 TEST_F(MainWindowTest, LanguageButtonShowsTheDialogCentredOverTheWindowAsAModalWindow) {
     Click("GLanguage");
     EXPECT_TRUE(Languages().isVisible());
-    EXPECT_TRUE(Languages().isModal() || Languages().windowModality() != Qt::NonModal);
+    EXPECT_EQ(Languages().windowModality(), Qt::ApplicationModal);
     EXPECT_LE(
         (Languages().frameGeometry().center() - Main().frameGeometry().center()).manhattanLength(),
         8);
