@@ -129,16 +129,10 @@ QWidget* TFMain::BuildInformationBar() {
     return bar;
 }
 
-template <typename Sender, typename Signal, typename Handler>
-void TFMain::OnGuarded(Sender* sender, Signal signal, Handler handler) {
-    connect(sender, signal, this, [this, handler](auto... arguments) {
-        RunGuarded(m_prompts, [&] { handler(arguments...); });
-    });
-}
-
 void TFMain::ConnectHandlers() {
-    auto clicks = [this](QAbstractButton* button, void (TFMain::*handler)()) {
-        OnGuarded(button, &QAbstractButton::clicked, [this, handler](bool) { (this->*handler)(); });
+    const auto clicks = [this](QAbstractButton* button, void (TFMain::*handler)()) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, m_prompts,
+                       [this, handler] { (this->*handler)(); });
     };
     clicks(m_addFile, &TFMain::GAddFileClick);
     clicks(m_addFolder, &TFMain::GAddFolderClick);
@@ -148,10 +142,12 @@ void TFMain::ConnectHandlers() {
     clicks(m_download, &TFMain::GDownloadClick);
     clicks(m_stop, &TFMain::GStopClick);
     clicks(m_about, &TFMain::GAboutClick);
-    OnGuarded(m_list, &MovieListView::Clicked, [this] { ListView1Click(); });
-    OnGuarded(m_list, &MovieListView::DoubleClicked, [this] { ListView1DblClick(); });
-    OnGuarded(m_list, &MovieListView::FocusLeft, [this] { ListView1Exit(); });
-    OnGuarded(m_list, &MovieListView::KeyReleased, [this](int key) { ListView1KeyUp(key); });
+    ConnectGuarded(m_list, &MovieListView::Clicked, this, m_prompts, [this] { ListView1Click(); });
+    ConnectGuarded(m_list, &MovieListView::DoubleClicked, this, m_prompts,
+                   [this] { ListView1DblClick(); });
+    ConnectGuarded(m_list, &MovieListView::FocusLeft, this, m_prompts, [this] { ListView1Exit(); });
+    ConnectGuarded(m_list, &MovieListView::KeyReleased, this, m_prompts,
+                   [this](int key) { ListView1KeyUp(key); });
 }
 
 void TFMain::SetLanguageDialog(QDialog* dialog) {

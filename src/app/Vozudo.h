@@ -49,9 +49,6 @@ private:
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
-    // Connects `signal` to `handler`, run inside the shared error guard.
-    template <typename Sender, typename Signal, typename Handler>
-    void OnGuarded(Sender* sender, Signal signal, Handler handler);
 
     bool AddEntry(const QString& path);
 

@@ -2,7 +2,9 @@
 
 #include "Prompts.h"
 
+#include <QObject>
 #include <exception>
+#include <type_traits>
 
 namespace lorvent {
 
@@ -18,6 +20,21 @@ template <typename Handler> void RunGuarded(Prompts& prompts, Handler&& handler)
     } catch (...) {
         prompts.StandardError(QString());
     }
+}
+
+// Connects `signal` of `sender` to `handler`, which runs inside RunGuarded while `context`
+// lives. The handler takes the signal's arguments or none.
+template <typename Sender, typename Signal, typename Handler>
+void ConnectGuarded(Sender* sender, Signal signal, const QObject* context, Prompts& prompts,
+                    Handler handler) {
+    QObject::connect(sender, signal, context, [&prompts, handler](auto... arguments) {
+        RunGuarded(prompts, [&] {
+            if constexpr (std::is_invocable_v<Handler, decltype(arguments)...>)
+                handler(arguments...);
+            else
+                handler();
+        });
+    });
 }
 
 } // namespace lorvent

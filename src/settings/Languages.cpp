@@ -105,8 +105,8 @@ TFLanguages::TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButt
     m_secondary = new CodeEdit(panel, "ESecondaryLanguage", 43);
 
     const auto guarded = [this](QAbstractButton* button, void (TFLanguages::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { RunGuarded(m_prompts, [&] { (this->*handler)(); }); });
+        ConnectGuarded(button, &QAbstractButton::clicked, this, m_prompts,
+                       [this, handler] { (this->*handler)(); });
     };
     guarded(MakeButton(panel, "AdvGlowButton1", "?", {135, 16, 33, 21}),
             &TFLanguages::AdvGlowButton1Click);
