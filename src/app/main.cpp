@@ -1,11 +1,17 @@
+#include "QtPrompts.h"
+#include "StartedWindows.h"
+#include "platform/HandlerGuard.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QLabel window("Lorvent 2.0");
-    window.setWindowTitle("Lorvent 2.0");
-    window.resize(607, 346);
-    window.show();
-    return application.exec();
+    lorvent::QtPrompts prompts;
+    lorvent::RunGuarded(prompts, [&] {
+        lorvent::StartedWindows windows(prompts);
+        prompts.SetParent(&windows.FMain);
+        windows.FMain.show();
+        application.exec();
+    });
+    return 0;
 }

@@ -1,0 +1,95 @@
+// Adding a movie must not cost a re-sort or a scan of the whole list: 20,000 paths through
+// AddMovieFile should take about twice as long as 10,000, not four times.
+#include "app/FileIconCache.h"
+#include "app/Vozudo.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QFileIconProvider>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace {
+
+const char* const Extensions[] = {".avi", ".mkv", ".mp4", ".txt", ".nfo", ".jpg"};
+
+// Real files (icons are looked up from them) in shuffled order: half are video files, and
+// every tenth path comes again in capitals.
+class MovieFolder {
+public:
+    explicit MovieFolder(int count) {
+        std::mt19937 random(42);
+        for (int i = 0; i < count; ++i) {
+            const bool video = i % 2 == 0;
+            const auto name = "Movie " + std::to_string(random() % 100000) + " part " +
+                              std::to_string(i) + Extensions[(video ? 0 : 3) + i % 3];
+            const auto path = m_folder / name;
+            std::ofstream(path).put('x');
+            m_paths << QString::fromStdString(path.string());
+            if (i % 10 == 0)
+                m_paths << QString::fromStdString(path.string()).toUpper();
+        }
+        std::shuffle(m_paths.begin(), m_paths.end(), random);
+    }
+    const QStringList& Paths() const { return m_paths; }
+
+private:
+    lorvent::test::TempDir m_folder;
+    QStringList m_paths;
+};
+
+void AddMovieFiles(benchmark::State& state) {
+    const MovieFolder folder(static_cast<int>(state.range(0)));
+    lorvent::test::ScriptedPrompts prompts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<lorvent::TFMain>(prompts);
+        window->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        for (const QString& path : folder.Paths())
+            window->AddMovieFile(path);
+        window->FinishBatch();
+        QApplication::processEvents(); // the list lays out and paints once
+
+        state.PauseTiming();
+        state.counters["entries"] = window->MovieCount();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per path"] = benchmark::Counter(static_cast<double>(folder.Paths().size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(AddMovieFiles)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the icon cache saves: the desktop's lookup for every file against one per extension.
+void FileIcons(benchmark::State& state) {
+    const MovieFolder folder(1000);
+    const bool cached = state.range(0) != 0;
+    for (auto _ : state) {
+        lorvent::FileIconCache cache;
+        QFileIconProvider provider;
+        for (const QString& path : folder.Paths())
+            benchmark::DoNotOptimize(cached ? cache.IconFor(path) : provider.icon(QFileInfo(path)));
+    }
+    state.counters["per file"] = benchmark::Counter(static_cast<double>(folder.Paths().size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(FileIcons)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

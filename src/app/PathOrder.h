@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace lorvent {
+
+// The order of the movie list: linguistic, in the user's locale (a neutral one when the
+// locale is "C", which would fall back to code order), so that "B.avi" sorts between
+// "a.avi" and "c.avi"; letter case decides only between otherwise equal texts.
+int CompareTexts(const QString& left, const QString& right);
+// CompareTexts, with code order deciding between texts that it finds equal, so that two
+// different paths never tie.
+bool PathLess(const QString& left, const QString& right);
+
+} // namespace lorvent

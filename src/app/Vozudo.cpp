@@ -1,0 +1,260 @@
+#include "Vozudo.h"
+
+#include "MovieListView.h"
+#include "ToolbarStrip.h"
+#include "VideoExtensions.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
+#include "platform/ServiceSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lorvent {
+namespace {
+
+QString FromSetting(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+} // namespace
+
+TFMain::TFMain(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
+    setObjectName("FMain");
+    setWindowTitle("Lorvent 2.0");
+    setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildToolbarStrip());
+    m_list = new MovieListView(client);
+    column->addWidget(m_list, 1);
+    column->addWidget(BuildInformationBar());
+    setCentralWidget(client);
+
+    ConnectHandlers();
+
+    resize(607, 346);
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+}
+
+TFMain::~TFMain() = default;
+
+QWidget* TFMain::BuildToolbarStrip() {
+    auto* strip = new ToolbarStrip(this);
+    QStyle* look = style();
+
+    QWidget* addMovies = strip->AddGroup("AdvToolBar1", "Add movies");
+    m_addFile = MakeToolbarButton(addMovies, "GAddFile", "Add file",
+                                  look->standardIcon(QStyle::SP_FileIcon));
+    m_addFolder = MakeToolbarButton(addMovies, "GAddFolder", "Add folder",
+                                    look->standardIcon(QStyle::SP_DirIcon));
+
+    QWidget* removal = strip->AddGroup("AdvToolBar2", "Untitled");
+    m_delete = MakeToolbarButton(removal, "GDelete", "Delete",
+                                 look->standardIcon(QStyle::SP_DialogDiscardButton));
+    m_deleteAll = MakeToolbarButton(removal, "GDeleteAll", "Delete all",
+                                    look->standardIcon(QStyle::SP_TrashIcon));
+    m_delete->setEnabled(false);
+    m_deleteAll->setEnabled(false);
+
+    QWidget* languages = strip->AddGroup("AdvToolBar3", "Untitled");
+    auto* languageColumn = new QVBoxLayout;
+    languageColumn->setContentsMargins(3, 3, 3, 0);
+    languageColumn->setSpacing(2);
+    m_language = new QPushButton("HRV;ENG...", languages);
+    m_language->setObjectName("GLanguage");
+    m_language->setMinimumWidth(182);
+    m_allSubtitles = new QCheckBox("Get all subtitles for this language(s)", languages);
+    m_allSubtitles->setObjectName("CAllSubtitles");
+    languageColumn->addWidget(m_language);
+    languageColumn->addWidget(m_allSubtitles);
+    static_cast<QBoxLayout*>(languages->layout())->addLayout(languageColumn);
+
+    QWidget* download = strip->AddGroup("AdvToolBar5", "");
+    m_download = MakeToolbarButton(download, "GDownload", "Download Subtitles",
+                                   look->standardIcon(QStyle::SP_ArrowDown));
+    m_download->setEnabled(false);
+
+    QWidget* about = strip->AddGroup("AdvToolBar4", "Untitled");
+    m_about = MakeToolbarButton(about, "GAbout", "About",
+                                look->standardIcon(QStyle::SP_MessageBoxInformation));
+    strip->EndGroups();
+    return strip;
+}
+
+QWidget* TFMain::BuildInformationBar() {
+    auto* bar = new QFrame(this);
+    bar->setObjectName("W7InformationBar1");
+    bar->setFixedHeight(38);
+    bar->setStyleSheet(
+        "#W7InformationBar1 { background: #FFFBE6; border-top: 1px solid #E5D9A6; }");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(5, 3, 3, 3);
+    row->setSpacing(6);
+
+    auto* tip = new QLabel("Tip: Use drag & drop to add movie files and folders", bar);
+    tip->setObjectName("Label1");
+    tip->setTextFormat(Qt::PlainText);
+    row->addWidget(tip);
+
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName("Progress");
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setFixedHeight(15);
+    row->addWidget(m_progress, 1);
+
+    m_stop = new QToolButton(bar);
+    m_stop->setObjectName("GStop");
+    m_stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    m_stop->setToolTip("Stop");
+    m_stop->setFixedSize(31, 32);
+    m_stop->setAutoRaise(true);
+    m_stop->setEnabled(false);
+    row->addWidget(m_stop);
+    return bar;
+}
+
+void TFMain::ConnectHandlers() {
+    const auto clicks = [this](QAbstractButton* button, void (TFMain::*handler)()) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, m_prompts,
+                       [this, handler] { (this->*handler)(); });
+    };
+    clicks(m_addFile, &TFMain::GAddFileClick);
+    clicks(m_addFolder, &TFMain::GAddFolderClick);
+    clicks(m_delete, &TFMain::GDeleteClick);
+    clicks(m_deleteAll, &TFMain::GDeleteAllClick);
+    clicks(m_language, &TFMain::AdvGlowButton1Click);
+    clicks(m_download, &TFMain::GDownloadClick);
+    clicks(m_stop, &TFMain::GStopClick);
+    clicks(m_about, &TFMain::GAboutClick);
+    ConnectGuarded(m_list, &MovieListView::Clicked, this, m_prompts, [this] { ListView1Click(); });
+    ConnectGuarded(m_list, &MovieListView::DoubleClicked, this, m_prompts,
+                   [this] { ListView1DblClick(); });
+    ConnectGuarded(m_list, &MovieListView::FocusLeft, this, m_prompts, [this] { ListView1Exit(); });
+    ConnectGuarded(m_list, &MovieListView::KeyReleased, this, m_prompts,
+                   [this](int key) { ListView1KeyUp(key); });
+}
+
+void TFMain::SetLanguageDialog(QDialog* dialog) {
+    m_languageDialog = dialog;
+}
+
+bool TFMain::AddEntry(const QString& path) {
+    return m_list->AddEntry(path, m_icons.IconFor(path));
+}
+
+void TFMain::AddMovieFile(const QString& path) {
+    if (IsVideoFile(path))
+        AddEntry(path);
+}
+
+void TFMain::FinishBatch() {
+    if (m_list->Count() == 0)
+        return;
+    m_deleteAll->setEnabled(true);
+    m_download->setEnabled(true);
+}
+
+int TFMain::MovieCount() const {
+    return m_list->Count();
+}
+
+QString TFMain::MovieCaption(int index) const {
+    return m_list->Caption(index);
+}
+
+void TFMain::SetFound(int index, const QString& text, FoundImage image) {
+    m_list->SetFound(index, text, image);
+}
+
+void TFMain::SelectMovie(int index) {
+    m_list->Select(index);
+}
+
+void TFMain::GAddFileClick() {
+    const QStringList chosen = m_prompts.OpenFileNames();
+    if (chosen.isEmpty())
+        return;
+    // Any chosen file is taken: the user picked it, so no extension filter applies.
+    for (const QString& path : chosen)
+        AddEntry(path);
+    FinishBatch();
+}
+
+void TFMain::GAddFolderClick() {}
+
+void TFMain::GDeleteClick() {
+    m_list->RemoveSelected();
+    if (m_list->Count() == 0) {
+        m_delete->setEnabled(false);
+        m_deleteAll->setEnabled(false);
+        m_download->setEnabled(false);
+    }
+    if (!m_list->HasSelection())
+        m_delete->setEnabled(false);
+}
+
+void TFMain::GDeleteAllClick() {
+    m_list->RemoveAll();
+    m_delete->setEnabled(false);
+    m_deleteAll->setEnabled(false);
+    m_download->setEnabled(false);
+}
+
+void TFMain::AdvGlowButton1Click() {
+    if (!m_languageDialog)
+        return;
+    m_languageDialog->adjustSize();
+    m_languageDialog->move(frameGeometry().center() - m_languageDialog->rect().center());
+    // Modal, but without a nested event loop: nothing happens after the dialog closes.
+    m_languageDialog->setWindowModality(Qt::ApplicationModal);
+    m_languageDialog->show();
+    m_languageDialog->raise();
+    m_languageDialog->activateWindow();
+}
+
+void TFMain::GDownloadClick() {}
+
+void TFMain::GStopClick() {}
+
+void TFMain::GAboutClick() {
+    const QStringList lines = {"Download subtitles from:", FromSetting(settings::SubDBLabel),
+                               FromSetting(settings::OpenSubtitlesLabel), "",
+                               "Author: " + FromSetting(settings::AboutAuthor)};
+    m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
+}
+
+void TFMain::ListView1Click() {
+    m_delete->setEnabled(m_list->HasSelection());
+}
+
+void TFMain::ListView1DblClick() {
+    if (const QString movie = m_list->SelectedCaption(); !movie.isEmpty())
+        m_prompts.OpenWithAssociatedProgram(QUrl::fromLocalFile(movie));
+}
+
+void TFMain::ListView1Exit() {
+    m_delete->setEnabled(false);
+}
+
+void TFMain::ListView1KeyUp(int key) {
+    if (key == Qt::Key_Delete && m_list->HasSelection())
+        GDeleteClick();
+}
+
+} // namespace lorvent

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "FileIconCache.h"
+#include "FoundImages.h"
+
+#include <QMainWindow>
+
+class QCheckBox;
+class QDialog;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace lorvent {
+
+class MovieListView;
+class Prompts;
+
+// The main window: the toolbar strip, the movie list and the information bar with the
+// progress bar and the Stop button.
+class TFMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFMain(Prompts& prompts, QWidget* parent = nullptr);
+    ~TFMain() override;
+
+    // The language dialog that the language button shows.
+    void SetLanguageDialog(QDialog* dialog);
+
+    // Adds `path` to the list when it is a video file that is not listed yet; silent
+    // otherwise. Leaves the buttons alone: callers finish the batch once at the end.
+    void AddMovieFile(const QString& path);
+    // Enables Delete all and Download Subtitles when the list holds an entry.
+    void FinishBatch();
+
+    // What a download run works with.
+    int MovieCount() const;
+    QString MovieCaption(int index) const;
+    void SetFound(int index, const QString& text, FoundImage image);
+    void SelectMovie(int index);
+    QProgressBar& Progress() const { return *m_progress; }
+    QToolButton& GStop() const { return *m_stop; }
+    QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
+    QPushButton& GLanguage() const { return *m_language; }
+    MovieListView& ListView1() const { return *m_list; }
+    bool StopRequested = false;
+
+private:
+    QWidget* BuildToolbarStrip();
+    QWidget* BuildInformationBar();
+    void ConnectHandlers();
+
+    bool AddEntry(const QString& path);
+
+    void GAddFileClick();
+    void GAddFolderClick();
+    void GDeleteClick();
+    void GDeleteAllClick();
+    void AdvGlowButton1Click();
+    void GDownloadClick();
+    void GStopClick();
+    void GAboutClick();
+    void ListView1Click();
+    void ListView1DblClick();
+    void ListView1Exit();
+    void ListView1KeyUp(int key);
+
+    Prompts& m_prompts;
+    FileIconCache m_icons;
+    QDialog* m_languageDialog = nullptr;
+
+    QToolButton* m_addFile = nullptr;
+    QToolButton* m_addFolder = nullptr;
+    QToolButton* m_delete = nullptr;
+    QToolButton* m_deleteAll = nullptr;
+    QPushButton* m_language = nullptr;
+    QCheckBox* m_allSubtitles = nullptr;
+    QToolButton* m_download = nullptr;
+    QToolButton* m_about = nullptr;
+    MovieListView* m_list = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QToolButton* m_stop = nullptr;
+};
+
+} // namespace lorvent

@@ -1,0 +1,185 @@
+#include "Languages.h"
+
+#include "IniText.h"
+#include "platform/AtomicFile.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompts.h"
+#include "platform/ServiceSettings.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QValidator>
+#include <optional>
+#include <stdexcept>
+
+namespace lorvent {
+namespace {
+
+constexpr const char* Section = "Language";
+constexpr const char* PrimaryKey = "Primary";
+constexpr const char* SecondaryKey = "Secundary"; // so spelled in every languages.ini
+constexpr int CodeLength = 3;
+
+// Turns typed letters into capitals.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = QLocale().toUpper(input);
+        return Acceptable;
+    }
+};
+
+// An edit for a language code in which at most three characters can be typed. A longer code
+// set by the program (read from the file) stays as it is, so Save can refuse it rather than
+// the edit cutting it to a code the user never chose.
+class CodeEdit : public QLineEdit {
+public:
+    CodeEdit(QWidget* parent, const char* objectName, int top) : QLineEdit(parent) {
+        setObjectName(objectName);
+        setGeometry(77, top, 52, 21);
+        setValidator(new UpperCase(this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool typesText = !event->text().isEmpty() && event->text().front().isPrint();
+        if (typesText && text().size() - selectedText().size() >= CodeLength)
+            return;
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+QAbstractButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
+                            const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The whole file, or nothing when it does not exist; an error when it exists but cannot be
+// read, so that a file we could not read is never replaced by one without its contents.
+std::optional<QByteArray> ReadExisting(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read file \"" + path.toStdString() +
+                                 "\": " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+TFLanguages::TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButton& languageButton,
+                         QWidget* parent)
+    : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_languageButton(languageButton) {
+    setObjectName("FLanguages");
+    setWindowTitle("Lorvent - language");
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(182, 98);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("AdvSmoothPanel1");
+    panel->setGeometry(0, 0, 182, 98);
+    panel->setStyleSheet("#AdvSmoothPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                         " stop:0 #EFF6FD, stop:1 #C7DAF0); }");
+
+    auto* primaryLabel = new QLabel("Primary:", panel);
+    primaryLabel->setObjectName("Label1");
+    primaryLabel->setGeometry(16, 19, 60, 13);
+    auto* secondaryLabel = new QLabel("Secondary:", panel);
+    secondaryLabel->setObjectName("Label2");
+    secondaryLabel->setGeometry(16, 46, 60, 13);
+    m_primary = new CodeEdit(panel, "EPrimaryLanguage", 16);
+    m_secondary = new CodeEdit(panel, "ESecondaryLanguage", 43);
+
+    const auto guarded = [this](QAbstractButton* button, void (TFLanguages::*handler)()) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, m_prompts,
+                       [this, handler] { (this->*handler)(); });
+    };
+    guarded(MakeButton(panel, "AdvGlowButton1", "?", {135, 16, 33, 21}),
+            &TFLanguages::AdvGlowButton1Click);
+    guarded(MakeButton(panel, "AdvGlowButton2", "?", {135, 43, 33, 21}),
+            &TFLanguages::AdvGlowButton1Click);
+    guarded(MakeButton(panel, "AdvGlowButton4", "Save", {16, 70, 152, 21}),
+            &TFLanguages::AdvGlowButton3Click);
+
+    ReadIni();
+    WriteSummary();
+}
+
+QString TFLanguages::DefaultIniPath() {
+    return QCoreApplication::applicationDirPath() + "/languages.ini";
+}
+
+void TFLanguages::ReadIni() {
+    std::string text;
+    // A missing or unreadable file means the defaults.
+    QFile file(m_iniPath);
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll().toStdString();
+    m_primary->setText(QString::fromStdString(IniValue(text, Section, PrimaryKey).value_or("HRV")));
+    m_secondary->setText(
+        QString::fromStdString(IniValue(text, Section, SecondaryKey).value_or("ENG")));
+}
+
+void TFLanguages::WriteIni() const {
+    const std::string old = ReadExisting(m_iniPath).value_or(QByteArray()).toStdString();
+    const std::string withPrimary =
+        WithIniValue(old, Section, PrimaryKey, m_primary->text().toStdString());
+    WriteFileAtomically(
+        QFile::encodeName(m_iniPath).toStdString(),
+        WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()));
+}
+
+void TFLanguages::WriteSummary() {
+    const QLocale locale;
+    m_languageButton.setText(locale.toUpper(m_primary->text()) + ";" +
+                             locale.toUpper(m_secondary->text()) + "...");
+}
+
+void TFLanguages::AdvGlowButton1Click() {
+    const std::string_view page = settings::LanguageReferencePage;
+    m_prompts.OpenWithAssociatedProgram(
+        QUrl(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()))));
+}
+
+void TFLanguages::AdvGlowButton3Click() {
+    const QString primary = m_primary->text();
+    const QString secondary = m_secondary->text();
+    if (primary.size() != CodeLength || secondary.size() != CodeLength) {
+        m_prompts.Message("Language codes", "Language codes must be 3 characters long!",
+                          MessageIcon::Error);
+        return;
+    }
+    if (primary == secondary) {
+        m_prompts.Message("Language selection",
+                          "Primary and secondary language should be different!",
+                          MessageIcon::Warning);
+        return;
+    }
+    WriteSummary();
+    try {
+        WriteIni();
+    } catch (const std::exception& error) {
+        // The codes stay in force until the program ends, but the next start would silently
+        // go back to the old ones: say so.
+        m_prompts.PlainMessage("The language settings could not be saved.\n" +
+                                   QString::fromUtf8(error.what()),
+                               MessageIcon::Warning);
+    }
+    close();
+}
+
+} // namespace lorvent

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/MovieListView.h"
+#include "app/StartedWindows.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lorvent::test {
+
+// The program's two windows as at start-up, on scripted prompts, with languages.ini in a
+// temporary folder; the main window is shown (offscreen) and active.
+class MainWindowFixture : public testing::Test {
+protected:
+    // Starts with `languagesIni` as the content of languages.ini, or without the file.
+    void Start(const std::optional<std::string>& languagesIni = std::nullopt) {
+        if (languagesIni)
+            WriteFile(IniPath(), *languagesIni);
+        m_windows = std::make_unique<StartedWindows>(prompts, QString::fromStdString(IniPath()));
+        Main().show();
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+    void SetUp() override { Start(); }
+
+    std::string IniPath() const { return (folder / "languages.ini").string(); }
+    TFMain& Main() { return m_windows->FMain; }
+    TFLanguages& Languages() { return m_windows->FLanguages; }
+    MovieListView& List() { return Main().ListView1(); }
+
+    template <typename Widget = QAbstractButton> Widget& Find(const char* objectName) {
+        auto* found = Main().findChild<Widget*>(objectName);
+        if (!found)
+            found = Languages().findChild<Widget*>(objectName);
+        if (!found)
+            throw std::runtime_error(std::string("no widget named ") + objectName);
+        return *found;
+    }
+    void Click(const char* objectName) { QTest::mouseClick(&Find(objectName), Qt::LeftButton); }
+    bool Enabled(const char* objectName) { return Find<QWidget>(objectName).isEnabled(); }
+
+    QStringList Captions() {
+        QStringList captions;
+        for (int i = 0; i < Main().MovieCount(); ++i)
+            captions << Main().MovieCaption(i);
+        return captions;
+    }
+    // A left click on entry `index`, or on the empty space below the entries for -1.
+    void ClickEntry(int index) {
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, EntryPoint(index));
+    }
+    QPoint EntryPoint(int index) {
+        if (index < 0)
+            return {10, List().viewport()->height() - 3};
+        return List().visualItemRect(List().topLevelItem(index)).center();
+    }
+
+    TempDir folder;
+    ScriptedPrompts prompts;
+
+private:
+    std::unique_ptr<StartedWindows> m_windows;
+};
+
+} // namespace lorvent::test
