@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
                            "Sintel (2010).mp4", "Tears of Steel (2012).mkv",
                            "Cosmos Laundromat (2015).mov"};
     lorvent::QtPrompts prompts;
-    lorvent::StartedWindows windows(prompts, folder.path() + "/languages.ini");
+    lorvent::StartedWindows windows(prompts, {}, folder.path() + "/languages.ini");
     prompts.SetParent(&windows.FMain);
     QDir().mkpath(movies);
     for (const char* name : names) {

@@ -4,8 +4,9 @@
 
 namespace lorvent {
 
-StartedWindows::StartedWindows(Prompts& prompts, const QString& languagesIni)
-    : FMain(prompts), FLanguages(languagesIni, prompts, FMain.GLanguage(), &FMain) {
+StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
+                               const QString& languagesIni)
+    : FMain(prompts, std::move(services)), FLanguages(languagesIni, prompts, FMain.GLanguage(), &FMain) {
     FMain.SetLanguageDialog(&FLanguages);
 }
 

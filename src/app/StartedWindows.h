@@ -10,7 +10,7 @@ namespace lorvent {
 // button's caption.
 class StartedWindows {
 public:
-    explicit StartedWindows(Prompts& prompts,
+    explicit StartedWindows(Prompts& prompts, DownloadServices services = {},
                             const QString& languagesIni = TFLanguages::DefaultIniPath());
 
     TFMain FMain;

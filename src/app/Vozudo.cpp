@@ -6,12 +6,15 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
+#include "platform/SettingText.h"
+#include "settings/Languages.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,15 +23,8 @@
 #include <QVBoxLayout>
 
 namespace lorvent {
-namespace {
-
-QString FromSetting(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-} // namespace
-
-TFMain::TFMain(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
+TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)) {
     setObjectName("FMain");
     setWindowTitle("Lorvent 2.0");
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
@@ -150,7 +146,7 @@ void TFMain::ConnectHandlers() {
                    [this](int key) { ListView1KeyUp(key); });
 }
 
-void TFMain::SetLanguageDialog(QDialog* dialog) {
+void TFMain::SetLanguageDialog(TFLanguages* dialog) {
     m_languageDialog = dialog;
 }
 
@@ -184,6 +180,40 @@ void TFMain::SetFound(int index, const QString& text, FoundImage image) {
 
 void TFMain::SelectMovie(int index) {
     m_list->Select(index);
+}
+
+void TFMain::SetProgressMaximum(int maximum) {
+    // A bar whose range is 0 to 0 would show Qt's busy animation instead of an empty bar.
+    m_progress->setRange(0, std::max(maximum, 1));
+}
+
+void TFMain::SetProgressPosition(int position) {
+    // Movies added during a run may take the position past the maximum: the bar is full.
+    m_progress->setValue(std::min(position, m_progress->maximum()));
+}
+
+void TFMain::SetStopEnabled(bool enabled) {
+    m_stop->setEnabled(enabled);
+}
+
+QString TFMain::PrimaryLanguage() const {
+    return m_languageDialog ? m_languageDialog->EPrimaryLanguage().text() : QString();
+}
+
+QString TFMain::SecondaryLanguage() const {
+    return m_languageDialog ? m_languageDialog->ESecondaryLanguage().text() : QString();
+}
+
+bool TFMain::AllSubtitles() const {
+    return m_allSubtitles->isChecked();
+}
+
+void TFMain::Repaint() {
+    repaint();
+}
+
+void TFMain::ProcessMessages() {
+    QCoreApplication::processEvents();
 }
 
 void TFMain::GAddFileClick() {
@@ -228,14 +258,19 @@ void TFMain::AdvGlowButton1Click() {
     m_languageDialog->activateWindow();
 }
 
-void TFMain::GDownloadClick() {}
+void TFMain::GDownloadClick() {
+    m_run.Execute();
+}
 
-void TFMain::GStopClick() {}
+void TFMain::GStopClick() {
+    if (m_prompts.Question("Stop", "Are you sure you want to stop?", MessageIcon::Warning))
+        StopRequested = true;
+}
 
 void TFMain::GAboutClick() {
-    const QStringList lines = {"Download subtitles from:", FromSetting(settings::SubDBLabel),
-                               FromSetting(settings::OpenSubtitlesLabel), "",
-                               "Author: " + FromSetting(settings::AboutAuthor)};
+    const QStringList lines = {"Download subtitles from:", SettingText(settings::SubDBLabel),
+                               SettingText(settings::OpenSubtitlesLabel), "",
+                               "Author: " + SettingText(settings::AboutAuthor)};
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 

@@ -2,11 +2,12 @@
 
 #include "FileIconCache.h"
 #include "FoundImages.h"
+#include "run/DownloadRun.h"
+#include "run/RunWindow.h"
 
 #include <QMainWindow>
 
 class QCheckBox;
-class QDialog;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
@@ -15,17 +16,19 @@ namespace lorvent {
 
 class MovieListView;
 class Prompts;
+class TFLanguages;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
-// progress bar and the Stop button.
-class TFMain : public QMainWindow {
+// progress bar and the Stop button. A click on "Download Subtitles" runs a download over
+// the list with the services given here.
+class TFMain : public QMainWindow, private RunWindow {
     Q_OBJECT
 public:
-    explicit TFMain(Prompts& prompts, QWidget* parent = nullptr);
+    explicit TFMain(Prompts& prompts, DownloadServices services = {}, QWidget* parent = nullptr);
     ~TFMain() override;
 
-    // The language dialog that the language button shows.
-    void SetLanguageDialog(QDialog* dialog);
+    // The language dialog that the language button shows and whose edits hold the codes.
+    void SetLanguageDialog(TFLanguages* dialog);
 
     // Adds `path` to the list when it is a video file that is not listed yet; silent
     // otherwise. Leaves the buttons alone: callers finish the batch once at the end.
@@ -34,10 +37,10 @@ public:
     void FinishBatch();
 
     // What a download run works with.
-    int MovieCount() const;
-    QString MovieCaption(int index) const;
-    void SetFound(int index, const QString& text, FoundImage image);
-    void SelectMovie(int index);
+    int MovieCount() const override;
+    QString MovieCaption(int index) const override;
+    void SetFound(int index, const QString& text, FoundImage image) override;
+    void SelectMovie(int index) override;
     QProgressBar& Progress() const { return *m_progress; }
     QToolButton& GStop() const { return *m_stop; }
     QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
@@ -46,6 +49,18 @@ public:
     bool StopRequested = false;
 
 private:
+    void SetProgressMaximum(int maximum) override;
+    void SetProgressPosition(int position) override;
+    void SetStopEnabled(bool enabled) override;
+    bool IsStopRequested() const override { return StopRequested; }
+    void SetStopRequested(bool requested) override { StopRequested = requested; }
+    QString PrimaryLanguage() const override;
+    QString SecondaryLanguage() const override;
+    bool AllSubtitles() const override;
+    void Repaint() override;
+    void ProcessMessages() override;
+    Prompts& WindowPrompts() override { return m_prompts; }
+
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
@@ -67,7 +82,8 @@ private:
 
     Prompts& m_prompts;
     FileIconCache m_icons;
-    QDialog* m_languageDialog = nullptr;
+    TFLanguages* m_languageDialog = nullptr;
+    DownloadRun m_run;
 
     QToolButton* m_addFile = nullptr;
     QToolButton* m_addFolder = nullptr;

@@ -4,15 +4,12 @@
 #include "RunWindow.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
+#include "platform/SettingText.h"
 
 #include <QFile>
 
 namespace lorvent {
 namespace {
-
-QString FromSetting(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 const QString NothingFound = QStringLiteral(" ");
 
@@ -36,15 +33,15 @@ QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
 }
 
-DownloadRun::DownloadRun(RunWindow& window, SubDBClient subdb, OpenSubtitlesApi openSubtitles)
-    : m_window(window), m_subdb(std::move(subdb)), m_openSubtitles(std::move(openSubtitles)) {}
+DownloadRun::DownloadRun(RunWindow& window, DownloadServices services)
+    : m_window(window), m_services(std::move(services)) {}
 
 void DownloadRun::Execute() {
     if (m_running)
         return;
     RunningMark running(m_running);
 
-    OpenSubtitlesSession session(m_openSubtitles, m_window);
+    OpenSubtitlesSession session(m_services.openSubtitles, m_window);
     if (!session.Start())
         return;
     if (m_window.PrimaryLanguage().size() != 3 || m_window.SecondaryLanguage().size() != 3) {
@@ -71,27 +68,27 @@ void DownloadRun::RunItems(OpenSubtitlesSession& session) {
 }
 
 bool DownloadRun::StopChecked() {
-    if (!m_window.StopRequested())
+    if (!m_window.IsStopRequested())
         return false;
     m_window.SetStopEnabled(false);
     return true;
 }
 
 bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
-    const QString movie = m_window.MoviePath(index);
+    const QString movie = m_window.MovieCaption(index);
     const std::filesystem::path moviePath(QFile::encodeName(movie).toStdString());
-    const QString subdbLabel = FromSetting(settings::SubDBLabel);
-    const QString openSubtitlesLabel = FromSetting(settings::OpenSubtitlesLabel);
+    const QString subdbLabel = SettingText(settings::SubDBLabel);
+    const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
 
     // A SubDB request that failed counts as "not served", like a not-found answer; only a
     // hit is ever stored.
     auto askSubDB = [&](const QString& code) {
         const SubDBAnswer answer =
-            m_subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
+            m_services.subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
         if (answer.outcome != SubDBOutcome::Hit)
             return false;
         SaveSubDBSubtitle(moviePath, answer.text);
-        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), true);
+        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), FoundImage::Found);
         return true;
     };
 
@@ -106,7 +103,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     {
         const QString code = m_window.PrimaryLanguage();
         if (session.Attempt(movie, code) != 0) {
-            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel), true);
+            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel), FoundImage::Found);
             openSubtitlesPrimary = true;
         }
     }
@@ -121,9 +118,10 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     {
         const QString code = m_window.SecondaryLanguage();
         if (session.Attempt(movie, code) != 0)
-            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()), true);
+            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
+                              FoundImage::Found);
         else
-            m_window.SetFound(index, NothingFound, false);
+            m_window.SetFound(index, NothingFound, FoundImage::NotFound);
     }
     m_window.SetProgressPosition(index + 1);
     m_window.SelectMovie(index);

@@ -3,9 +3,18 @@
 #include "opensubtitles/Opensubtitlesapi.h"
 #include "subdb/SubDBClient.h"
 
+#include <QString>
+
 namespace lorvent {
 
+class OpenSubtitlesSession;
 class RunWindow;
+
+// The two services a run asks, reached through their endpoints.
+struct DownloadServices {
+    SubDBClient subdb = SubDBClient();
+    OpenSubtitlesApi openSubtitles = OpenSubtitlesApi();
+};
 
 // One click on "Download Subtitles": walks the movie list from the top and, for each
 // movie, asks SubDB and then OpenSubtitles for the primary language, and both again for
@@ -17,7 +26,7 @@ class RunWindow;
 // Errors are not caught: they end the run where they happen.
 class DownloadRun {
 public:
-    DownloadRun(RunWindow& window, SubDBClient subdb, OpenSubtitlesApi openSubtitles);
+    DownloadRun(RunWindow& window, DownloadServices services);
 
     // Runs to the end. A call made while a run is already letting messages through does
     // nothing: a second run would log in and out under the first one's session.
@@ -25,14 +34,13 @@ public:
     bool IsRunning() const { return m_running; }
 
 private:
-    void RunItems(class OpenSubtitlesSession& session);
+    void RunItems(OpenSubtitlesSession& session);
     // Returns false when the user has asked to stop.
     bool ProcessMovie(int index, OpenSubtitlesSession& session);
     bool StopChecked();
 
     RunWindow& m_window;
-    SubDBClient m_subdb;
-    OpenSubtitlesApi m_openSubtitles;
+    DownloadServices m_services;
     bool m_running = false;
 };
 

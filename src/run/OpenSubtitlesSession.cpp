@@ -5,18 +5,11 @@
 #include "opensubtitles/SearchResponse.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
+#include "platform/SettingText.h"
 
 #include <QFile>
 
 namespace lorvent {
-namespace {
-
-QString FromSetting(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindow& window)
     : m_api(api), m_window(window) {}
 
@@ -31,7 +24,7 @@ bool OpenSubtitlesSession::Start() {
     m_token = members.GetMember(0).GetValue().GetString();
     if (members.GetMember(1).GetValue().GetString() != "200 OK") {
         m_window.WindowPrompts().PlainMessage(
-            "Cannot login to " + FromSetting(settings::OpenSubtitlesLabel) + "!",
+            "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!",
             MessageIcon::None);
         return false;
     }

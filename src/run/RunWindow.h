@@ -6,6 +6,9 @@ namespace lorvent {
 
 class Prompts;
 
+// The two images of the "Found" column, by their index.
+enum class FoundImage { Found = 0, NotFound = 1 };
+
 // What a download run reads and changes in the main window. The run holds no copy of any
 // of it: the list, the language codes and the check box are read afresh at every use,
 // because the user may change them whenever the run lets window messages through.
@@ -14,16 +17,16 @@ public:
     virtual ~RunWindow() = default;
 
     virtual int MovieCount() const = 0;
-    virtual QString MoviePath(int index) const = 0;
-    // Replaces the movie's Found cell with `text` and the tick (found) or the cross.
-    virtual void SetFound(int index, const QString& text, bool found) = 0;
+    virtual QString MovieCaption(int index) const = 0;
+    // Replaces the movie's Found cell as a whole with `text` and `image`.
+    virtual void SetFound(int index, const QString& text, FoundImage image) = 0;
     // Selects and focuses the movie's entry and scrolls it into view.
     virtual void SelectMovie(int index) = 0;
 
     virtual void SetProgressMaximum(int maximum) = 0;
     virtual void SetProgressPosition(int position) = 0;
     virtual void SetStopEnabled(bool enabled) = 0;
-    virtual bool StopRequested() const = 0;
+    virtual bool IsStopRequested() const = 0;
     virtual void SetStopRequested(bool requested) = 0;
 
     virtual QString PrimaryLanguage() const = 0;

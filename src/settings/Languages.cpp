@@ -5,6 +5,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
+#include "platform/SettingText.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -150,9 +151,7 @@ void TFLanguages::WriteSummary() {
 }
 
 void TFLanguages::AdvGlowButton1Click() {
-    const std::string_view page = settings::LanguageReferencePage;
-    m_prompts.OpenWithAssociatedProgram(
-        QUrl(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()))));
+    m_prompts.OpenWithAssociatedProgram(QUrl(SettingText(settings::LanguageReferencePage)));
 }
 
 void TFLanguages::AdvGlowButton3Click() {

@@ -2,6 +2,7 @@
 
 #include "app/MovieListView.h"
 #include "app/StartedWindows.h"
+#include "support/LoopbackServer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -24,7 +25,8 @@ protected:
     void Start(const std::optional<std::string>& languagesIni = std::nullopt) {
         if (languagesIni)
             WriteFile(IniPath(), *languagesIni);
-        m_windows = std::make_unique<StartedWindows>(prompts, QString::fromStdString(IniPath()));
+        m_windows = std::make_unique<StartedWindows>(prompts, services,
+                                                     QString::fromStdString(IniPath()));
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -65,6 +67,9 @@ protected:
 
     TempDir folder;
     ScriptedPrompts prompts;
+    // Nothing listens behind these unless a test points them at its own servers.
+    DownloadServices services{SubDBClient(QuickHttpClient(), RefusingUrl()),
+                              OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc"))};
 
 private:
     std::unique_ptr<StartedWindows> m_windows;

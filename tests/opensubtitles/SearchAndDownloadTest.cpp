@@ -6,6 +6,7 @@
 #include "platform/HttpError.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
+#include "support/XmlRpcAnswers.h"
 #include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,8 @@ using lorvent::test::ZipEntry;
 
 namespace {
 
-using Members = std::vector<std::pair<std::string, std::string>>;
-
-std::string Member(const std::string& name, const std::string& value) {
-    return "<member><name>" + name + "</name><value><string>" + value +
-           "</string></value></member>";
-}
-
-// A search answer as the service sends it: status, result list, seconds.
-std::string SearchAnswer(const std::string& status, const std::string& resultListValue) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<methodResponse><params><param><value>"
-           "<struct>" +
-           Member("status", status) + "<member><name>data</name><value>" + resultListValue +
-           "</value></member><member><name>seconds</name><value><double>0.012</double></value>"
-           "</member></struct></value></param></params></methodResponse>";
-}
+using Members = test::ResultMembers;
+using test::SearchAnswer;
 
 // Everything a search needs: a movie in its own folder and a loopback service that answers
 // the search with `answer` and serves archives under /zip/<name>.
@@ -56,20 +44,13 @@ protected:
 
     std::string Link(const std::string& archive) const { return m_server.Url("/zip/" + archive); }
 
-    // One result with the given members; "@name" as a link value stands for Link("name").
-    std::string Result(const Members& members) const {
-        std::string xml = "<value><struct>";
-        xml += Member("IDSubtitleFile", "1951976245") +
-               "<member><name>IDSubtitle</name><value><int>3512435</int></value></member>";
-        for (const auto& [name, value] : members)
-            xml += Member(name, value.starts_with("@") ? Link(value.substr(1)) : value);
-        return xml + Member("ISO639", "hr") + "</struct></value>";
-    }
-    std::string Results(const std::vector<Members>& results) const {
-        std::string xml = "<array><data>";
-        for (const Members& members : results)
-            xml += Result(members);
-        return xml + "</data></array>";
+    // A result list; "@name" as a member value stands for Link("name").
+    std::string Results(std::vector<Members> results) const {
+        for (Members& members : results)
+            for (auto& member : members)
+                if (member.second.starts_with("@"))
+                    member.second = Link(member.second.substr(1));
+        return test::ResultList(results);
     }
 
     SearchAndDownloadResult Search(bool allSubtitles) {
