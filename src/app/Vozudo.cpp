@@ -154,13 +154,9 @@ void TFMain::SetLanguageDialog(QDialog* dialog) {
     m_languageDialog = dialog;
 }
 
-bool TFMain::AddEntry(const QString& path) {
-    return m_list->AddEntry(path, m_icons.IconFor(path));
-}
-
 void TFMain::AddMovieFile(const QString& path) {
     if (IsVideoFile(path))
-        AddEntry(path);
+        m_list->AddEntry(path);
 }
 
 void TFMain::FinishBatch() {
@@ -192,7 +188,7 @@ void TFMain::GAddFileClick() {
         return;
     // Any chosen file is taken: the user picked it, so no extension filter applies.
     for (const QString& path : chosen)
-        AddEntry(path);
+        m_list->AddEntry(path);
     FinishBatch();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileIconCache.h"
 #include "FoundImages.h"
 
 #include <QMainWindow>
@@ -50,8 +49,6 @@ private:
     QWidget* BuildInformationBar();
     void ConnectHandlers();
 
-    bool AddEntry(const QString& path);
-
     void GAddFileClick();
     void GAddFolderClick();
     void GDeleteClick();
@@ -66,7 +63,6 @@ private:
     void ListView1KeyUp(int key);
 
     Prompts& m_prompts;
-    FileIconCache m_icons;
     QDialog* m_languageDialog = nullptr;
 
     QToolButton* m_addFile = nullptr;
