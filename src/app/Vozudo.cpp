@@ -7,7 +7,6 @@
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -196,17 +195,18 @@ void TFMain::GAddFolderClick() {}
 
 void TFMain::GDeleteClick() {
     m_list->RemoveSelected();
-    if (m_list->Count() == 0) {
-        m_delete->setEnabled(false);
-        m_deleteAll->setEnabled(false);
-        m_download->setEnabled(false);
-    }
+    if (m_list->Count() == 0)
+        DisableListCommands();
     if (!m_list->HasSelection())
         m_delete->setEnabled(false);
 }
 
 void TFMain::GDeleteAllClick() {
     m_list->RemoveAll();
+    DisableListCommands();
+}
+
+void TFMain::DisableListCommands() {
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
     m_download->setEnabled(false);

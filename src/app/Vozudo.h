@@ -48,6 +48,8 @@ private:
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
+    // Delete, Delete all and Download Subtitles, for an empty list.
+    void DisableListCommands();
 
     void GAddFileClick();
     void GAddFolderClick();
