@@ -16,21 +16,23 @@ namespace {
 
 const char* const Extensions[] = {".avi", ".mkv", ".mp4", ".txt", ".nfo", ".jpg"};
 
-// Real files (icons are looked up from them) in shuffled order: half are video files, and
-// every tenth path comes again in capitals.
+// `count` paths of real files (icons are looked up from them) in shuffled order: half are
+// video files, and every tenth path is the one before it again, in capitals.
 class MovieFolder {
 public:
     explicit MovieFolder(int count) {
         std::mt19937 random(42);
         for (int i = 0; i < count; ++i) {
+            if (i % 10 == 9) {
+                m_paths << m_paths.back().toUpper();
+                continue;
+            }
             const bool video = i % 2 == 0;
             const auto name = "Movie " + std::to_string(random() % 100000) + " part " +
                               std::to_string(i) + Extensions[(video ? 0 : 3) + i % 3];
             const auto path = m_folder / name;
             std::ofstream(path).put('x');
             m_paths << QString::fromStdString(path.string());
-            if (i % 10 == 0)
-                m_paths << QString::fromStdString(path.string()).toUpper();
         }
         std::shuffle(m_paths.begin(), m_paths.end(), random);
     }

@@ -50,7 +50,7 @@ MovieListView::MovieListView(QWidget* parent) : QTreeWidget(parent) {
     connect(columns, &QHeaderView::sectionClicked, this, &MovieListView::SortByHeaderClick);
 }
 
-bool MovieListView::AddEntry(const QString& path, const QIcon& icon) {
+bool MovieListView::AddEntry(const QString& path) {
     const QString folded = path.toCaseFolded();
     if (m_foldedPaths.contains(folded))
         return false;
@@ -58,7 +58,7 @@ bool MovieListView::AddEntry(const QString& path, const QIcon& icon) {
         sortItems(0, Qt::AscendingOrder);
         m_inPathOrder = true;
     }
-    insertTopLevelItem(PathInsertPosition(path), new MovieItem(path, icon));
+    insertTopLevelItem(PathInsertPosition(path), new MovieItem(path, m_icons.IconFor(path)));
     m_foldedPaths.insert(folded);
     return true;
 }

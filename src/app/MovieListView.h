@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIconCache.h"
 #include "FoundImages.h"
 
 #include <QSet>
@@ -15,9 +16,9 @@ class MovieListView : public QTreeWidget {
 public:
     explicit MovieListView(QWidget* parent = nullptr);
 
-    // Adds an entry for `path` at its place in path order, unless `path` is listed already
-    // in some letter case. Returns whether it was added.
-    bool AddEntry(const QString& path, const QIcon& icon);
+    // Adds an entry for `path` with the file's icon at its place in path order, unless
+    // `path` is listed already in some letter case. Returns whether it was added.
+    bool AddEntry(const QString& path);
     void RemoveSelected();
     void RemoveAll();
     bool HasSelection() const;
@@ -50,6 +51,7 @@ private:
     void SortByHeaderClick(int column);
     int PathInsertPosition(const QString& path) const;
 
+    FileIconCache m_icons;
     QSet<QString> m_foldedPaths;
     bool m_inPathOrder = true;
 };

@@ -10,7 +10,6 @@
 #include "settings/Languages.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lorvent {
 TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
@@ -150,13 +150,9 @@ void TFMain::SetLanguageDialog(TFLanguages* dialog) {
     m_languageDialog = dialog;
 }
 
-bool TFMain::AddEntry(const QString& path) {
-    return m_list->AddEntry(path, m_icons.IconFor(path));
-}
-
 void TFMain::AddMovieFile(const QString& path) {
     if (IsVideoFile(path))
-        AddEntry(path);
+        m_list->AddEntry(path);
 }
 
 void TFMain::FinishBatch() {
@@ -222,7 +218,7 @@ void TFMain::GAddFileClick() {
         return;
     // Any chosen file is taken: the user picked it, so no extension filter applies.
     for (const QString& path : chosen)
-        AddEntry(path);
+        m_list->AddEntry(path);
     FinishBatch();
 }
 
@@ -230,17 +226,18 @@ void TFMain::GAddFolderClick() {}
 
 void TFMain::GDeleteClick() {
     m_list->RemoveSelected();
-    if (m_list->Count() == 0) {
-        m_delete->setEnabled(false);
-        m_deleteAll->setEnabled(false);
-        m_download->setEnabled(false);
-    }
+    if (m_list->Count() == 0)
+        DisableListCommands();
     if (!m_list->HasSelection())
         m_delete->setEnabled(false);
 }
 
 void TFMain::GDeleteAllClick() {
     m_list->RemoveAll();
+    DisableListCommands();
+}
+
+void TFMain::DisableListCommands() {
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
     m_download->setEnabled(false);

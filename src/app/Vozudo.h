@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileIconCache.h"
 #include "FoundImages.h"
 #include "run/DownloadRun.h"
 #include "run/RunWindow.h"
@@ -64,8 +63,8 @@ private:
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
-
-    bool AddEntry(const QString& path);
+    // Delete, Delete all and Download Subtitles, for an empty list.
+    void DisableListCommands();
 
     void GAddFileClick();
     void GAddFolderClick();
@@ -81,7 +80,6 @@ private:
     void ListView1KeyUp(int key);
 
     Prompts& m_prompts;
-    FileIconCache m_icons;
     TFLanguages* m_languageDialog = nullptr;
     DownloadRun m_run;
 

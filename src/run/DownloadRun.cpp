@@ -27,7 +27,9 @@ private:
 
 } // namespace
 
-QString SubDBLanguage(const QString& code) { return code.left(2).toLower(); }
+QString SubDBLanguage(const QString& code) {
+    return code.left(2).toLower();
+}
 
 QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
@@ -45,8 +47,8 @@ void DownloadRun::Execute() {
     if (!session.Start())
         return;
     if (m_window.PrimaryLanguage().size() != 3 || m_window.SecondaryLanguage().size() != 3) {
-        m_window.WindowPrompts().Message("Language code", "Language codes must be 3 characters long!",
-                                         MessageIcon::Error);
+        m_window.WindowPrompts().Message(
+            "Language code", "Language codes must be 3 characters long!", MessageIcon::Error);
         session.End();
         return;
     }
@@ -103,7 +105,8 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     {
         const QString code = m_window.PrimaryLanguage();
         if (session.Attempt(movie, code) != 0) {
-            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel), FoundImage::Found);
+            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
+                              FoundImage::Found);
             openSubtitlesPrimary = true;
         }
     }

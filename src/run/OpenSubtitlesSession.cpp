@@ -15,17 +15,16 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
 
 bool OpenSubtitlesSession::Start() {
     // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer =
-        m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
+    const std::string answer = m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
     XmlAnswerDocument document(answer);
     // The service lists the token first and the status second.
     const TXMLstructType members =
         GetmethodResponse(document).GetParams().GetParam().GetValue().GetStruct();
     m_token = members.GetMember(0).GetValue().GetString();
     if (members.GetMember(1).GetValue().GetString() != "200 OK") {
-        m_window.WindowPrompts().PlainMessage(
-            "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!",
-            MessageIcon::None);
+        m_window.WindowPrompts().PlainMessage("Cannot login to " +
+                                                  SettingText(settings::OpenSubtitlesLabel) + "!",
+                                              MessageIcon::None);
         return false;
     }
     return true;
@@ -42,6 +41,8 @@ int OpenSubtitlesSession::Attempt(const QString& moviePath, const QString& langu
     return result.resultCount;
 }
 
-void OpenSubtitlesSession::End() { (void)m_api.LogOut(m_token); }
+void OpenSubtitlesSession::End() {
+    (void)m_api.LogOut(m_token);
+}
 
 } // namespace lorvent

@@ -3,7 +3,6 @@
 #include "opensubtitles/Opensubtitlesapi.h"
 
 #include <QString>
-
 #include <string>
 
 namespace lorvent {

@@ -25,8 +25,8 @@ protected:
     void Start(const std::optional<std::string>& languagesIni = std::nullopt) {
         if (languagesIni)
             WriteFile(IniPath(), *languagesIni);
-        m_windows = std::make_unique<StartedWindows>(prompts, services,
-                                                     QString::fromStdString(IniPath()));
+        m_windows =
+            std::make_unique<StartedWindows>(prompts, services, QString::fromStdString(IniPath()));
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));

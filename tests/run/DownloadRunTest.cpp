@@ -27,38 +27,38 @@ class DownloadRunTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         m_server.Http().Get("/", [this](const httplib::Request& request, httplib::Response& r) {
-            const auto hit =
-                subdbHits.find({request.get_param_value("hash"), request.get_param_value("language")});
+            const auto hit = subdbHits.find(
+                {request.get_param_value("hash"), request.get_param_value("language")});
             if (hit == subdbHits.end())
                 r.status = 404;
             else
                 r.set_content(hit->second, "text/plain");
         });
-        m_server.Http().Post("/xml-rpc", [this](const httplib::Request& request,
-                                                httplib::Response& r) {
-            const std::string method = Capture(request.body, "<methodName>(\\w+)</methodName>");
-            if (method == "LogIn") {
-                r.status = loginHttpStatus;
-                r.set_content(LoginAnswer("tok", loginStatus), "text/xml");
-            } else if (method == "SearchSubtitles") {
-                const auto found = searchResults.find({SearchedHash(request.body),
-                                                       SearchedLanguage(request.body)});
-                r.set_content(SearchAnswer("200 OK", found == searchResults.end()
-                                                         ? "<boolean>0</boolean>"
-                                                         : ResultList(found->second)),
-                              "text/xml");
-            } else {
-                r.set_content(SearchAnswer("200 OK", "<boolean>0</boolean>"), "text/xml");
-            }
-        });
-        m_server.Http().Get(R"(/zip/(.+))", [this](const httplib::Request& request,
-                                                   httplib::Response& r) {
-            const auto found = archives.find(request.matches[1]);
-            if (found == archives.end())
-                r.status = 404;
-            else
-                r.set_content(found->second, "application/zip");
-        });
+        m_server.Http().Post(
+            "/xml-rpc", [this](const httplib::Request& request, httplib::Response& r) {
+                const std::string method = Capture(request.body, "<methodName>(\\w+)</methodName>");
+                if (method == "LogIn") {
+                    r.status = loginHttpStatus;
+                    r.set_content(LoginAnswer("tok", loginStatus), "text/xml");
+                } else if (method == "SearchSubtitles") {
+                    const auto found = searchResults.find(
+                        {SearchedHash(request.body), SearchedLanguage(request.body)});
+                    r.set_content(SearchAnswer("200 OK", found == searchResults.end()
+                                                             ? "<boolean>0</boolean>"
+                                                             : ResultList(found->second)),
+                                  "text/xml");
+                } else {
+                    r.set_content(SearchAnswer("200 OK", "<boolean>0</boolean>"), "text/xml");
+                }
+            });
+        m_server.Http().Get(R"(/zip/(.+))",
+                            [this](const httplib::Request& request, httplib::Response& r) {
+                                const auto found = archives.find(request.matches[1]);
+                                if (found == archives.end())
+                                    r.status = 404;
+                                else
+                                    r.set_content(found->second, "application/zip");
+                            });
         services = {SubDBClient(QuickHttpClient(), m_server.Url()),
                     OpenSubtitlesApi(QuickHttpClient(), m_server.Url("/xml-rpc"))};
         Start();
@@ -159,15 +159,19 @@ TEST_F(DownloadRunTest, EachMovieGetsWhatTheServicesHaveInTheirOrder) {
     EXPECT_EQ(List().SelectedCaption(), QString::fromStdString(c.string()));
     EXPECT_FALSE(Enabled("GStop"));
 
-    const std::vector<std::string> expected = {
-        "LogIn",
-        SubDBRequest(a, "hr"),
-        SubDBRequest(b, "hr"), SearchRequest(b, "HRV"),
-        SubDBRequest(b, "en"), SearchRequest(b, "ENG"), "zip b.zip",
-        SubDBRequest(c, "hr"), SearchRequest(c, "HRV"),
-        SubDBRequest(c, "en"), SearchRequest(c, "ENG"),
-        SubDBRequest(d, "hr"),
-        "LogOut"};
+    const std::vector<std::string> expected = {"LogIn",
+                                               SubDBRequest(a, "hr"),
+                                               SubDBRequest(b, "hr"),
+                                               SearchRequest(b, "HRV"),
+                                               SubDBRequest(b, "en"),
+                                               SearchRequest(b, "ENG"),
+                                               "zip b.zip",
+                                               SubDBRequest(c, "hr"),
+                                               SearchRequest(c, "HRV"),
+                                               SubDBRequest(c, "en"),
+                                               SearchRequest(c, "ENG"),
+                                               SubDBRequest(d, "hr"),
+                                               "LogOut"};
     EXPECT_EQ(Requests(), expected);
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -182,9 +186,9 @@ TEST_F(DownloadRunTest, AllSubtitlesAsksOpenSubtitlesAfterASubDBHitButNeverTheSe
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.sub"), "from SubDB");
     EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "from OpenSubtitles");
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"),
-                                                    SearchRequest(a, "HRV"), "zip a.zip",
-                                                    "LogOut"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SearchRequest(a, "HRV"),
+                                        "zip a.zip", "LogOut"}));
 }
 
 // The edits hold codes in capitals, whatever was typed.
@@ -193,9 +197,9 @@ TEST_F(DownloadRunTest, CodesAreReadFromTheEditsAsTheyStandAtEachUse) {
     Languages().EPrimaryLanguage().setText("deu");
     Languages().ESecondaryLanguage().setText("FRA");
     Click("GDownload");
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", SubDBRequest(a, "de"),
-                                                    SearchRequest(a, "DEU"), SubDBRequest(a, "fr"),
-                                                    SearchRequest(a, "FRA"), "LogOut"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(a, "de"), SearchRequest(a, "DEU"),
+                                        SubDBRequest(a, "fr"), SearchRequest(a, "FRA"), "LogOut"}));
     EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
 }
 
@@ -242,9 +246,9 @@ TEST_F(DownloadRunTest, StopConfirmedWhileMessagesAreLetThroughEndsTheRun) {
     EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to stop?");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(prompts.shown[0].question);
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"),
-                                                    SearchRequest(a, "HRV"), SubDBRequest(a, "en"),
-                                                    SearchRequest(a, "ENG"), "LogOut"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SearchRequest(a, "HRV"),
+                                        SubDBRequest(a, "en"), SearchRequest(a, "ENG"), "LogOut"}));
     EXPECT_EQ(Progress().value(), 1);
     EXPECT_FALSE(Enabled("GStop"));
     EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
@@ -273,11 +277,11 @@ TEST_F(DownloadRunTest, ListChangesAndClicksWhileMessagesAreLetThrough) {
         QTest::keyClick(&List(), Qt::Key_Delete);
     });
     Click("GDownload");
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"),
-                                                    SearchRequest(a, "HRV"), SubDBRequest(a, "en"),
-                                                    SearchRequest(a, "ENG"), SubDBRequest(c, "hr"),
-                                                    SearchRequest(c, "HRV"), SubDBRequest(c, "en"),
-                                                    SearchRequest(c, "ENG"), "LogOut"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SearchRequest(a, "HRV"),
+                                        SubDBRequest(a, "en"), SearchRequest(a, "ENG"),
+                                        SubDBRequest(c, "hr"), SearchRequest(c, "HRV"),
+                                        SubDBRequest(c, "en"), SearchRequest(c, "ENG"), "LogOut"}));
     EXPECT_EQ(Captions().size(), 2);
     EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
     EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
@@ -296,9 +300,9 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
     EXPECT_EQ(Found(2), std::make_pair(QString(), -1));
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"),
-                                                    SubDBRequest(b, "hr"), SearchRequest(b, "HRV"),
-                                                    "zip b.zip"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SubDBRequest(b, "hr"),
+                                        SearchRequest(b, "HRV"), "zip b.zip"}));
     EXPECT_TRUE(Enabled("GStop"));
     // The window stays usable and the next run starts afresh.
     archives["b.zip"] = BuildZip({{"b.srt", "x"}});
