@@ -1,0 +1,117 @@
+// A download run over 300 movies against loopback services that answer at once and have
+// nothing: per movie two SubDB requests and two searches, each hash computed as often as
+// the run asks for it. The same requests made by a plain libcurl loop give the share of the
+// network exchanges; what is left is the run's own work (hashing, XML, list updates,
+// message pumping).
+#include "app/StartedWindows.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "support/XmlRpcAnswers.h"
+
+#include <QApplication>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <curl/curl.h>
+
+namespace {
+
+using namespace lorvent;
+
+constexpr int Movies = 300;
+
+class Services {
+public:
+    Services() {
+        m_server.Http().Get("/",
+                            [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+        m_server.Http().Post("/xml-rpc", [](const httplib::Request& request, httplib::Response& r) {
+            r.set_content(request.body.find("<methodName>LogIn<") != std::string::npos
+                              ? test::LoginAnswer("tok", "200 OK")
+                              : test::SearchAnswer("200 OK", "<boolean>0</boolean>"),
+                          "text/xml");
+        });
+        for (int i = 0; i < Movies; ++i)
+            test::WriteFile(m_folder / ("Movie " + std::to_string(1000 + i) + ".mkv"),
+                            test::PatternBytes(200000 + i));
+    }
+    std::string Url(const std::string& path) const { return m_server.Url(path); }
+    const test::TempDir& Folder() const { return m_folder; }
+
+private:
+    test::LoopbackServer m_server;
+    test::TempDir m_folder;
+};
+
+Services& Shared() {
+    static Services services;
+    return services;
+}
+
+void DownloadRun(benchmark::State& state) {
+    Services& services = Shared();
+    test::ScriptedPrompts prompts;
+    test::TempDir settings;
+    StartedWindows windows(prompts,
+                           {SubDBClient(HttpClient(), services.Url("")),
+                            OpenSubtitlesApi(HttpClient(), services.Url("/xml-rpc"))},
+                           QString::fromStdString((settings / "languages.ini").string()));
+    windows.FMain.show();
+    for (const auto& entry : std::filesystem::directory_iterator(services.Folder().Path()))
+        windows.FMain.AddMovieFile(QString::fromStdString(entry.path().string()));
+    windows.FMain.FinishBatch();
+    QApplication::processEvents();
+    auto* download = windows.FMain.findChild<QToolButton*>("GDownload");
+    for (auto _ : state)
+        download->click();
+    state.counters["per movie"] = benchmark::Counter(
+        Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DownloadRun)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+// The same exchanges with a new libcurl handle each, and nothing else.
+void PlainCurlRequests(benchmark::State& state) {
+    Services& services = Shared();
+    const std::string subdb =
+        services.Url("/?action=download&hash=0123456789abcdef0123456789abcdef&language=hr");
+    const std::string xmlRpc = services.Url("/xml-rpc");
+    const std::string search(900, ' ');
+    auto request = [](const std::string& url, const std::string* body) {
+        CURL* handle = curl_easy_init();
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(
+            handle, CURLOPT_WRITEFUNCTION,
+            +[](char*, size_t size, size_t count, void*) { return size * count; });
+        if (body) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body->c_str());
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body->size()));
+        }
+        curl_easy_perform(handle);
+        curl_easy_cleanup(handle);
+    };
+    for (auto _ : state) {
+        request(xmlRpc, &search);
+        for (int i = 0; i < Movies; ++i) {
+            request(subdb, nullptr);
+            request(xmlRpc, &search);
+            request(subdb, nullptr);
+            request(xmlRpc, &search);
+        }
+        request(xmlRpc, &search);
+    }
+    state.counters["per movie"] = benchmark::Counter(
+        Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlainCurlRequests)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
