@@ -31,9 +31,11 @@ void CollectFolders(const fs::path& folder, std::vector<fs::path>& list) {
     list.push_back(folder);
     // A folder that cannot be read simply has no subfolders to offer.
     (void)ForEachEntry(folder, [&list](const fs::directory_entry& entry) {
+        // The listing says what each entry is, so no entry needs a look of its own: a
+        // folder below the path length limit is still taken (its listing then fails), and
+        // a link to a folder is a link, never the folder.
         std::error_code ignored;
-        // symlink_status: a link to a folder is a link, never the folder.
-        if (entry.symlink_status(ignored).type() == fs::file_type::directory && !IsHidden(entry))
+        if (!entry.is_symlink(ignored) && entry.is_directory(ignored) && !IsHidden(entry))
             CollectFolders(entry.path(), list);
     });
 }
