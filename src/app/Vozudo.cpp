@@ -167,8 +167,12 @@ void TFMain::AddMovieFolder(const QString& folder) {
     std::vector<std::filesystem::path> folders;
     CollectFolders(QFile::encodeName(folder).toStdString(), folders);
     for (const std::filesystem::path& each : folders) {
-        for (const std::string& name : ListFolderFiles(each))
-            AddMovieFile(QFile::decodeName(QByteArray::fromStdString((each / name).native())));
+        const std::vector<std::string> names = ListFolderFiles(each);
+        QString prefix = QFile::decodeName(QByteArray::fromStdString(each.native()));
+        if (!prefix.endsWith('/'))
+            prefix += '/';
+        for (const std::string& name : names)
+            AddMovieFile(prefix + QFile::decodeName(QByteArray::fromStdString(name)));
     }
 }
 
