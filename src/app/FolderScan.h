@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lorvent {
 
 // A name that starts with "." is hidden: such files and folders are left out of scans.
-bool IsHiddenName(const std::string& name);
+bool IsHiddenName(std::string_view name);
 
 // Appends `folder`, then every folder below it, depth first, each before its subfolders,
 // siblings in the order the file system lists them. The start folder is always taken;

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QStyledItemDelegate>
 
 namespace lorvent {
@@ -20,6 +21,16 @@ public:
         return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
     }
 };
+
+// The local files and folders among the dropped items, whole: a path is never cut.
+QStringList LocalPaths(const QMimeData* dropped) {
+    QStringList paths;
+    for (const QUrl& url : dropped->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
 
 } // namespace
 
@@ -48,6 +59,8 @@ MovieListView::MovieListView(QWidget* parent) : QTreeWidget(parent) {
     columns->setSortIndicator(0, Qt::AscendingOrder);
     // The header turns its indicator before it reports the click.
     connect(columns, &QHeaderView::sectionClicked, this, &MovieListView::SortByHeaderClick);
+    // Drags arrive at the viewport; nothing else of the window takes drops.
+    viewport()->setAcceptDrops(true);
 }
 
 bool MovieListView::AddEntry(const QString& path) {
@@ -155,6 +168,30 @@ void MovieListView::focusOutEvent(QFocusEvent* event) {
     // Another window taking over (a dialog, another program) is no move to another control.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit FocusLeft();
+}
+
+void MovieListView::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptLocalFiles(event);
+}
+
+void MovieListView::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptLocalFiles(event);
+}
+
+void MovieListView::dropEvent(QDropEvent* event) {
+    AcceptLocalFiles(event);
+    if (event->isAccepted())
+        emit PathsDropped(LocalPaths(event->mimeData()));
+}
+
+void MovieListView::AcceptLocalFiles(QDropEvent* event) {
+    if (!(event->possibleActions() & Qt::CopyAction) || LocalPaths(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // Always a copy: a source offering to move its files would delete them after the drop.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace lorvent

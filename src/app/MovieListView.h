@@ -40,16 +40,22 @@ signals:
     void KeyReleased(int key);
     // The keyboard focus went to another control of the program.
     void FocusLeft();
+    // Local files or folders were dropped on the list; `paths` in the order of the drop.
+    void PathsDropped(const QStringList& paths);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SortByHeaderClick(int column);
     int PathInsertPosition(const QString& path) const;
+    void AcceptLocalFiles(QDropEvent* event);
 
     FileIconCache m_icons;
     QSet<QString> m_foldedPaths;

@@ -1,5 +1,6 @@
 #include "Vozudo.h"
 
+#include "FolderScan.h"
 #include "MovieListView.h"
 #include "ToolbarStrip.h"
 #include "VideoExtensions.h"
@@ -11,6 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +28,8 @@
 
 namespace lorvent {
 TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)) {
+    : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
+      m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
     setWindowTitle("Lorvent 2.0");
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
@@ -144,6 +149,8 @@ void TFMain::ConnectHandlers() {
     ConnectGuarded(m_list, &MovieListView::FocusLeft, this, m_prompts, [this] { ListView1Exit(); });
     ConnectGuarded(m_list, &MovieListView::KeyReleased, this, m_prompts,
                    [this](int key) { ListView1KeyUp(key); });
+    ConnectGuarded(m_list, &MovieListView::PathsDropped, this, m_prompts,
+                   [this](const QStringList& paths) { ListView1DragDrop(paths); });
 }
 
 void TFMain::SetLanguageDialog(TFLanguages* dialog) {
@@ -153,6 +160,20 @@ void TFMain::SetLanguageDialog(TFLanguages* dialog) {
 void TFMain::AddMovieFile(const QString& path) {
     if (IsVideoFile(path))
         m_list->AddEntry(path);
+}
+
+void TFMain::AddMovieFolder(const QString& folder) {
+    // Paths go to the file system as the bytes they name, never re-encoded or cut.
+    std::vector<std::filesystem::path> folders;
+    CollectFolders(QFile::encodeName(folder).toStdString(), folders);
+    for (const std::filesystem::path& each : folders) {
+        const std::vector<std::string> names = ListFolderFiles(each);
+        QString prefix = QFile::decodeName(QByteArray::fromStdString(each.native()));
+        if (!prefix.endsWith('/'))
+            prefix += '/';
+        for (const std::string& name : names)
+            AddMovieFile(prefix + QFile::decodeName(QByteArray::fromStdString(name)));
+    }
 }
 
 void TFMain::FinishBatch() {
@@ -222,7 +243,14 @@ void TFMain::GAddFileClick() {
     FinishBatch();
 }
 
-void TFMain::GAddFolderClick() {}
+void TFMain::GAddFolderClick() {
+    const QString chosen = m_prompts.ExistingFolder("Choose a movie folder", m_lastFolder);
+    if (chosen.isEmpty())
+        return;
+    m_lastFolder = chosen;
+    AddMovieFolder(chosen);
+    FinishBatch();
+}
 
 void TFMain::GDeleteClick() {
     m_list->RemoveSelected();
@@ -287,6 +315,20 @@ void TFMain::ListView1Exit() {
 void TFMain::ListView1KeyUp(int key) {
     if (key == Qt::Key_Delete && m_list->HasSelection())
         GDeleteClick();
+}
+
+void TFMain::ListView1DragDrop(const QStringList& paths) {
+    // A listing error leaves this handler at once: the items after that folder are not
+    // looked at, and the batch is not finished.
+    for (const QString& path : paths) {
+        // Links count as what they point at.
+        const QFileInfo item(path);
+        if (item.isFile())
+            AddMovieFile(path);
+        else if (item.isDir())
+            AddMovieFolder(path);
+    }
+    FinishBatch();
 }
 
 } // namespace lorvent

@@ -32,6 +32,11 @@ public:
     // Adds `path` to the list when it is a video file that is not listed yet; silent
     // otherwise. Leaves the buttons alone: callers finish the batch once at the end.
     void AddMovieFile(const QString& path);
+    // Offers every plain, non-hidden file of `folder` and of the folders below it to
+    // AddMovieFile, folder by folder. A folder that cannot be listed raises
+    // FolderListingError: what was added until then stays, the remaining folders are not
+    // listed. Leaves the buttons alone, as AddMovieFile does.
+    void AddMovieFolder(const QString& folder);
     // Enables Delete all and Download Subtitles when the list holds an entry.
     void FinishBatch();
 
@@ -78,10 +83,14 @@ private:
     void ListView1DblClick();
     void ListView1Exit();
     void ListView1KeyUp(int key);
+    void ListView1DragDrop(const QStringList& paths);
 
     Prompts& m_prompts;
     TFLanguages* m_languageDialog = nullptr;
     DownloadRun m_run;
+    // Where the folder dialog opens: the folder last chosen there, at first the folder
+    // that was current when the window was made.
+    QString m_lastFolder;
 
     QToolButton* m_addFile = nullptr;
     QToolButton* m_addFolder = nullptr;

@@ -1,12 +1,16 @@
 #include "app/FolderScan.h"
 
 #include "support/TempDir.h"
+#include "support/UnreachableFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace lorvent;
 using lorvent::test::TempDir;
+using lorvent::test::UnreachableFolder;
 using lorvent::test::WriteFile;
 
 namespace {
@@ -73,4 +77,24 @@ TEST(FolderScanTest, UnlistableFolderIsAnErrorNamingIt) {
         EXPECT_NE(std::string(error.what()).find((dir / "vanished").string()), std::string::npos);
     }
     EXPECT_EQ(Collect(dir / "vanished"), std::vector<fs::path>{dir / "vanished"});
+}
+
+// A folder that cannot be opened stays in the walk's list, without subfolders, so that
+// listing it fails when its turn comes.
+TEST(FolderScanTest, AFolderThatCannotBeOpenedIsKeptAndFailsItsListing) {
+    TempDir dir;
+    const UnreachableFolder unreachable(dir.Path());
+    const auto list = Collect(dir.Path());
+    EXPECT_EQ(list.back(), unreachable.Path());
+    EXPECT_THROW(ListFolderFiles(unreachable.Path()), FolderListingError);
+}
+
+TEST(FolderScanTest, AFolderWithoutPermissionIsKeptAndFailsItsListing) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may read any folder; the folder that cannot be opened stands in";
+    TempDir dir;
+    fs::create_directories(dir / "closed/inner");
+    ::chmod((dir / "closed").c_str(), 0);
+    EXPECT_EQ(Collect(dir.Path()), (std::vector<fs::path>{dir.Path(), dir / "closed"}));
+    EXPECT_THROW(ListFolderFiles(dir / "closed"), FolderListingError);
 }

@@ -8,14 +8,21 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace lorvent::test {
+
+// A path as the windows hold it.
+inline QString QPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
 // The program's two windows as at start-up, on scripted prompts, with languages.ini in a
 // temporary folder; the main window is shown (offscreen) and active.

@@ -24,7 +24,8 @@ QStringList ScriptedPrompts::OpenFileNames() {
     return choose();
 }
 
-QString ScriptedPrompts::ExistingFolder(const QString&, const QString& startFolder) {
+QString ScriptedPrompts::ExistingFolder(const QString& title, const QString& startFolder) {
+    folderDialogTitles.append(title);
     folderDialogStarts.append(startFolder);
     if (folderChoices.empty())
         return {};

@@ -35,6 +35,7 @@ public:
     QList<ShownMessage> shown;
     QList<QUrl> opened;
     int fileDialogs = 0;
+    QList<QString> folderDialogTitles;
     QList<QString> folderDialogStarts;
 };
 

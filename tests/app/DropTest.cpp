@@ -1,0 +1,143 @@
+#include "MainWindowFixture.h"
+#include "support/UnreachableFolder.h"
+
+#include <QHeaderView>
+#include <QMimeData>
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using namespace lorvent;
+using namespace lorvent::test;
+
+namespace {
+
+class DropTest : public MainWindowFixture {
+protected:
+    // Drags `items` over `target` and drops them there as the desktop does, offering a copy
+    // or a move; returns the drop event for what the target made of it.
+    struct DropResult {
+        bool accepted;
+        Qt::DropAction action;
+    };
+    DropResult DropOn(QWidget& target, const QList<QUrl>& items) {
+        QMimeData data;
+        data.setUrls(items);
+        const QPoint at = target.rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &move);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(&target, &drop);
+        return {drop.isAccepted(), drop.dropAction()};
+    }
+    DropResult Drop(std::initializer_list<fs::path> items) {
+        QList<QUrl> urls;
+        for (const fs::path& item : items)
+            urls << QUrl::fromLocalFile(QPath(item));
+        return DropOn(*List().viewport(), urls);
+    }
+    QStringList InTree(std::initializer_list<const char*> names) {
+        QStringList paths;
+        for (const char* name : names)
+            paths << QPath(tree / name);
+        return paths;
+    }
+
+    TempDir tree;
+};
+
+} // namespace
+
+TEST_F(DropTest, DroppedVideoFilesAreAddedAndEverythingElseSkippedSilently) {
+    for (const char* file : {"c.avi", "a.mkv", "A.MKV", "b.mp4", "notes.txt"})
+        WriteFile(tree / file, "x");
+    const DropResult dropped = Drop(
+        {tree / "c.avi", tree / "notes.txt", tree / "a.mkv", tree / "gone.avi", tree / "b.mp4"});
+    EXPECT_TRUE(dropped.accepted);
+    // Never a move: the source must not delete what was dropped.
+    EXPECT_EQ(dropped.action, Qt::CopyAction);
+    EXPECT_EQ(Captions(), InTree({"a.mkv", "b.mp4", "c.avi"}));
+    EXPECT_TRUE(Enabled("GDeleteAll"));
+    EXPECT_TRUE(Enabled("GDownload"));
+
+    // Listed already, in the same or another letter case.
+    Drop({tree / "a.mkv", tree / "A.MKV"});
+    EXPECT_EQ(Captions(), InTree({"a.mkv", "b.mp4", "c.avi"}));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(DropTest, FilesAndFoldersInAnyOrderEndSortedAsAddFolderWouldListThem) {
+    for (const char* file : {"F/x.avi", "F/S/y.mp4", "F/z.txt", "F/.hidden/h.avi", "m.avi"})
+        WriteFile(tree / file, "x");
+    fs::create_directory_symlink(tree / "F", tree / "linkToF");
+    fs::create_symlink(tree / "m.avi", tree / "linkToM.avi");
+    const QStringList expected = InTree({"F/S/y.mp4", "F/x.avi", "m.avi"});
+
+    Drop({tree / "m.avi", tree / "F"});
+    EXPECT_EQ(Captions(), expected);
+    Click("GDeleteAll");
+    Drop({tree / "F", tree / "m.avi"});
+    EXPECT_EQ(Captions(), expected);
+
+    Click("GDeleteAll");
+    prompts.folderChoices.push_back(QPath(tree / "F"));
+    Click("GAddFolder");
+    Drop({tree / "m.avi"});
+    EXPECT_EQ(Captions(), expected);
+
+    // Links count as what they point at.
+    Click("GDeleteAll");
+    Drop({tree / "linkToF", tree / "linkToM.avi"});
+    EXPECT_EQ(Captions(), InTree({"linkToF/S/y.mp4", "linkToF/x.avi", "linkToM.avi"}));
+}
+
+TEST_F(DropTest, OnlyNonVideosOnAnEmptyListLeaveItEmptyAndTheButtonsDisabled) {
+    WriteFile(tree / "notes.txt", "x");
+    WriteFile(tree / "Extras/cover.jpg", "x");
+    Drop({tree / "notes.txt", tree / "Extras"});
+    EXPECT_TRUE(Captions().isEmpty());
+    EXPECT_FALSE(Enabled("GDeleteAll"));
+    EXPECT_FALSE(Enabled("GDownload"));
+}
+
+TEST_F(DropTest, OnlyTheListTakesDropsOfLocalFiles) {
+    WriteFile(tree / "a.avi", "x");
+    const QList<QUrl> video{QUrl::fromLocalFile(QPath(tree / "a.avi"))};
+    for (const char* elsewhere :
+         {"GAddFile", "AdvToolBar1", "GDownload", "W7InformationBar1", "Label1", "GStop"}) {
+        EXPECT_FALSE(DropOn(Find<QWidget>(elsewhere), video).accepted) << elsewhere;
+        EXPECT_TRUE(Captions().isEmpty()) << elsewhere;
+    }
+    EXPECT_FALSE(DropOn(*List().viewport(), {QUrl("https://example.org/a.avi")}).accepted);
+    EXPECT_TRUE(DropOn(*List().viewport(), video).accepted);
+    EXPECT_EQ(Captions(), QStringList{QPath(tree / "a.avi")});
+}
+
+TEST_F(DropTest, ALongDroppedPathIsTakenWhole) {
+    // Cut to 255 characters, the long path would name this other movie.
+    const fs::path folder = tree / std::string(200, 'f');
+    const size_t nameLength = 255 - (folder.string().size() + 1);
+    const fs::path decoy = folder / (std::string(nameLength - 4, 'm') + ".avi");
+    const fs::path whole = decoy.string() + " - extended.avi";
+    ASSERT_EQ(decoy.string().size(), 255u);
+    WriteFile(decoy, "x");
+    WriteFile(whole, "x");
+    Drop({whole});
+    EXPECT_EQ(Captions(), QStringList{QPath(whole)});
+}
+
+TEST_F(DropTest, AFolderThatCannotBeListedEndsTheDrop) {
+    WriteFile(tree / "a.avi", "x");
+    WriteFile(tree / "z.avi", "x");
+    fs::create_directory(tree / "D");
+    const UnreachableFolder unreachable(tree / "D");
+    Drop({tree / "a.avi", tree / "D", tree / "z.avi"});
+    EXPECT_EQ(Captions(), InTree({"a.avi"}));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    // The items after the folder are not looked at, and the drop ends unfinished.
+    EXPECT_FALSE(Enabled("GDeleteAll"));
+}
