@@ -79,6 +79,8 @@ TEST(OpensubtitlesapiTest, BrokenOrSilentServersGiveTheEmptyAnswer) {
         {"Content-Length shorter than the body",
          "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n" + Reply, false, Reply.substr(0, 21)},
         {"not HTTP at all", "SSH-2.0-OpenSSH_9.2\r\n", false, ""},
+        {"announced far over the size limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n", true, ""},
     };
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw, c.holdOpen);
