@@ -134,3 +134,14 @@ TEST(HttpClientTest, BodyOverTheLimitIsRefusedHoweverItIsSent) {
             << c.what;
     }
 }
+
+TEST(HttpClientTest, TrickleThatNeverStallsEndsAfterTheTransferTimeOut) {
+    test::RawHttpServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" +
+                                    std::string(1000, 's'),
+                                false, std::chrono::milliseconds(20));
+    HttpLimits limits;
+    limits.stallTimeoutSeconds = 1;
+    limits.transferTimeoutSeconds = 2;
+    const std::string error = ErrorOf([&] { HttpClient(limits).Download(trickle.Url("/")); });
+    EXPECT_TRUE(error.starts_with("Operation timed out after")) << error;
+}
