@@ -135,12 +135,13 @@ TEST(HttpClientTest, BodyOverTheLimitIsRefusedHoweverItIsSent) {
     }
 }
 
-TEST(HttpClientTest, TrickleThatNeverStallsEndsAfterTheTransferTimeOut) {
+// A byte every 20 ms never stalls; only the time-out for the whole request ends it.
+TEST(HttpClientTest, TrickleEndsAfterTheTransferTimeOut) {
     test::RawHttpServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" +
                                     std::string(1000, 's'),
                                 false, std::chrono::milliseconds(20));
     HttpLimits limits;
-    limits.stallTimeoutSeconds = 1;
+    limits.stallTimeoutSeconds = 3;
     limits.transferTimeoutSeconds = 2;
     const std::string error = ErrorOf([&] { HttpClient(limits).Download(trickle.Url("/")); });
     EXPECT_TRUE(error.starts_with("Operation timed out after")) << error;
