@@ -63,26 +63,48 @@ void BM_ReadSearchAnswer_EveryAccessFromRoot(benchmark::State& state) {
 }
 
 // The same reads through views held along the way, as the search does them.
-void BM_ReadSearchAnswer_HeldViews(benchmark::State& state) {
-    for (auto _ : state) {
-        XmlAnswerDocument document(Answer());
-        const IXMLstructType top = Top(document);
-        benchmark::DoNotOptimize(top.GetMember(0).GetValue().GetString());
-        const IXMLdataType results = top.GetMember(1).GetValue().GetArray().GetData();
-        const int count = results.GetCount();
-        for (int k = 0; k < count; ++k) {
-            const IXMLstructType result = results.GetValue(k).GetStruct();
-            for (int j = 0; j < result.GetCount(); ++j) {
-                const IXMLmemberType member = result.GetMember(j);
-                const std::string name = member.GetName();
-                if (name == "SubFileName" || name == "ZipDownloadLink")
-                    benchmark::DoNotOptimize(member.GetValue().GetString());
-            }
+void ReadThroughHeldViews(const std::string& answer) {
+    XmlAnswerDocument document(answer);
+    const IXMLstructType top = Top(document);
+    benchmark::DoNotOptimize(top.GetMember(0).GetValue().GetString());
+    const IXMLdataType results = top.GetMember(1).GetValue().GetArray().GetData();
+    const int count = results.GetCount();
+    for (int k = 0; k < count; ++k) {
+        const IXMLstructType result = results.GetValue(k).GetStruct();
+        for (int j = 0; j < result.GetCount(); ++j) {
+            const IXMLmemberType member = result.GetMember(j);
+            const std::string name = member.GetName();
+            if (name == "SubFileName" || name == "ZipDownloadLink")
+                benchmark::DoNotOptimize(member.GetValue().GetString());
         }
     }
 }
 
+void BM_ReadSearchAnswer_HeldViews(benchmark::State& state) {
+    for (auto _ : state)
+        ReadThroughHeldViews(Answer());
+}
+
+// No service sends a list of a million results, but a hostile one may: the time must grow
+// in proportion to the list, not faster.
+void BM_ReadSearchAnswer_EmptyResults(benchmark::State& state) {
+    std::string answer = "<methodResponse><params><param><value><struct><member><value><string>"
+                         "200 OK</string></value></member><member><value><array><data>";
+    for (int k = 0; k < state.range(0); ++k)
+        answer += "<value/>";
+    answer += "</data></array></value></member></struct></value></param></params>"
+              "</methodResponse>";
+    for (auto _ : state)
+        ReadThroughHeldViews(answer);
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_ReadSearchAnswer_EveryAccessFromRoot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSearchAnswer_HeldViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSearchAnswer_EmptyResults)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -10,6 +10,11 @@ if(LORVENT_SANITIZE)
   target_compile_options(lorvent_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(lorvent_options INTERFACE -fsanitize=address,undefined)
+  # The instrumentation makes GCC see uninitialised reads that are not there (in
+  # <regex> among others); warnings must stay errors-clean for the sanitizer pass too.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(lorvent_options INTERFACE -Wno-maybe-uninitialized)
+  endif()
 endif()
 if(LORVENT_FUZZ)
   # Coverage for libFuzzer in every library the fuzz targets link.

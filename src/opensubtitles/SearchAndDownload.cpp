@@ -42,7 +42,7 @@ std::filesystem::path TargetPath(const std::filesystem::path& moviePath, int pos
 void InstallSubtitle(std::string_view archive, const std::filesystem::path& moviePath, int position,
                      std::string_view subtitleFileName) {
     const ArchiveMember member =
-        ReadArchiveMember(archive, subtitleFileName, settings::MaxDownloadBytes);
+        ReadArchiveMember(archive, subtitleFileName, settings::MaxSubtitleFileBytes);
     const std::string_view extractedName = LastComponent(member.storedName);
     if (extractedName.empty() || extractedName == "." || extractedName == "..")
         throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +

@@ -79,6 +79,7 @@ EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer&
     // A stall is a second-long stretch without a single byte moving.
     Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
     Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stallTimeoutSeconds));
+    Check(curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.transferTimeoutSeconds));
     Check(curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
                            static_cast<curl_off_t>(limits.maxBodyBytes)));
     Check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody));

@@ -11,6 +11,7 @@ namespace lorvent {
 struct HttpLimits {
     long connectTimeoutSeconds = settings::ConnectTimeoutSeconds;
     long stallTimeoutSeconds = settings::StallTimeoutSeconds;
+    long transferTimeoutSeconds = settings::TransferTimeoutSeconds;
     std::uint64_t maxBodyBytes = settings::MaxDownloadBytes;
 };
 

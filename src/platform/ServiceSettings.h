@@ -27,8 +27,17 @@ inline constexpr std::string_view AboutAuthor = "Lorvent developers";
 // byte for StallTimeoutSeconds is abandoned.
 inline constexpr long ConnectTimeoutSeconds = 15;
 inline constexpr long StallTimeoutSeconds = 30;
+// A server that trickles a byte now and then never stalls, so every request also ends
+// after TransferTimeoutSeconds in all. No answer or archive of either service takes
+// nearly this long on a working connection.
+inline constexpr long TransferTimeoutSeconds = 300;
 // No subtitle archive or service answer comes near this size; anything larger is
-// refused before it fills memory or disk.
+// refused before it fills memory: at once when its Content-Length says so, otherwise as
+// soon as the bytes received pass it.
 inline constexpr std::uint64_t MaxDownloadBytes = 64ull * 1024 * 1024;
+// No subtitle file comes near this size either. A small archive can unpack to gigabytes,
+// so a member is refused as soon as its unpacked bytes pass this, whatever its header
+// claims, before anything is written.
+inline constexpr std::uint64_t MaxSubtitleFileBytes = 64ull * 1024 * 1024;
 
 } // namespace lorvent::settings

@@ -1,6 +1,7 @@
 #include "opensubtitles/Opensubtitlesapi.h"
 
 #include "support/LoopbackServer.h"
+#include "support/RawHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,51 @@ TEST(OpensubtitlesapiTest, EveryFailedCallGivesTheEmptyAnswer) {
     for (const Case& c : {Case{200, ""}, Case{500, Reply}, Case{404, Reply}, Case{302, Reply}}) {
         LoopbackServer server;
         Answer(server, c.status, c.body);
-        EXPECT_EQ(OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply), "")
+        EXPECT_EQ(
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply), "")
             << c.status;
     }
     const OpenSubtitlesApi refused(test::QuickHttpClient(), test::RefusingUrl("/xml-rpc"));
     EXPECT_EQ(refused.PostXmlRpc(Reply), "");
     EXPECT_EQ(refused.LogIn("", "", "hrv", "OSTestUserAgent"), "");
+}
+
+TEST(OpensubtitlesapiTest, BrokenOrSilentServersGiveTheEmptyAnswer) {
+    struct Case {
+        const char* what;
+        std::string raw;
+        bool holdOpen;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"closed in the middle of the body",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + Reply.substr(0, 40), false, ""},
+        {"Content-Length longer than the body, connection held",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + Reply, true, ""},
+        {"error status without a reason phrase", "HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n", false,
+         ""},
+        // A missing reason phrase is allowed; the answer counts by its status alone.
+        {"success without a reason phrase",
+         "HTTP/1.1 200\r\nContent-Length: " + std::to_string(Reply.size()) + "\r\n\r\n" + Reply,
+         false, Reply},
+        // Only the promised bytes are the answer; what follows them is not read.
+        {"Content-Length shorter than the body",
+         "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n" + Reply, false, Reply.substr(0, 21)},
+        {"not HTTP at all", "SSH-2.0-OpenSSH_9.2\r\n", false, ""},
+        {"announced far over the size limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n", true, ""},
+    };
+    for (const Case& c : cases) {
+        test::RawHttpServer server(c.raw, c.holdOpen);
+        EXPECT_EQ(
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply),
+            c.answer)
+            << c.what;
+    }
+    test::SilentServer silent;
+    EXPECT_EQ(
+        OpenSubtitlesApi(test::QuickHttpClient(), silent.Url("/xml-rpc")).LogIn("", "", "hrv", "x"),
+        "");
 }
 
 TEST(OpensubtitlesapiTest, RequestsSendTheirDocumentsByteForByte) {

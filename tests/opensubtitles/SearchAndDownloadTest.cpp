@@ -4,6 +4,7 @@
 #include "opensubtitles/SearchResponse.h"
 #include "opensubtitles/SubtitleArchive.h"
 #include "platform/HttpError.h"
+#include "support/FolderSnapshot.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "support/XmlRpcAnswers.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace lorvent;
@@ -250,4 +252,66 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
         EXPECT_THROW(Search(true), XmlAnswerError) << answer;
     }
     EXPECT_TRUE(m_messages.empty());
+}
+
+namespace {
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    repeated.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+} // namespace
+
+// Answers no service sends, but a broken or hostile one might: each ends with a count or
+// an error of the answer's model, quickly, and touches no file.
+TEST_F(SearchAndDownloadTest, HostileAnswersEndWithACountOrAnErrorAndTouchNothing) {
+    const int deep = 10000;
+    const int many = 1000000;
+    struct Case {
+        const char* what;
+        std::string answer;
+        std::optional<int> count; // none: the model's error
+        bool message = false;
+    };
+    const std::vector<Case> cases = {
+        {"not well-formed", SearchAnswer("200 OK", "<array><data></array></data>"), std::nullopt},
+        {"cut off", SearchAnswer("200 OK", "").substr(0, 150), std::nullopt},
+        {"nested 10,000 levels deep",
+         SearchAnswer("200 OK", Repeated("<array><data><value>", deep) +
+                                    Repeated("</value></data></array>", deep)),
+         1},
+        {"status nested 10,000 levels deep",
+         SearchAnswer(Repeated("<x>", deep) + Repeated("</x>", deep), "<boolean>0</boolean>"),
+         std::nullopt},
+        {"nested 10,000 levels and never closed",
+         "<methodResponse>" + Repeated("<value><struct><member>", deep), std::nullopt},
+        {"a million results",
+         SearchAnswer("200 OK", "<array><data>" + Repeated("<value/>", many) + "</data></array>"),
+         many},
+        {"a million members in one result",
+         SearchAnswer("200 OK", "<array><data><value><struct>" + Repeated("<member/>", many) +
+                                    "</struct></value></data></array>"),
+         1},
+        {"a million members before the status",
+         "<methodResponse><params><param><value><struct>" + Repeated("<member/>", many) +
+             "</struct></value></param></params></methodResponse>",
+         0, true},
+    };
+    const test::FolderSnapshot before = test::SnapshotFolder(m_dir.Path());
+    for (const Case& c : cases) {
+        m_messages.clear();
+        m_answer = c.answer;
+        if (c.count) {
+            EXPECT_EQ(Search(true).resultCount, *c.count) << c.what;
+        } else {
+            EXPECT_THROW(Search(true), XmlAnswerError) << c.what;
+        }
+        EXPECT_EQ(m_messages.size(), c.message ? 1u : 0u) << c.what;
+    }
+    EXPECT_EQ(Downloads(), 0);
+    EXPECT_EQ(test::SnapshotFolder(m_dir.Path()), before);
 }

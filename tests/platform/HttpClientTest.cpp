@@ -2,6 +2,7 @@
 
 #include "platform/HttpError.h"
 #include "support/LoopbackServer.h"
+#include "support/RawHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,45 @@ TEST(HttpClientTest, BodyOverTheLimitIsRefused) {
     EXPECT_THROW(HttpClient(limits).Download(server.Url("/big")), HttpTransportError);
     limits.maxBodyBytes = 4096;
     EXPECT_EQ(HttpClient(limits).Download(server.Url("/big")).size(), 4096u);
+}
+
+TEST(HttpClientTest, BodyOverTheLimitIsRefusedHoweverItIsSent) {
+    const std::string body(4096, 'z');
+    struct Case {
+        const char* what;
+        std::string raw;
+        bool holdOpen;
+    };
+    const std::vector<Case> cases = {
+        {"with its length", "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + body, false},
+        {"without a length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body, false},
+        {"in chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1000\r\n" + body + "\r\n0\r\n\r\n",
+         false},
+        // Refused on the header alone: the server sends nothing more, and no time-out is waited
+        // for.
+        {"announced far over the limit", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n",
+         true},
+    };
+    HttpLimits limits;
+    limits.maxBodyBytes = 1000;
+    limits.stallTimeoutSeconds = 30;
+    for (const Case& c : cases) {
+        test::RawHttpServer server(c.raw, c.holdOpen);
+        EXPECT_EQ(ErrorOf([&] { HttpClient(limits).Download(server.Url("/")); }),
+                  "The answer is larger than the limit of 1000 bytes")
+            << c.what;
+    }
+}
+
+// A byte every 20 ms never stalls; only the time-out for the whole request ends it.
+TEST(HttpClientTest, TrickleEndsAfterTheTransferTimeOut) {
+    test::RawHttpServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" +
+                                    std::string(1000, 's'),
+                                false, std::chrono::milliseconds(20));
+    HttpLimits limits;
+    limits.stallTimeoutSeconds = 3;
+    limits.transferTimeoutSeconds = 2;
+    const std::string error = ErrorOf([&] { HttpClient(limits).Download(trickle.Url("/")); });
+    EXPECT_TRUE(error.starts_with("Operation timed out after")) << error;
 }

@@ -1,6 +1,8 @@
 #include "app/MainWindowFixture.h"
 #include "opensubtitles/OpenSubtitlesHash.h"
+#include "platform/ServiceSettings.h"
 #include "subdb/SubDBHash.h"
+#include "support/FolderSnapshot.h"
 #include "support/XmlRpcAnswers.h"
 #include "support/ZipBuilder.h"
 
@@ -8,7 +10,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -37,7 +41,9 @@ protected:
         m_server.Http().Post(
             "/xml-rpc", [this](const httplib::Request& request, httplib::Response& r) {
                 const std::string method = Capture(request.body, "<methodName>(\\w+)</methodName>");
-                if (method == "LogIn") {
+                if (method == silentMethod) {
+                    HoldAnswer();
+                } else if (method == "LogIn") {
                     r.status = loginHttpStatus;
                     r.set_content(LoginAnswer("tok", loginStatus), "text/xml");
                 } else if (method == "SearchSubtitles") {
@@ -62,6 +68,21 @@ protected:
         services = {SubDBClient(QuickHttpClient(), m_server.Url()),
                     OpenSubtitlesApi(QuickHttpClient(), m_server.Url("/xml-rpc"))};
         Start();
+    }
+    ~DownloadRunTest() override { ReleaseHeldAnswers(); }
+
+    // Keeps the request and sends nothing back until the test releases it.
+    void HoldAnswer() {
+        std::unique_lock lock(m_holdMutex);
+        const int releases = m_releases;
+        m_released.wait_for(lock, std::chrono::seconds(60), [&] { return m_releases != releases; });
+    }
+    void ReleaseHeldAnswers() {
+        {
+            std::lock_guard lock(m_holdMutex);
+            ++m_releases;
+        }
+        m_released.notify_all();
     }
 
     static std::string SearchedHash(const std::string& body) {
@@ -132,8 +153,13 @@ protected:
     std::map<std::string, std::string> archives;
     std::string loginStatus = "200 OK";
     int loginHttpStatus = 200;
+    // The XML-RPC method whose requests the server takes and never answers.
+    std::string silentMethod;
 
 private:
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    int m_releases = 0;
     LoopbackServer m_server;
 };
 
@@ -309,6 +335,96 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     Click("GDownload");
     EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_FALSE(Enabled("GStop"));
+}
+
+// The service takes the request of this XML-RPC method and never answers it.
+class SilentServiceTest : public DownloadRunTest,
+                          public testing::WithParamInterface<const char*> {};
+
+TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
+    const fs::path a = AddMovie("a.avi");
+    WriteFile(folder / "Movies/notes.txt", "mine");
+    const FolderSnapshot files = SnapshotFolder(folder.Path());
+    silentMethod = GetParam();
+    Click("GDownload");
+    const std::vector<std::string> answered = Requests();
+    ReleaseHeldAnswers();
+
+    const bool search = silentMethod == "SearchSubtitles";
+    const std::vector<std::string> beforeSearch = {"LogIn", SubDBRequest(a, "hr")};
+    EXPECT_EQ(answered, search ? beforeSearch : std::vector<std::string>());
+    // What a failed call leaves to read: an answer without members.
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "List index out of bounds (0) in \"struct\" with 0 items.");
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(Enabled("GStop"), search);
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+    EXPECT_EQ(SnapshotFolder(folder.Path()), files);
+
+    silentMethod.clear();
+    ServeOpenSubtitles(a, "HRV", "a.zip", "a.srt", "subtitle of a");
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "subtitle of a");
+    EXPECT_FALSE(Enabled("GStop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogInOrSearch, SilentServiceTest,
+                         testing::Values("LogIn", "SearchSubtitles"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) {
+    const fs::path a = AddMovie("a.avi");
+    // A sound archive would replace this file with its member and rename it to a.srt.
+    WriteFile(folder / "Movies/a.Croatian.srt", "older download");
+    WriteFile(folder / "Movies/notes.txt", "mine");
+    ServeOpenSubtitles(a, "HRV", "a.zip", "a.Croatian.srt", "new");
+    const std::string sound = archives["a.zip"];
+    std::string damaged = BuildZip({{"a.Croatian.srt", PatternBytes(5000), false}});
+    damaged[2000] = static_cast<char>(damaged[2000] ^ 0x20);
+    // Deflated zeros: a small download that unpacks past the limit.
+    const std::string bomb =
+        BuildZip({{"a.Croatian.srt", std::string(settings::MaxSubtitleFileBytes + 1, '\0')}});
+    ASSERT_LT(bomb.size(), settings::MaxSubtitleFileBytes / 100);
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", sound.substr(0, sound.size() / 2),
+         "The subtitle download is not a readable ZIP archive: "},
+        {"not a ZIP at all", "<html><body>Service unavailable</body></html>",
+         "The subtitle download is not a readable ZIP archive: Not a zip archive"},
+        {"damaged member", damaged,
+         "The archive member \"a.Croatian.srt\" cannot be unpacked: CRC error"},
+        {"encrypted member", BuildZip({{"a.Croatian.srt", "secret"}}, "password"),
+         "The archive member \"a.Croatian.srt\" cannot be unpacked: No password provided"},
+        {"ZIP bomb", bomb,
+         "The archive member \"a.Croatian.srt\" is larger than the limit of 67108864 bytes."},
+        {"download over the limit", std::string(settings::MaxDownloadBytes + 1, 'P'),
+         "The answer is larger than the limit of 67108864 bytes."},
+    };
+    for (const Case& c : cases) {
+        const FolderSnapshot before = SnapshotFolder(folder.Path());
+        archives["a.zip"] = c.archive;
+        prompts.shown.clear();
+        Click("GDownload");
+        ASSERT_EQ(prompts.shown.size(), 1) << c.what;
+        EXPECT_TRUE(prompts.shown[0].text.startsWith(QString::fromStdString(c.error)))
+            << c.what << ": " << prompts.shown[0].text.toStdString();
+        EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+        EXPECT_EQ(SnapshotFolder(folder.Path()), before) << c.what;
+    }
+
+    archives["a.zip"] = sound;
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "new");
+    EXPECT_EQ(ReadFile(folder / "Movies/notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(folder / "Movies/a.Croatian.srt"));
 }
 
 TEST_F(DownloadRunTest, EmptyListStillOpensAndClosesTheSession) {

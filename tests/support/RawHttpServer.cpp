@@ -24,8 +24,9 @@ void SkipRequestHeaders(int connection) {
 
 } // namespace
 
-RawHttpServer::RawHttpServer(std::string rawAnswer, bool holdOpen)
-    : m_answer(std::move(rawAnswer)), m_holdOpen(holdOpen) {
+RawHttpServer::RawHttpServer(std::string rawAnswer, bool holdOpen,
+                             std::chrono::milliseconds byteInterval)
+    : m_answer(std::move(rawAnswer)), m_holdOpen(holdOpen), m_byteInterval(byteInterval) {
     const LoopbackListener listener = ListenOnLoopback();
     m_socket = listener.socket;
     m_port = listener.port;
@@ -52,7 +53,7 @@ void RawHttpServer::Serve() {
         if (connection < 0)
             continue;
         SkipRequestHeaders(connection);
-        (void)::send(connection, m_answer.data(), m_answer.size(), MSG_NOSIGNAL);
+        Send(connection);
         if (m_holdOpen)
             held.push_back(connection);
         else
@@ -60,6 +61,18 @@ void RawHttpServer::Serve() {
     }
     for (int connection : held)
         ::close(connection);
+}
+
+void RawHttpServer::Send(int connection) const {
+    if (m_byteInterval.count() == 0) {
+        (void)::send(connection, m_answer.data(), m_answer.size(), MSG_NOSIGNAL);
+        return;
+    }
+    for (const char byte : m_answer) {
+        if (m_stopping || ::send(connection, &byte, 1, MSG_NOSIGNAL) != 1)
+            return;
+        std::this_thread::sleep_for(m_byteInterval);
+    }
 }
 
 } // namespace lorvent::test

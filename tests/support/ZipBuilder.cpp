@@ -5,7 +5,7 @@
 
 namespace lorvent::test {
 
-std::string BuildZip(const std::vector<ZipEntry>& entries) {
+std::string BuildZip(const std::vector<ZipEntry>& entries, const std::string& password) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -19,7 +19,10 @@ std::string BuildZip(const std::vector<ZipEntry>& entries) {
             data ? zip_file_add(archive, entry.name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0 ||
             zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                     entry.deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0)
+                                     entry.deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0 ||
+            (!password.empty() &&
+             zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
+                                     password.c_str()) != 0))
             throw std::runtime_error("Cannot add " + entry.name + " to a ZIP archive");
     }
     if (zip_close(archive) != 0)

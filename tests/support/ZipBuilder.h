@@ -11,7 +11,8 @@ struct ZipEntry {
     bool deflated = true; // otherwise stored
 };
 
-// A ZIP archive holding `entries` in order, built in memory.
-std::string BuildZip(const std::vector<ZipEntry>& entries);
+// A ZIP archive holding `entries` in order, built in memory; with a `password`, every
+// entry is encrypted with it (traditional PKWARE encryption).
+std::string BuildZip(const std::vector<ZipEntry>& entries, const std::string& password = {});
 
 } // namespace lorvent::test
