@@ -57,7 +57,10 @@ void DownloadRun(benchmark::State& state) {
                            {SubDBClient(HttpClient(), services.Url("")),
                             OpenSubtitlesApi(HttpClient(), services.Url("/xml-rpc"))},
                            QString::fromStdString((settings / "languages.ini").string()));
-    windows.FMain.show();
+    // Hidden, the window paints nothing: the difference is what painting the progress, the
+    // Found cells and the scrolled selection costs at each movie.
+    if (state.range(0) != 0)
+        windows.FMain.show();
     for (const auto& entry : std::filesystem::directory_iterator(services.Folder().Path()))
         windows.FMain.AddMovieFile(QString::fromStdString(entry.path().string()));
     windows.FMain.FinishBatch();
@@ -68,7 +71,13 @@ void DownloadRun(benchmark::State& state) {
     state.counters["per movie"] = benchmark::Counter(
         Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(DownloadRun)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(DownloadRun)
+    ->ArgName("shown")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
 
 // The same exchanges with a new libcurl handle each, and nothing else.
 void PlainCurlRequests(benchmark::State& state) {
