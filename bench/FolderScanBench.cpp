@@ -92,12 +92,3 @@ BENCHMARK(AddFolder)
     ->Iterations(3);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -115,12 +115,3 @@ void PlainCurlRequests(benchmark::State& state) {
 BENCHMARK(PlainCurlRequests)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,12 +20,6 @@ protected:
         prompts.folderChoices.push_back(QPath(chosen));
         Click("GAddFolder");
     }
-    QStringList InTree(std::initializer_list<const char*> names) {
-        QStringList paths;
-        for (const char* name : names)
-            paths << QPath(tree / name);
-        return paths;
-    }
 
     TempDir tree;
 };
@@ -35,7 +29,7 @@ protected:
 TEST_F(AddFolderTest, TakesTheVideoFilesOfTheWholeTreeSortedByPathOnce) {
     for (const char* file : {"b.MKV", "a.avi", "c.txt", "S/d.mp4"})
         WriteFile(tree / file, "x");
-    const QStringList expected = InTree({"a.avi", "b.MKV", "S/d.mp4"});
+    const QStringList expected = QPaths(tree.Path(), {"a.avi", "b.MKV", "S/d.mp4"});
 
     ChooseFolder(tree.Path());
     EXPECT_EQ(Captions(), expected);
@@ -56,11 +50,12 @@ TEST_F(AddFolderTest, NeverEntersHiddenFoldersOrLinksButScansAHiddenChosenFolder
     fs::create_directory_symlink(tree / "real", tree / "real/loop");
 
     ChooseFolder(tree / "real");
-    EXPECT_EQ(Captions(), InTree({"real/a.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"real/a.avi"}));
 
     ChooseFolder(tree / "real/.hidden");
-    EXPECT_THAT(Captions(), UnorderedElementsAreArray(InTree(
-                                {"real/a.avi", "real/.hidden/h.avi", "real/.hidden/inner/i.avi"})));
+    EXPECT_THAT(Captions(),
+                UnorderedElementsAreArray(QPaths(tree.Path(), {"real/a.avi", "real/.hidden/h.avi",
+                                                               "real/.hidden/inner/i.avi"})));
 }
 
 TEST_F(AddFolderTest, AFolderWithoutVideosLeavesAnEmptyListAndTheButtonsDisabled) {

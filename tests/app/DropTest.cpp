@@ -39,12 +39,6 @@ protected:
             urls << QUrl::fromLocalFile(QPath(item));
         return DropOn(*List().viewport(), urls);
     }
-    QStringList InTree(std::initializer_list<const char*> names) {
-        QStringList paths;
-        for (const char* name : names)
-            paths << QPath(tree / name);
-        return paths;
-    }
 
     TempDir tree;
 };
@@ -59,13 +53,13 @@ TEST_F(DropTest, DroppedVideoFilesAreAddedAndEverythingElseSkippedSilently) {
     EXPECT_TRUE(dropped.accepted);
     // Never a move: the source must not delete what was dropped.
     EXPECT_EQ(dropped.action, Qt::CopyAction);
-    EXPECT_EQ(Captions(), InTree({"a.mkv", "b.mp4", "c.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.mkv", "b.mp4", "c.avi"}));
     EXPECT_TRUE(Enabled("GDeleteAll"));
     EXPECT_TRUE(Enabled("GDownload"));
 
     // Listed already, in the same or another letter case.
     Drop({tree / "a.mkv", tree / "A.MKV"});
-    EXPECT_EQ(Captions(), InTree({"a.mkv", "b.mp4", "c.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.mkv", "b.mp4", "c.avi"}));
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -74,7 +68,7 @@ TEST_F(DropTest, FilesAndFoldersInAnyOrderEndSortedAsAddFolderWouldListThem) {
         WriteFile(tree / file, "x");
     fs::create_directory_symlink(tree / "F", tree / "linkToF");
     fs::create_symlink(tree / "m.avi", tree / "linkToM.avi");
-    const QStringList expected = InTree({"F/S/y.mp4", "F/x.avi", "m.avi"});
+    const QStringList expected = QPaths(tree.Path(), {"F/S/y.mp4", "F/x.avi", "m.avi"});
 
     Drop({tree / "m.avi", tree / "F"});
     EXPECT_EQ(Captions(), expected);
@@ -91,7 +85,7 @@ TEST_F(DropTest, FilesAndFoldersInAnyOrderEndSortedAsAddFolderWouldListThem) {
     // Links count as what they point at.
     Click("GDeleteAll");
     Drop({tree / "linkToF", tree / "linkToM.avi"});
-    EXPECT_EQ(Captions(), InTree({"linkToF/S/y.mp4", "linkToF/x.avi", "linkToM.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"linkToF/S/y.mp4", "linkToF/x.avi", "linkToM.avi"}));
 }
 
 TEST_F(DropTest, OnlyNonVideosOnAnEmptyListLeaveItEmptyAndTheButtonsDisabled) {
@@ -135,7 +129,7 @@ TEST_F(DropTest, AFolderThatCannotBeListedEndsTheDrop) {
     fs::create_directory(tree / "D");
     const UnreachableFolder unreachable(tree / "D");
     Drop({tree / "a.avi", tree / "D", tree / "z.avi"});
-    EXPECT_EQ(Captions(), InTree({"a.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.avi"}));
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     // The items after the folder are not looked at, and the drop ends unfinished.

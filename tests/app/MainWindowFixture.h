@@ -24,6 +24,15 @@ inline QString QPath(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
+// The paths of `names` in `folder`, as the window holds them.
+inline QStringList QPaths(const std::filesystem::path& folder,
+                          std::initializer_list<const char*> names) {
+    QStringList paths;
+    for (const char* name : names)
+        paths << QPath(folder / name);
+    return paths;
+}
+
 // The program's two windows as at start-up, on scripted prompts, with languages.ini in a
 // temporary folder; the main window is shown (offscreen) and active.
 class MainWindowFixture : public testing::Test {
