@@ -31,7 +31,6 @@ public:
     // Runs to the end. A call made while a run is already letting messages through does
     // nothing: a second run would log in and out under the first one's session.
     void Execute();
-    bool IsRunning() const { return m_running; }
 
 private:
     void RunItems(OpenSubtitlesSession& session);

@@ -36,9 +36,9 @@ public:
     SubDBAnswer SubDBDownload(const std::filesystem::path& moviePath,
                               std::string_view language) const;
 
+private:
     std::string UserAgent() const;
 
-private:
     HttpClient m_http;
     std::string m_endpoint;
     std::string m_projectAddress;
