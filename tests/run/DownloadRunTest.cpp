@@ -371,8 +371,8 @@ TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
 
 INSTANTIATE_TEST_SUITE_P(LogInOrSearch, SilentServiceTest,
                          testing::Values("LogIn", "SearchSubtitles"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& method) {
+                             return std::string(method.param);
                          });
 
 TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) {
