@@ -5,8 +5,9 @@
 namespace lorvent {
 
 StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
-                               const QString& languagesIni)
-    : FMain(prompts, std::move(services)), FLanguages(languagesIni, prompts, FMain.GLanguage(), &FMain) {
+                               const LanguagesIniPaths& languagesIni)
+    : FMain(prompts, std::move(services)),
+      FLanguages(languagesIni, prompts, FMain.GLanguage(), &FMain) {
     FMain.SetLanguageDialog(&FLanguages);
 }
 
