@@ -183,6 +183,13 @@ void TFMain::FinishBatch() {
     m_download->setEnabled(true);
 }
 
+void TFMain::OpenPaths(const QByteArrayList& paths) {
+    QStringList dropped;
+    for (const QByteArray& path : paths)
+        dropped << QFile::decodeName(path);
+    RunGuarded(m_prompts, [&] { ListView1DragDrop(dropped); });
+}
+
 int TFMain::MovieCount() const {
     return m_list->Count();
 }
