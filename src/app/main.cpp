@@ -1,12 +1,18 @@
+#include "ApplicationIcon.h"
 #include "CommandLine.h"
 #include "QtPrompts.h"
 #include "StartedWindows.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ServiceSettings.h"
+#include "platform/SettingText.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The desktop finds the entry and the icon that were installed under this name.
+    QApplication::setDesktopFileName(lorvent::SettingText(lorvent::settings::ApplicationId));
+    QApplication::setWindowIcon(lorvent::ApplicationIcon());
     // Read after Qt has taken out the options that are its own.
     const QByteArrayList paths = lorvent::CommandLinePaths(argc, argv);
     lorvent::QtPrompts prompts;

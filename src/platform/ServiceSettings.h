@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/ProjectIdentity.h"
+
 #include <cstdint>
 #include <string_view>
 
 // The fixed settings of Lorvent: service endpoints, labels, identifiers and network
-// limits. Clients and the window take these as constructor defaults; tests pass their
-// own values (loopback endpoints, short time-outs) instead.
+// limits; the project's web address and application id come from ProjectIdentity.h.
+// Clients and the window take these as constructor defaults; tests pass their own values
+// (loopback endpoints, short time-outs) instead.
 namespace lorvent::settings {
 
 inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
-// Sent inside the SubDB user agent, as the service asks every client to do.
-inline constexpr std::string_view ProjectWebAddress = "https://lorvent.example.org";
 inline constexpr std::string_view OpenSubtitlesEndpoint = "http://api.opensubtitles.org/xml-rpc";
 // The application identifier that OpenSubtitles has registered; sent with LogIn.
 inline constexpr std::string_view OpenSubtitlesApplicationId = "OSTestUserAgent";
