@@ -1,15 +1,15 @@
 #include "Vozudo.h"
 
-#include "FolderScan.h"
 #include "MovieListView.h"
 #include "ToolbarStrip.h"
 #include "VideoExtensions.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Prompts.h"
+#include "platform/FolderScan.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
 #include "platform/Version.h"
 #include "settings/Languages.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QApplication>
 #include <QCheckBox>

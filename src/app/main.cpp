@@ -1,6 +1,6 @@
 #include "QtPrompts.h"
 #include "StartedWindows.h"
-#include "platform/HandlerGuard.h"
+#include "uisupport/HandlerGuard.h"
 
 #include <QApplication>
 

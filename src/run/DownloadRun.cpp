@@ -2,9 +2,9 @@
 
 #include "OpenSubtitlesSession.h"
 #include "RunWindow.h"
-#include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QFile>
 

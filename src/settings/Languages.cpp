@@ -2,10 +2,10 @@
 
 #include "IniText.h"
 #include "platform/AtomicFile.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
