@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prompts.h"
+#include "uisupport/Prompts.h"
 
 #include <QPointer>
 #include <QWidget>

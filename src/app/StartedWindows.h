@@ -6,8 +6,8 @@
 namespace lorvent {
 
 // The two windows of the program, made and wired in the order of start-up: the main window
-// first, then the hidden language dialog, which reads languages.ini and writes the language
-// button's caption.
+// first, then the hidden language dialog, which reads languages.ini; the language button
+// then shows its codes.
 class StartedWindows {
 public:
     explicit StartedWindows(Prompts& prompts, DownloadServices services = {},

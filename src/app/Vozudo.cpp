@@ -1,15 +1,15 @@
 #include "Vozudo.h"
 
-#include "FolderScan.h"
 #include "MovieListView.h"
 #include "ToolbarStrip.h"
 #include "VideoExtensions.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Prompts.h"
+#include "platform/FolderScan.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
 #include "platform/ProjectIdentity.h"
 #include "settings/Languages.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,16 @@
 #include <algorithm>
 
 namespace lorvent {
+namespace {
+
+// The language button's caption: both codes in capitals, as "HRV;ENG...".
+QString LanguageCaption(const LanguageCode& primary, const LanguageCode& secondary) {
+    const QLocale locale;
+    return locale.toUpper(primary.Text()) + ";" + locale.toUpper(secondary.Text()) + "...";
+}
+
+} // namespace
+
 TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
       m_lastFolder(QDir::currentPath()) {
@@ -76,7 +87,9 @@ QWidget* TFMain::BuildToolbarStrip() {
     auto* languageColumn = new QVBoxLayout;
     languageColumn->setContentsMargins(3, 3, 3, 0);
     languageColumn->setSpacing(2);
-    m_language = new QPushButton("HRV;ENG...", languages);
+    m_language = new QPushButton(
+        LanguageCaption(LanguageCode::DefaultPrimary(), LanguageCode::DefaultSecondary()),
+        languages);
     m_language->setObjectName("GLanguage");
     m_language->setMinimumWidth(182);
     m_allSubtitles = new QCheckBox("Get all subtitles for this language(s)", languages);
@@ -156,6 +169,12 @@ void TFMain::ConnectHandlers() {
 
 void TFMain::SetLanguageDialog(TFLanguages* dialog) {
     m_languageDialog = dialog;
+    connect(dialog, &TFLanguages::CodesSaved, this, &TFMain::ShowLanguageCodes);
+    ShowLanguageCodes(dialog->PrimaryCode(), dialog->SecondaryCode());
+}
+
+void TFMain::ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& secondary) {
+    m_language->setText(LanguageCaption(primary, secondary));
 }
 
 void TFMain::AddMovieFile(const QString& path) {
@@ -221,12 +240,12 @@ void TFMain::SetStopEnabled(bool enabled) {
     m_stop->setEnabled(enabled);
 }
 
-QString TFMain::PrimaryLanguage() const {
-    return m_languageDialog ? m_languageDialog->EPrimaryLanguage().text() : QString();
+LanguageCode TFMain::PrimaryLanguage() const {
+    return m_languageDialog ? m_languageDialog->PrimaryCode() : LanguageCode();
 }
 
-QString TFMain::SecondaryLanguage() const {
-    return m_languageDialog ? m_languageDialog->ESecondaryLanguage().text() : QString();
+LanguageCode TFMain::SecondaryLanguage() const {
+    return m_languageDialog ? m_languageDialog->SecondaryCode() : LanguageCode();
 }
 
 bool TFMain::AllSubtitles() const {

@@ -28,6 +28,7 @@ public:
     ~TFMain() override;
 
     // The language dialog that the language button shows and whose edits hold the codes.
+    // From now on the button shows the codes of the dialog, and those it saves.
     void SetLanguageDialog(TFLanguages* dialog);
 
     // Adds `path` to the list when it is a video file that is not listed yet; silent
@@ -62,8 +63,8 @@ private:
     void SetStopEnabled(bool enabled) override;
     bool IsStopRequested() const override { return StopRequested; }
     void SetStopRequested(bool requested) override { StopRequested = requested; }
-    QString PrimaryLanguage() const override;
-    QString SecondaryLanguage() const override;
+    LanguageCode PrimaryLanguage() const override;
+    LanguageCode SecondaryLanguage() const override;
     bool AllSubtitles() const override;
     void Repaint() override;
     void ProcessMessages() override;
@@ -72,6 +73,7 @@ private:
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
+    void ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& secondary);
     // Delete, Delete all and Download Subtitles, for an empty list.
     void DisableListCommands();
 

@@ -2,9 +2,9 @@
 #include "CommandLine.h"
 #include "QtPrompts.h"
 #include "StartedWindows.h"
-#include "platform/HandlerGuard.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/SettingText.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 
 #include "OpenSubtitlesSession.h"
 #include "RunWindow.h"
-#include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QFile>
 
@@ -27,10 +27,6 @@ private:
 
 } // namespace
 
-QString SubDBLanguage(const QString& code) {
-    return code.left(2).toLower();
-}
-
 QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
 }
@@ -46,7 +42,8 @@ void DownloadRun::Execute() {
     OpenSubtitlesSession session(m_services.openSubtitles, m_window);
     if (!session.Start())
         return;
-    if (m_window.PrimaryLanguage().size() != 3 || m_window.SecondaryLanguage().size() != 3) {
+    if (!m_window.PrimaryLanguage().HasValidLength() ||
+        !m_window.SecondaryLanguage().HasValidLength()) {
         m_window.WindowPrompts().Message(
             "Language code", "Language codes must be 3 characters long!", MessageIcon::Error);
         session.End();
@@ -84,9 +81,10 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
 
     // A SubDB request that failed counts as "not served", like a not-found answer; only a
     // hit is ever stored.
-    auto askSubDB = [&](const QString& code) {
+    auto askSubDB = [&](const LanguageCode& language) {
+        const QString& code = language.Text();
         const SubDBAnswer answer =
-            m_services.subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
+            m_services.subdb.SubDBDownload(moviePath, language.SubDBCode().toStdString());
         if (answer.outcome != SubDBOutcome::Hit)
             return false;
         SaveSubDBSubtitle(moviePath, answer.text);
@@ -103,7 +101,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
         return false;
     bool openSubtitlesPrimary = false;
     {
-        const QString code = m_window.PrimaryLanguage();
+        const QString code = m_window.PrimaryLanguage().Text();
         if (session.Attempt(movie, code) != 0) {
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
                               FoundImage::Found);
@@ -119,7 +117,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     if (StopChecked())
         return false;
     {
-        const QString code = m_window.SecondaryLanguage();
+        const QString code = m_window.SecondaryLanguage().Text();
         if (session.Attempt(movie, code) != 0)
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
                               FoundImage::Found);

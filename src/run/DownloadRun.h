@@ -43,8 +43,6 @@ private:
     bool m_running = false;
 };
 
-// The two-letter code SubDB is asked with: the first two characters in lower case.
-QString SubDBLanguage(const QString& code);
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.
 QString LabelledFoundText(const QString& code, const QString& label);
 

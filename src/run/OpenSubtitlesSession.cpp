@@ -3,9 +3,9 @@
 #include "RunWindow.h"
 #include "opensubtitles/SearchAndDownload.h"
 #include "opensubtitles/SearchResponse.h"
-#include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QFile>
 

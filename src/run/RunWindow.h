@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uisupport/LanguageCode.h"
+
 #include <QString>
 
 namespace lorvent {
@@ -29,8 +31,8 @@ public:
     virtual bool IsStopRequested() const = 0;
     virtual void SetStopRequested(bool requested) = 0;
 
-    virtual QString PrimaryLanguage() const = 0;
-    virtual QString SecondaryLanguage() const = 0;
+    virtual LanguageCode PrimaryLanguage() const = 0;
+    virtual LanguageCode SecondaryLanguage() const = 0;
     virtual bool AllSubtitles() const = 0;
 
     // Paints what is waiting to be painted; handles no input.

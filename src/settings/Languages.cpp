@@ -2,10 +2,10 @@
 
 #include "IniText.h"
 #include "platform/AtomicFile.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -27,7 +27,6 @@ namespace {
 constexpr const char* Section = "Language";
 constexpr const char* PrimaryKey = "Primary";
 constexpr const char* SecondaryKey = "Secundary"; // so spelled in every languages.ini
-constexpr int CodeLength = 3;
 
 // Turns typed letters into capitals.
 class UpperCase : public QValidator {
@@ -53,7 +52,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool typesText = !event->text().isEmpty() && event->text().front().isPrint();
-        if (typesText && text().size() - selectedText().size() >= CodeLength)
+        if (typesText && text().size() - selectedText().size() >= LanguageCode::Length)
             return;
         QLineEdit::keyPressEvent(event);
     }
@@ -82,9 +81,8 @@ std::optional<QByteArray> ReadExisting(const QString& path) {
 
 } // namespace
 
-TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts,
-                         QAbstractButton& languageButton, QWidget* parent)
-    : QDialog(parent), m_ini(ini), m_prompts(prompts), m_languageButton(languageButton) {
+TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_ini(ini), m_prompts(prompts) {
     setObjectName("FLanguages");
     setWindowTitle("Lorvent - language");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -118,7 +116,6 @@ TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts,
             &TFLanguages::AdvGlowButton3Click);
 
     ReadIni();
-    WriteSummary();
 }
 
 void TFLanguages::ReadIni() {
@@ -127,9 +124,20 @@ void TFLanguages::ReadIni() {
     QFile file(m_ini.read);
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll().toStdString();
-    m_primary->setText(QString::fromStdString(IniValue(text, Section, PrimaryKey).value_or("HRV")));
-    m_secondary->setText(
-        QString::fromStdString(IniValue(text, Section, SecondaryKey).value_or("ENG")));
+    const auto read = [&text](const char* key, const LanguageCode& fallback) {
+        const std::optional<std::string> value = IniValue(text, Section, key);
+        return value ? QString::fromStdString(*value) : fallback.Text();
+    };
+    m_primary->setText(read(PrimaryKey, LanguageCode::DefaultPrimary()));
+    m_secondary->setText(read(SecondaryKey, LanguageCode::DefaultSecondary()));
+}
+
+LanguageCode TFLanguages::PrimaryCode() const {
+    return LanguageCode(m_primary->text());
+}
+
+LanguageCode TFLanguages::SecondaryCode() const {
+    return LanguageCode(m_secondary->text());
 }
 
 void TFLanguages::WriteIni() const {
@@ -143,20 +151,14 @@ void TFLanguages::WriteIni() const {
         WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()));
 }
 
-void TFLanguages::WriteSummary() {
-    const QLocale locale;
-    m_languageButton.setText(locale.toUpper(m_primary->text()) + ";" +
-                             locale.toUpper(m_secondary->text()) + "...");
-}
-
 void TFLanguages::AdvGlowButton1Click() {
     m_prompts.OpenWithAssociatedProgram(QUrl(SettingText(settings::LanguageReferencePage)));
 }
 
 void TFLanguages::AdvGlowButton3Click() {
-    const QString primary = m_primary->text();
-    const QString secondary = m_secondary->text();
-    if (primary.size() != CodeLength || secondary.size() != CodeLength) {
+    const LanguageCode primary = PrimaryCode();
+    const LanguageCode secondary = SecondaryCode();
+    if (!primary.HasValidLength() || !secondary.HasValidLength()) {
         m_prompts.Message("Language codes", "Language codes must be 3 characters long!",
                           MessageIcon::Error);
         return;
@@ -167,7 +169,7 @@ void TFLanguages::AdvGlowButton3Click() {
                           MessageIcon::Warning);
         return;
     }
-    WriteSummary();
+    emit CodesSaved(primary, secondary);
     try {
         WriteIni();
     } catch (const std::exception& error) {

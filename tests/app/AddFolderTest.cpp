@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "app/FolderScan.h"
+#include "platform/FolderScan.h"
 #include "support/UnreachableFolder.h"
 
 #include <QDir>

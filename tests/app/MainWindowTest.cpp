@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -149,4 +150,17 @@ TEST_F(MainWindowTest, LanguageButtonShowsTheCodesOfLanguagesIniFromTheStart) {
         Start(c.ini);
         EXPECT_EQ(Find("GLanguage").text(), c.caption);
     }
+}
+
+TEST_F(MainWindowTest, LanguageButtonShowsTheCodesTheDialogSaves) {
+    Click("GLanguage");
+    Languages().EPrimaryLanguage().setText("deu");
+    Languages().ESecondaryLanguage().setText("FRA");
+    Click("AdvGlowButton4");
+    EXPECT_EQ(Find("GLanguage").text(), "DEU;FRA...");
+    // Codes left without Save change nothing.
+    Click("GLanguage");
+    Languages().EPrimaryLanguage().setText("ITA");
+    Languages().close();
+    EXPECT_EQ(Find("GLanguage").text(), "DEU;FRA...");
 }

@@ -69,20 +69,18 @@ TEST_F(LanguagesIniLocationTest, BesideTheExecutableWhenWritableOtherwiseTheUser
 
 TEST_F(LanguagesIniLocationTest, AnInstalledProgramSavesToTheUsersOwnFileAndReadsItNextTime) {
     ScriptedPrompts prompts;
-    QPushButton languageButton;
     const auto start = [&] {
         return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user)), prompts, languageButton);
+            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user)), prompts);
     };
     auto dialog = start();
-    EXPECT_EQ(languageButton.text(), "HRV;ENG...");
+    EXPECT_EQ(dialog->PrimaryCode().Text(), "HRV");
     dialog->EPrimaryLanguage().setText("FRA");
     QTest::mouseClick(dialog->findChild<QPushButton*>("AdvGlowButton4"), Qt::LeftButton);
     EXPECT_TRUE(prompts.shown.isEmpty());
     // The configuration folder did not exist before.
     EXPECT_EQ(ReadFile(user / "languages.ini"), "[Language]\nPrimary=FRA\nSecundary=ENG\n");
 
-    languageButton.setText({});
     dialog = start();
-    EXPECT_EQ(languageButton.text(), "FRA;ENG...");
+    EXPECT_EQ(dialog->PrimaryCode().Text(), "FRA");
 }

@@ -21,8 +21,11 @@ protected:
     void Start(const std::optional<std::string>& ini = std::nullopt) {
         if (ini)
             WriteFile(iniPath, *ini);
-        dialog = std::make_unique<TFLanguages>(QString::fromStdString(iniPath.string()), prompts,
-                                               languageButton);
+        dialog = std::make_unique<TFLanguages>(QString::fromStdString(iniPath.string()), prompts);
+        QObject::connect(dialog.get(), &TFLanguages::CodesSaved,
+                         [this](const LanguageCode& primary, const LanguageCode& secondary) {
+                             saved.append({primary.Text(), secondary.Text()});
+                         });
         dialog->show();
     }
     void Type(QLineEdit& edit, const char* keys) {
@@ -36,8 +39,9 @@ protected:
     TempDir folder;
     std::filesystem::path iniPath = folder / "languages.ini";
     ScriptedPrompts prompts;
-    QPushButton languageButton{"HRV;ENG..."};
     std::unique_ptr<TFLanguages> dialog;
+    // The codes of every CodesSaved, in order.
+    QList<QStringList> saved;
 };
 
 } // namespace
@@ -49,7 +53,9 @@ TEST_F(LanguagesTest, ShowsItsControlsAndTheCodesReadFromTheFile) {
     // The edit shows a code read in lower case in capitals, as it does typed ones.
     EXPECT_EQ(dialog->EPrimaryLanguage().text(), "DEU");
     EXPECT_EQ(dialog->ESecondaryLanguage().text(), "ENG");
-    EXPECT_EQ(languageButton.text(), "DEU;ENG...");
+    EXPECT_EQ(dialog->PrimaryCode().Text(), "DEU");
+    EXPECT_EQ(dialog->SecondaryCode().Text(), "ENG");
+    EXPECT_TRUE(saved.isEmpty());
     const char* buttons[][2] = {
         {"AdvGlowButton1", "?"}, {"AdvGlowButton2", "?"}, {"AdvGlowButton4", "Save"}};
     for (const auto& button : buttons)
@@ -89,18 +95,18 @@ TEST_F(LanguagesTest, SaveRefusesCodesOfAnotherLengthAndEqualCodesAndStaysOpen) 
         EXPECT_EQ(prompts.shown[0].text, c.text);
         EXPECT_EQ(prompts.shown[0].icon, c.icon);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(languageButton.text(), "HRV;ENG...");
+        EXPECT_TRUE(saved.isEmpty());
         EXPECT_FALSE(std::filesystem::exists(iniPath));
     }
 }
 
-TEST_F(LanguagesTest, SaveWritesBothKeysShowsTheSummaryAndCloses) {
+TEST_F(LanguagesTest, SaveWritesBothKeysTellsTheCodesAndCloses) {
     Start("; kept\n[Language]\nSecundary=ITA\n");
     Type(dialog->EPrimaryLanguage(), "deu");
     Type(dialog->ESecondaryLanguage(), "eng");
     Save();
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_EQ(languageButton.text(), "DEU;ENG...");
+    EXPECT_EQ(saved, (QList<QStringList>{{"DEU", "ENG"}}));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ReadFile(iniPath), "; kept\n[Language]\nSecundary=ENG\nPrimary=DEU\n");
 
@@ -110,12 +116,12 @@ TEST_F(LanguagesTest, SaveWritesBothKeysShowsTheSummaryAndCloses) {
     EXPECT_EQ(ReadFile(iniPath), "[Language]\nPrimary=DEU\nSecundary=ENG\n");
 }
 
-TEST_F(LanguagesTest, CodesLeftWithoutSaveStayInTheEditsButNotOnTheButtonOrInTheFile) {
+TEST_F(LanguagesTest, CodesLeftWithoutSaveStayInTheEditsButAreNotToldOrWritten) {
     Start("[Language]\nPrimary=HRV\nSecundary=ENG\n");
     Type(dialog->EPrimaryLanguage(), "FRA");
     dialog->close();
     EXPECT_EQ(dialog->EPrimaryLanguage().text(), "FRA");
-    EXPECT_EQ(languageButton.text(), "HRV;ENG...");
+    EXPECT_TRUE(saved.isEmpty());
     EXPECT_EQ(ReadFile(iniPath), "[Language]\nPrimary=HRV\nSecundary=ENG\n");
 }
 
@@ -133,7 +139,8 @@ TEST_F(LanguagesTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     EXPECT_TRUE(prompts.shown[0].text.startsWith("The language settings could not be saved."));
     EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromStdString(iniPath.string())));
     EXPECT_TRUE(prompts.shown[0].text.contains("File too large"));
-    EXPECT_EQ(languageButton.text(), "DEU;ENG...");
+    // The codes are in force until the program ends all the same.
+    EXPECT_EQ(saved, (QList<QStringList>{{"DEU", "ENG"}}));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ReadFile(iniPath), old);
 }
@@ -148,8 +155,8 @@ TEST_F(LanguagesTest, QuestionMarkButtonsOpenTheReferencePage) {
 
 TEST_F(LanguagesTest, ACodeOfTheWrongLengthInTheFileIsKeptAndRefusedOnSave) {
     Start("[Language]\nPrimary=ENGL\nSecundary=EN\n");
-    EXPECT_EQ(dialog->EPrimaryLanguage().text(), "ENGL");
-    EXPECT_EQ(languageButton.text(), "ENGL;EN...");
+    EXPECT_EQ(dialog->PrimaryCode().Text(), "ENGL");
+    EXPECT_EQ(dialog->SecondaryCode().Text(), "EN");
     QTest::keyClick(&dialog->EPrimaryLanguage(), Qt::Key_X);
     EXPECT_EQ(dialog->EPrimaryLanguage().text(), "ENGL");
     QTest::keyClick(&dialog->EPrimaryLanguage(), Qt::Key_Backspace);
@@ -157,4 +164,5 @@ TEST_F(LanguagesTest, ACodeOfTheWrongLengthInTheFileIsKeptAndRefusedOnSave) {
     Save();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "Language codes must be 3 characters long!");
+    EXPECT_TRUE(saved.isEmpty());
 }

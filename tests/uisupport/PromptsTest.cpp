@@ -1,6 +1,6 @@
-#include "platform/HandlerGuard.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
+#include "uisupport/HandlerGuard.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/FolderScan.h"
+#include "platform/FolderScan.h"
 
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+namespace lorvent {
+
+// A language code as the user typed it in the language dialog, such as "HRV". Only a code of
+// exactly Length characters is ever sent to a service; a code of another length is kept as
+// it is, so that it can be refused with a message instead of being cut to one the user
+// never chose.
+class LanguageCode {
+public:
+    static constexpr qsizetype Length = 3;
+
+    // The codes in force until languages.ini says otherwise.
+    static LanguageCode DefaultPrimary() { return LanguageCode(QStringLiteral("HRV")); }
+    static LanguageCode DefaultSecondary() { return LanguageCode(QStringLiteral("ENG")); }
+
+    LanguageCode() = default;
+    explicit LanguageCode(QString text) : m_text(std::move(text)) {}
+
+    const QString& Text() const { return m_text; }
+    bool HasValidLength() const { return m_text.size() == Length; }
+    // The two-letter code SubDB is asked with: the first two characters in lower case.
+    QString SubDBCode() const { return m_text.left(2).toLower(); }
+
+    friend bool operator==(const LanguageCode&, const LanguageCode&) = default;
+
+private:
+    QString m_text;
+};
+
+} // namespace lorvent
