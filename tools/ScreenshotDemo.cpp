@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : names) {
         QFile movie(movies + "/" + name);
         movie.open(QIODevice::WriteOnly); // an empty file is enough for its icon
-        windows.FMain.AddMovieFile(movie.fileName());
+        windows.FMain.AddMovieFile(QFile::encodeName(movie.fileName()).toStdString());
     }
     windows.FMain.FinishBatch();
     windows.FMain.SetFound(0, " HRV (SubDB)", lorvent::FoundImage::Found);

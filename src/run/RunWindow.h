@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 namespace lorvent {
 
@@ -17,7 +18,8 @@ public:
     virtual ~RunWindow() = default;
 
     virtual int MovieCount() const = 0;
-    virtual QString MovieCaption(int index) const = 0;
+    // The exact bytes of the movie's path.
+    virtual std::filesystem::path MoviePath(int index) const = 0;
     // Replaces the movie's Found cell as a whole with `text` and `image`.
     virtual void SetFound(int index, const QString& text, FoundImage image) = 0;
     // Selects and focuses the movie's entry and scrolls it into view.

@@ -1,0 +1,225 @@
+#include "MovieListModel.h"
+
+#include "FoundImages.h"
+#include "MoviePath.h"
+#include "PathOrder.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace lorvent {
+namespace {
+
+// Up to this many separate places, a batch goes into the list one insert per place, which
+// keeps the selection and the scroll position as they are; beyond it the list is merged
+// anew in one step and the views are reset.
+constexpr std::size_t MaxInsertPlaces = 32;
+
+} // namespace
+
+MovieListModel::MovieListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+MovieListModel::~MovieListModel() = default;
+
+bool MovieListModel::PathLess(const Entry& left, const Entry& right) {
+    const int order = left.key.compare(right.key);
+    // Names the collation finds equal (or undecodable bytes shown alike) still differ in
+    // their bytes: those decide, so that two paths never tie.
+    return order != 0 ? order < 0 : left.path < right.path;
+}
+
+MovieListModel::Entry MovieListModel::MakeEntry(std::string path) {
+    QCollatorSortKey key = PathSortKey(PathDisplayText(path));
+    const FileIconCache::Index icon = m_icons.IndexFor(path);
+    return Entry{std::move(path), std::move(key), nullptr, icon};
+}
+
+int MovieListModel::AddPaths(std::vector<std::string> paths) {
+    if (paths.empty())
+        return 0;
+    if (!m_inPathOrder)
+        sort(MovieColumn, Qt::AscendingOrder);
+
+    std::vector<Entry> batch;
+    batch.reserve(paths.size());
+    for (std::string& path : paths)
+        batch.push_back(MakeEntry(std::move(path)));
+    std::sort(batch.begin(), batch.end(), PathLess);
+    const auto samePath = [](const Entry& left, const Entry& right) {
+        return left.path == right.path;
+    };
+    batch.erase(std::unique(batch.begin(), batch.end(), samePath), batch.end());
+
+    // Both are in path order: one walk finds every new entry's place and every duplicate.
+    std::vector<Entry> fresh;
+    std::vector<std::size_t> places;
+    fresh.reserve(batch.size());
+    places.reserve(batch.size());
+    auto from = m_entries.begin();
+    for (Entry& entry : batch) {
+        from = std::lower_bound(from, m_entries.end(), entry, PathLess);
+        if (from != m_entries.end() && from->path == entry.path)
+            continue;
+        places.push_back(static_cast<std::size_t>(from - m_entries.begin()));
+        fresh.push_back(std::move(entry));
+    }
+    const int added = static_cast<int>(fresh.size());
+    Merge(std::move(fresh), places);
+    return added;
+}
+
+void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places) {
+    if (fresh.empty())
+        return;
+    std::size_t placeCount = 1;
+    for (std::size_t i = 1; i < places.size(); ++i)
+        placeCount += places[i] != places[i - 1] ? 1 : 0;
+    if (m_entries.empty() || placeCount > MaxInsertPlaces) {
+        beginResetModel();
+        std::vector<Entry> merged;
+        merged.reserve(m_entries.size() + fresh.size());
+        std::merge(std::make_move_iterator(m_entries.begin()),
+                   std::make_move_iterator(m_entries.end()), std::make_move_iterator(fresh.begin()),
+                   std::make_move_iterator(fresh.end()), std::back_inserter(merged), PathLess);
+        m_entries = std::move(merged);
+        endResetModel();
+        return;
+    }
+    std::size_t inserted = 0;
+    for (std::size_t first = 0; first < fresh.size();) {
+        std::size_t end = first + 1;
+        while (end < fresh.size() && places[end] == places[first])
+            ++end;
+        const auto row = static_cast<std::ptrdiff_t>(places[first] + inserted);
+        beginInsertRows({}, static_cast<int>(row), static_cast<int>(row) + int(end - first) - 1);
+        m_entries.insert(m_entries.begin() + row,
+                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(first)),
+                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(end)));
+        endInsertRows();
+        inserted += end - first;
+        first = end;
+    }
+}
+
+int MovieListModel::RowOf(std::string_view path) const {
+    const Entry probe{std::string(path), PathSortKey(PathDisplayText(path)), nullptr, 0};
+    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), probe, PathLess);
+    return found != m_entries.end() && found->path == path
+               ? static_cast<int>(found - m_entries.begin())
+               : -1;
+}
+
+void MovieListModel::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_entries.erase(m_entries.begin() + row);
+    endRemoveRows();
+}
+
+void MovieListModel::RemoveAll() {
+    beginResetModel();
+    m_entries.clear();
+    m_inPathOrder = true;
+    endResetModel();
+}
+
+QString MovieListModel::FoundText(int row) const {
+    const FoundCell* found = m_entries[std::size_t(row)].found.get();
+    return found ? found->text : QString();
+}
+
+int MovieListModel::FoundImageIndex(int row) const {
+    const FoundCell* found = m_entries[std::size_t(row)].found.get();
+    return found ? static_cast<int>(found->image) : -1;
+}
+
+void MovieListModel::SetFound(int row, const QString& text, FoundImage image) {
+    m_entries[std::size_t(row)].found = std::make_unique<FoundCell>(FoundCell{text, image});
+    const QModelIndex cell = index(row, FoundColumn);
+    emit dataChanged(cell, cell);
+}
+
+int MovieListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+int MovieListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant MovieListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= Count())
+        return {};
+    const Entry& entry = m_entries[std::size_t(index.row())];
+    if (index.column() == MovieColumn) {
+        if (role == Qt::DisplayRole)
+            return PathDisplayText(entry.path);
+        if (role == Qt::DecorationRole)
+            return m_icons.Icon(entry.icon);
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (!entry.found)
+        return {};
+    if (role == Qt::DisplayRole)
+        return entry.found->text;
+    if (role == Qt::DecorationRole)
+        return FoundImageIcon(entry.found->image);
+    return {};
+}
+
+QVariant MovieListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return section == MovieColumn ? QStringLiteral("Movie file(s)") : QStringLiteral("Found");
+    if (role == Qt::TextAlignmentRole && section == FoundColumn)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags MovieListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+void MovieListModel::sort(int column, Qt::SortOrder order) {
+    std::vector<std::size_t> newOrder(m_entries.size());
+    std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));
+    const auto entry = [this](std::size_t row) -> const Entry& { return m_entries[row]; };
+    if (column == MovieColumn) {
+        std::sort(newOrder.begin(), newOrder.end(), [&](std::size_t left, std::size_t right) {
+            return order == Qt::AscendingOrder ? PathLess(entry(left), entry(right))
+                                               : PathLess(entry(right), entry(left));
+        });
+    } else {
+        std::vector<QString> texts(m_entries.size());
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            texts[row] = FoundText(static_cast<int>(row));
+        std::stable_sort(newOrder.begin(), newOrder.end(),
+                         [&](std::size_t left, std::size_t right) {
+                             const int compared = CompareTexts(texts[left], texts[right]);
+                             return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
+                         });
+    }
+    Reorder(newOrder);
+    m_inPathOrder = column == MovieColumn && order == Qt::AscendingOrder;
+}
+
+void MovieListModel::Reorder(const std::vector<std::size_t>& newOrder) {
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    std::vector<int> newRowOf(newOrder.size());
+    std::vector<Entry> reordered;
+    reordered.reserve(m_entries.size());
+    for (std::size_t row = 0; row < newOrder.size(); ++row) {
+        newRowOf[newOrder[row]] = static_cast<int>(row);
+        reordered.push_back(std::move(m_entries[newOrder[row]]));
+    }
+    m_entries = std::move(reordered);
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex& old : persistent)
+        changePersistentIndex(old, index(newRowOf[std::size_t(old.row())], old.column()));
+    emit layoutChanged({}, VerticalSortHint);
+}
+
+} // namespace lorvent
