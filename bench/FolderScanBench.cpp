@@ -1,6 +1,9 @@
-// Add folder over a large tree, next to `find DIR -type f` over the same tree in the same
-// run: 50,000 files in 2,000 folders (10,000 of them videos) at scale 1, twice that at
-// scale 2. The scan should stay within a few times find and grow linearly.
+// Add folder on the real window over a tree of 50,000 video files in 2,000 folders at
+// scale 1 (twice and four times that at scales 2 and 4), next to `find DIR -type f` over
+// the same tree in the same run. Reports the time from the click to the painted list, its
+// ratio to find and to scale 1, and the heap that the listed entries take over the idle
+// window. The scan should stay within 2.5 times find, grow linearly, and keep 50,000
+// entries within 20 MB.
 #include "app/Vozudo.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -11,32 +14,32 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 const char* const VideoTypes[] = {".avi", ".mkv", ".mp4", ".mpg", ".wmv"};
-const char* const OtherTypes[] = {".txt", ".nfo", ".jpg", ".srt"};
 
-// 40 folders per scale step with 49 subfolders each; 25 files in every folder, 5 of them
-// videos.
+// 2,000 folders per scale step, 40 series of 49 seasons and the series folder itself, each
+// with 25 video files.
 class MovieTree {
 public:
     explicit MovieTree(int scale) {
         int number = 0;
         const auto fill = [&number](const std::filesystem::path& folder) {
             std::filesystem::create_directory(folder);
-            for (int i = 0; i < 25; ++i, ++number) {
-                const char* type = i < 5 ? VideoTypes[i] : OtherTypes[i % 4];
+            for (int i = 0; i < 25; ++i, ++number)
                 std::ofstream(folder / ("Movie " + std::to_string(number) + " part " +
-                                        std::to_string(i) + type));
-            }
+                                        std::to_string(i) + VideoTypes[i % 5]));
         };
-        for (int top = 0; top < 40 * scale; ++top) {
-            const auto series = m_root / ("Series " + std::to_string(top));
-            fill(series);
+        for (int series = 0; series < 40 * scale; ++series) {
+            const auto top = m_root / ("Series " + std::to_string(series));
+            fill(top);
             for (int season = 0; season < 49; ++season)
-                fill(series / ("Season " + std::to_string(season)));
+                fill(top / ("Season " + std::to_string(season)));
         }
     }
     const std::filesystem::path& Root() const { return m_root.Path(); }
@@ -54,12 +57,25 @@ private:
     lorvent::test::TempDir m_root;
 };
 
+double HeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Milliseconds of scale 1, for the ratio of the larger scales to it.
+double& ScaleOneMilliseconds() {
+    static double milliseconds = 0;
+    return milliseconds;
+}
+
 void AddFolder(benchmark::State& state) {
-    const MovieTree tree(static_cast<int>(state.range(0)));
+    const int scale = static_cast<int>(state.range(0));
+    const MovieTree tree(scale);
     tree.FindSeconds(); // both start from a warm cache
     lorvent::test::ScriptedPrompts prompts;
     double scanSeconds = 0;
     double findSeconds = 0;
+    double entryBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<lorvent::TFMain>(prompts);
@@ -67,6 +83,7 @@ void AddFolder(benchmark::State& state) {
         QApplication::processEvents();
         prompts.folderChoices.push_back(QString::fromStdString(tree.Root().string()));
         auto* addFolder = window->findChild<QAbstractButton*>("GAddFolder");
+        const double idleHeap = HeapBytes();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
@@ -76,18 +93,27 @@ void AddFolder(benchmark::State& state) {
         state.PauseTiming();
         scanSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        entryBytes += HeapBytes() - idleHeap;
         findSeconds += tree.FindSeconds();
         state.counters["entries"] = window->MovieCount();
         window.reset();
         state.ResumeTiming();
     }
-    state.counters["find ms"] = 1000 * findSeconds / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    const double scanMilliseconds = 1000 * scanSeconds / iterations;
+    if (scale == 1)
+        ScaleOneMilliseconds() = scanMilliseconds;
+    state.counters["find ms"] = 1000 * findSeconds / iterations;
     state.counters["x find"] = scanSeconds / findSeconds;
+    if (ScaleOneMilliseconds() > 0)
+        state.counters["x scale 1"] = scanMilliseconds / ScaleOneMilliseconds();
+    state.counters["heap MB"] = entryBytes / iterations / 1e6;
 }
 BENCHMARK(AddFolder)
     ->ArgName("scale")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
