@@ -5,6 +5,7 @@
 #include "PathOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace lorvent {
@@ -21,18 +22,21 @@ MovieListModel::MovieListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 MovieListModel::~MovieListModel() = default;
 
-bool MovieListModel::PathLess(const Entry& left, const Entry& right) {
-    const int order = left.key.compare(right.key);
-    // Names the collation finds equal (or undecodable bytes shown alike) still differ in
-    // their bytes: those decide, so that two paths never tie.
-    return order != 0 ? order < 0 : left.path < right.path;
+namespace {
+
+QCollatorSortKey KeyOf(std::string_view path) {
+    return PathSortKey(PathDisplayText(path));
 }
 
-MovieListModel::Entry MovieListModel::MakeEntry(std::string path) {
-    QCollatorSortKey key = PathSortKey(PathDisplayText(path));
-    const FileIconCache::Index icon = m_icons.IndexFor(path);
-    return Entry{std::move(path), std::move(key), nullptr, icon};
+// Path order: linguistic; names the collation finds equal (or undecodable bytes shown
+// alike) still differ in their bytes, and those decide, so that two paths never tie.
+bool PathLess(const QCollatorSortKey& leftKey, std::string_view leftPath,
+              const QCollatorSortKey& rightKey, std::string_view rightPath) {
+    const int order = leftKey.compare(rightKey);
+    return order != 0 ? order < 0 : leftPath < rightPath;
 }
+
+} // namespace
 
 int MovieListModel::AddPaths(std::vector<std::string> paths) {
     if (paths.empty())
@@ -40,28 +44,59 @@ int MovieListModel::AddPaths(std::vector<std::string> paths) {
     if (!m_inPathOrder)
         sort(MovieColumn, Qt::AscendingOrder);
 
-    std::vector<Entry> batch;
-    batch.reserve(paths.size());
-    for (std::string& path : paths)
-        batch.push_back(MakeEntry(std::move(path)));
-    std::sort(batch.begin(), batch.end(), PathLess);
-    const auto samePath = [](const Entry& left, const Entry& right) {
-        return left.path == right.path;
+    // Each path is collated once, here; keys live only while the batch is merged.
+    struct Keyed {
+        QCollatorSortKey key;
+        Entry entry;
     };
-    batch.erase(std::unique(batch.begin(), batch.end(), samePath), batch.end());
+    std::vector<Keyed> batch;
+    batch.reserve(paths.size());
+    for (std::string& path : paths) {
+        QCollatorSortKey key = KeyOf(path);
+        const FileIconCache::Index icon = m_icons.IndexFor(path);
+        batch.push_back({std::move(key), Entry{std::move(path), nullptr, icon}});
+    }
+    std::sort(batch.begin(), batch.end(), [](const Keyed& left, const Keyed& right) {
+        return PathLess(left.key, left.entry.path, right.key, right.entry.path);
+    });
+    batch.erase(std::unique(batch.begin(), batch.end(),
+                            [](const Keyed& left, const Keyed& right) {
+                                return left.entry.path == right.entry.path;
+                            }),
+                batch.end());
 
-    // Both are in path order: one walk finds every new entry's place and every duplicate.
+    // The listed entries are in path order too: one walk finds every new entry's place and
+    // every duplicate. A batch that meets much of the list collates the whole list once;
+    // a small one collates only the entries its searches look at.
+    const std::size_t listed = m_entries.size();
+    std::vector<QCollatorSortKey> listKeys;
+    if (listed > 0 && batch.size() * std::size_t(std::bit_width(listed)) >= listed) {
+        listKeys.reserve(listed);
+        for (const Entry& entry : m_entries)
+            listKeys.push_back(KeyOf(entry.path));
+    }
+    const auto listedBefore = [&](std::size_t row, const Keyed& fresh) {
+        const std::string& path = m_entries[row].path;
+        return PathLess(listKeys.empty() ? KeyOf(path) : listKeys[row], path, fresh.key,
+                        fresh.entry.path);
+    };
     std::vector<Entry> fresh;
     std::vector<std::size_t> places;
     fresh.reserve(batch.size());
     places.reserve(batch.size());
-    auto from = m_entries.begin();
-    for (Entry& entry : batch) {
-        from = std::lower_bound(from, m_entries.end(), entry, PathLess);
-        if (from != m_entries.end() && from->path == entry.path)
+    std::size_t place = 0;
+    for (Keyed& keyed : batch) {
+        for (std::size_t end = listed; place < end;) {
+            const std::size_t middle = place + (end - place) / 2;
+            if (listedBefore(middle, keyed))
+                place = middle + 1;
+            else
+                end = middle;
+        }
+        if (place < listed && m_entries[place].path == keyed.entry.path)
             continue;
-        places.push_back(static_cast<std::size_t>(from - m_entries.begin()));
-        fresh.push_back(std::move(entry));
+        places.push_back(place);
+        fresh.push_back(std::move(keyed.entry));
     }
     const int added = static_cast<int>(fresh.size());
     Merge(std::move(fresh), places);
@@ -78,9 +113,13 @@ void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size
         beginResetModel();
         std::vector<Entry> merged;
         merged.reserve(m_entries.size() + fresh.size());
-        std::merge(std::make_move_iterator(m_entries.begin()),
-                   std::make_move_iterator(m_entries.end()), std::make_move_iterator(fresh.begin()),
-                   std::make_move_iterator(fresh.end()), std::back_inserter(merged), PathLess);
+        std::size_t next = 0;
+        for (std::size_t row = 0; row <= m_entries.size(); ++row) {
+            for (; next < fresh.size() && places[next] == row; ++next)
+                merged.push_back(std::move(fresh[next]));
+            if (row < m_entries.size())
+                merged.push_back(std::move(m_entries[row]));
+        }
         m_entries = std::move(merged);
         endResetModel();
         return;
@@ -102,8 +141,12 @@ void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size
 }
 
 int MovieListModel::RowOf(std::string_view path) const {
-    const Entry probe{std::string(path), PathSortKey(PathDisplayText(path)), nullptr, 0};
-    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), probe, PathLess);
+    const QCollatorSortKey key = KeyOf(path);
+    const auto found =
+        std::lower_bound(m_entries.begin(), m_entries.end(), path,
+                         [&key](const Entry& entry, std::string_view sought) {
+                             return PathLess(KeyOf(entry.path), entry.path, key, sought);
+                         });
     return found != m_entries.end() && found->path == path
                ? static_cast<int>(found - m_entries.begin())
                : -1;
@@ -188,9 +231,15 @@ void MovieListModel::sort(int column, Qt::SortOrder order) {
     std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));
     const auto entry = [this](std::size_t row) -> const Entry& { return m_entries[row]; };
     if (column == MovieColumn) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(m_entries.size());
+        for (const Entry& each : m_entries)
+            keys.push_back(KeyOf(each.path));
+        const auto less = [&](std::size_t left, std::size_t right) {
+            return PathLess(keys[left], entry(left).path, keys[right], entry(right).path);
+        };
         std::sort(newOrder.begin(), newOrder.end(), [&](std::size_t left, std::size_t right) {
-            return order == Qt::AscendingOrder ? PathLess(entry(left), entry(right))
-                                               : PathLess(entry(right), entry(left));
+            return order == Qt::AscendingOrder ? less(left, right) : less(right, left);
         });
     } else {
         std::vector<QString> texts(m_entries.size());

@@ -4,7 +4,6 @@
 #include "run/RunWindow.h"
 
 #include <QAbstractTableModel>
-#include <QCollatorSortKey>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +11,10 @@
 
 namespace lorvent {
 
-// The movies of the list, one compact entry each: the path's bytes, its collation key
-// (computed once, when the entry is made), the file type's icon and, once a run has written
-// it, the Found cell. Entries stay in path order as they are added; a header click sorts by
-// a column until the next batch is added.
+// The movies of the list, one compact entry each: the path's bytes, the file type's icon
+// and, once a run has written it, the Found cell. Entries stay in path order as they are
+// added (each path of a batch collated once); a header click sorts by a column until the
+// next batch is added.
 class MovieListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -57,15 +56,13 @@ private:
     };
     struct Entry {
         std::string path;
-        QCollatorSortKey key;
         std::unique_ptr<FoundCell> found;
         FileIconCache::Index icon;
     };
-    static bool PathLess(const Entry& left, const Entry& right);
 
-    Entry MakeEntry(std::string path);
-    void Reorder(const std::vector<std::size_t>& newOrder);
+    // Puts `fresh` into the list, each before the listed entry at its place.
     void Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places);
+    void Reorder(const std::vector<std::size_t>& newOrder);
 
     std::vector<Entry> m_entries;
     FileIconCache m_icons;
