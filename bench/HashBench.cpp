@@ -84,9 +84,11 @@ std::uint64_t Floor(const fs::path& movie, bool withMd5) {
     return sum;
 }
 
+// As a run hashes a movie: its windows read once for both.
 void BothHashes(const fs::path& movie) {
-    benchmark::DoNotOptimize(lorvent::SubDBHash(movie));
-    benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(movie));
+    const lorvent::MovieWindows windows(movie);
+    benchmark::DoNotOptimize(lorvent::SubDBHash(windows));
+    benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(windows));
 }
 
 void OpenSubtitlesHashAlone(const fs::path& movie) {
