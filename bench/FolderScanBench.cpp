@@ -1,9 +1,9 @@
 // Add folder on the real window over a tree of 50,000 video files in 2,000 folders at
 // scale 1 (twice and four times that at scales 2 and 4), next to `find DIR -type f` over
 // the same tree in the same run. Reports the time from the click to the painted list, its
-// ratio to find and to scale 1, and the heap that the listed entries take over the idle
-// window. The scan should stay within 2.5 times find, grow linearly, and keep 50,000
-// entries within 20 MB.
+// ratio to find (on the clock and in processor time) and to scale 1, and the heap that the
+// listed entries take over the idle window. The scan should stay within 2.5 times find, grow
+// linearly, and keep 50,000 entries within 20 MB.
 #include "app/Vozudo.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -18,8 +18,28 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
+
+double CpuSeconds(const timeval& user, const timeval& system) {
+    return static_cast<double>(user.tv_sec + system.tv_sec) +
+           static_cast<double>(user.tv_usec + system.tv_usec) / 1e6;
+}
+
+// Processor time of the finished child processes, find among them.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return CpuSeconds(usage.ru_utime, usage.ru_stime);
+}
+
+// Processor time of this process.
+double OwnCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage.ru_utime, usage.ru_stime);
+}
 
 const char* const VideoTypes[] = {".avi", ".mkv", ".mp4", ".mpg", ".wmv"};
 
@@ -44,13 +64,20 @@ public:
     }
     const std::filesystem::path& Root() const { return m_root.Path(); }
 
-    // Seconds that `find` takes to list every file of the tree.
-    double FindSeconds() const {
+    struct Seconds {
+        double wall;
+        double cpu;
+    };
+    // The time that `find` takes to list every file of the tree, on the clock and on the
+    // processor.
+    Seconds FindSeconds() const {
         const std::string command = "find '" + Root().string() + "' -type f > /dev/null";
+        const double cpuBefore = ChildrenCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("find failed");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                ChildrenCpuSeconds() - cpuBefore};
     }
 
 private:
@@ -74,7 +101,9 @@ void AddFolder(benchmark::State& state) {
     tree.FindSeconds(); // both start from a warm cache
     lorvent::test::ScriptedPrompts prompts;
     double scanSeconds = 0;
+    double scanCpuSeconds = 0;
     double findSeconds = 0;
+    double findCpuSeconds = 0;
     double entryBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -84,6 +113,7 @@ void AddFolder(benchmark::State& state) {
         prompts.folderChoices.push_back(QString::fromStdString(tree.Root().string()));
         auto* addFolder = window->findChild<QAbstractButton*>("GAddFolder");
         const double idleHeap = HeapBytes();
+        const double cpuStart = OwnCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
@@ -93,8 +123,11 @@ void AddFolder(benchmark::State& state) {
         state.PauseTiming();
         scanSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        scanCpuSeconds += OwnCpuSeconds() - cpuStart;
         entryBytes += HeapBytes() - idleHeap;
-        findSeconds += tree.FindSeconds();
+        const MovieTree::Seconds find = tree.FindSeconds();
+        findSeconds += find.wall;
+        findCpuSeconds += find.cpu;
         state.counters["entries"] = window->MovieCount();
         window.reset();
         state.ResumeTiming();
@@ -105,6 +138,8 @@ void AddFolder(benchmark::State& state) {
         ScaleOneMilliseconds() = scanMilliseconds;
     state.counters["find ms"] = 1000 * findSeconds / iterations;
     state.counters["x find"] = scanSeconds / findSeconds;
+    // On a busy machine the clock also counts the time spent waiting for a processor.
+    state.counters["x find cpu"] = scanCpuSeconds / findCpuSeconds;
     if (ScaleOneMilliseconds() > 0)
         state.counters["x scale 1"] = scanMilliseconds / ScaleOneMilliseconds();
     state.counters["heap MB"] = entryBytes / iterations / 1e6;

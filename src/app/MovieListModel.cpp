@@ -41,8 +41,6 @@ bool PathLess(const QCollatorSortKey& leftKey, std::string_view leftPath,
 int MovieListModel::AddPaths(std::vector<std::string> paths) {
     if (paths.empty())
         return 0;
-    if (!m_inPathOrder)
-        sort(MovieColumn, Qt::AscendingOrder);
 
     // Each path is collated once, here; keys live only while the batch is merged.
     struct Keyed {
@@ -65,17 +63,25 @@ int MovieListModel::AddPaths(std::vector<std::string> paths) {
                             }),
                 batch.end());
 
-    // The listed entries are in path order too: one walk finds every new entry's place and
-    // every duplicate. A batch that meets much of the list collates the whole list once;
-    // a small one collates only the entries its searches look at.
+    // One walk through the list in path order finds every new entry's place and every
+    // duplicate. A batch that meets much of the list collates the whole list once; a small
+    // one collates only the entries its searches look at. After a header click the walk
+    // goes through the path order without moving anything: the list returns to it only
+    // when something is added.
     const std::size_t listed = m_entries.size();
     std::vector<QCollatorSortKey> listKeys;
-    if (listed > 0 && batch.size() * std::size_t(std::bit_width(listed)) >= listed) {
-        listKeys.reserve(listed);
-        for (const Entry& entry : m_entries)
-            listKeys.push_back(KeyOf(entry.path));
+    std::vector<std::size_t> pathOrder;
+    if (!m_inPathOrder ||
+        (listed > 0 && batch.size() * std::size_t(std::bit_width(listed)) >= listed)) {
+        listKeys = CollateAll();
+        if (!m_inPathOrder)
+            pathOrder = PathOrder(listKeys, Qt::AscendingOrder);
     }
-    const auto listedBefore = [&](std::size_t row, const Keyed& fresh) {
+    const auto rowAt = [&pathOrder](std::size_t place) {
+        return pathOrder.empty() ? place : pathOrder[place];
+    };
+    const auto listedBefore = [&](std::size_t place, const Keyed& fresh) {
+        const std::size_t row = rowAt(place);
         const std::string& path = m_entries[row].path;
         return PathLess(listKeys.empty() ? KeyOf(path) : listKeys[row], path, fresh.key,
                         fresh.entry.path);
@@ -93,10 +99,16 @@ int MovieListModel::AddPaths(std::vector<std::string> paths) {
             else
                 end = middle;
         }
-        if (place < listed && m_entries[place].path == keyed.entry.path)
+        if (place < listed && m_entries[rowAt(place)].path == keyed.entry.path)
             continue;
         places.push_back(place);
         fresh.push_back(std::move(keyed.entry));
+    }
+    if (fresh.empty())
+        return 0;
+    if (!m_inPathOrder) {
+        Reorder(pathOrder);
+        m_inPathOrder = true;
     }
     const int added = static_cast<int>(fresh.size());
     Merge(std::move(fresh), places);
@@ -138,6 +150,27 @@ void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size
         inserted += end - first;
         first = end;
     }
+}
+
+std::vector<QCollatorSortKey> MovieListModel::CollateAll() const {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        keys.push_back(KeyOf(entry.path));
+    return keys;
+}
+
+std::vector<std::size_t> MovieListModel::PathOrder(const std::vector<QCollatorSortKey>& keys,
+                                                   Qt::SortOrder order) const {
+    std::vector<std::size_t> rows(m_entries.size());
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
+    const auto less = [&](std::size_t left, std::size_t right) {
+        return PathLess(keys[left], m_entries[left].path, keys[right], m_entries[right].path);
+    };
+    std::sort(rows.begin(), rows.end(), [&](std::size_t left, std::size_t right) {
+        return order == Qt::AscendingOrder ? less(left, right) : less(right, left);
+    });
+    return rows;
 }
 
 int MovieListModel::RowOf(std::string_view path) const {
@@ -227,21 +260,12 @@ Qt::ItemFlags MovieListModel::flags(const QModelIndex& index) const {
 }
 
 void MovieListModel::sort(int column, Qt::SortOrder order) {
-    std::vector<std::size_t> newOrder(m_entries.size());
-    std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));
-    const auto entry = [this](std::size_t row) -> const Entry& { return m_entries[row]; };
+    std::vector<std::size_t> newOrder;
     if (column == MovieColumn) {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(m_entries.size());
-        for (const Entry& each : m_entries)
-            keys.push_back(KeyOf(each.path));
-        const auto less = [&](std::size_t left, std::size_t right) {
-            return PathLess(keys[left], entry(left).path, keys[right], entry(right).path);
-        };
-        std::sort(newOrder.begin(), newOrder.end(), [&](std::size_t left, std::size_t right) {
-            return order == Qt::AscendingOrder ? less(left, right) : less(right, left);
-        });
+        newOrder = PathOrder(CollateAll(), order);
     } else {
+        newOrder.resize(m_entries.size());
+        std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));
         std::vector<QString> texts(m_entries.size());
         for (std::size_t row = 0; row < texts.size(); ++row)
             texts[row] = FoundText(static_cast<int>(row));

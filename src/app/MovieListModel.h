@@ -4,6 +4,7 @@
 #include "run/RunWindow.h"
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ public:
     ~MovieListModel() override;
 
     // Adds the paths not listed yet (exact bytes decide; the batch may repeat itself), in
-    // path order, after putting the list back into path order. Returns how many were added.
+    // path order; when it adds any, the whole list is in path order again. Returns how many
+    // were added.
     int AddPaths(std::vector<std::string> paths);
     void RemoveRow(int row);
     void RemoveAll();
@@ -60,6 +62,11 @@ private:
         FileIconCache::Index icon;
     };
 
+    // The collation keys of the listed paths, row by row.
+    std::vector<QCollatorSortKey> CollateAll() const;
+    // The rows in path order, or in its reverse.
+    std::vector<std::size_t> PathOrder(const std::vector<QCollatorSortKey>& keys,
+                                       Qt::SortOrder order) const;
     // Puts `fresh` into the list, each before the listed entry at its place.
     void Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places);
     void Reorder(const std::vector<std::size_t>& newOrder);

@@ -65,7 +65,8 @@ MovieListView::MovieListView(QWidget* parent)
 
 void MovieListView::AddPaths(std::vector<std::string> paths) {
     const std::optional<std::string> selected = SelectedPath();
-    m_model->AddPaths(std::move(paths));
+    if (m_model->AddPaths(std::move(paths)) == 0)
+        return;
     header()->setSortIndicator(MovieListModel::MovieColumn, Qt::AscendingOrder);
     // A large batch resets the list, which forgets the selection: it comes back on its entry.
     if (selected && !HasSelection()) {

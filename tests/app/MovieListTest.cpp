@@ -150,6 +150,11 @@ TEST_F(MovieListTest, HeaderClicksSortAndReverseWithAnArrowUntilTheNextAdd) {
     EXPECT_EQ(Captions(), (QStringList{"/films/b.avi", "/films/c.avi", "/films/a.avi"}));
     EXPECT_EQ(List().header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
+    // A path listed already adds nothing, so nothing is re-sorted.
+    Main().AddMovieFile("/films/a.avi");
+    EXPECT_EQ(Captions(), (QStringList{"/films/b.avi", "/films/c.avi", "/films/a.avi"}));
+    EXPECT_EQ(List().header()->sortIndicatorSection(), 1);
+
     Main().AddMovieFile("/films/B2.avi");
     EXPECT_EQ(Captions(),
               (QStringList{"/films/a.avi", "/films/b.avi", "/films/B2.avi", "/films/c.avi"}));
