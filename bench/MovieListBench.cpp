@@ -1,5 +1,7 @@
-// Adding a movie must not cost a re-sort or a scan of the whole list: 20,000 paths through
-// AddMovieFile should take about twice as long as 10,000, not four times.
+// Adding one movie must stay cheap, with no re-sort or scan of the whole list: 20,000 paths
+// through AddMovieFile, one at a time, should take about twice as long as 10,000, not four
+// times. Every tenth path is the one before it in capitals: another file on this file
+// system, so it is listed too.
 #include "app/FileIconCache.h"
 #include "app/Vozudo.h"
 #include "support/ScriptedPrompts.h"
@@ -16,15 +18,15 @@ namespace {
 
 const char* const Extensions[] = {".avi", ".mkv", ".mp4", ".txt", ".nfo", ".jpg"};
 
-// `count` paths of real files (icons are looked up from them) in shuffled order: half are
-// video files, and every tenth path is the one before it again, in capitals.
+// `count` paths of files (icons are looked up from them) in shuffled order: half are video
+// files, and every tenth path is the one before it again, in capitals.
 class MovieFolder {
 public:
     explicit MovieFolder(int count) {
         std::mt19937 random(42);
         for (int i = 0; i < count; ++i) {
             if (i % 10 == 9) {
-                m_paths << m_paths.back().toUpper();
+                m_paths.push_back(QString::fromStdString(m_paths.back()).toUpper().toStdString());
                 continue;
             }
             const bool video = i % 2 == 0;
@@ -32,15 +34,15 @@ public:
                               std::to_string(i) + Extensions[(video ? 0 : 3) + i % 3];
             const auto path = m_folder / name;
             std::ofstream(path).put('x');
-            m_paths << QString::fromStdString(path.string());
+            m_paths.push_back(path.native());
         }
         std::shuffle(m_paths.begin(), m_paths.end(), random);
     }
-    const QStringList& Paths() const { return m_paths; }
+    const std::vector<std::string>& Paths() const { return m_paths; }
 
 private:
     lorvent::test::TempDir m_folder;
-    QStringList m_paths;
+    std::vector<std::string> m_paths;
 };
 
 void AddMovieFiles(benchmark::State& state) {
@@ -53,7 +55,7 @@ void AddMovieFiles(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
 
-        for (const QString& path : folder.Paths())
+        for (const std::string& path : folder.Paths())
             window->AddMovieFile(path);
         window->FinishBatch();
         QApplication::processEvents(); // the list lays out and paints once
@@ -76,8 +78,12 @@ void FileIcons(benchmark::State& state) {
     for (auto _ : state) {
         lorvent::FileIconCache cache;
         QFileIconProvider provider;
-        for (const QString& path : folder.Paths())
-            benchmark::DoNotOptimize(cached ? cache.IconFor(path) : provider.icon(QFileInfo(path)));
+        for (const std::string& path : folder.Paths()) {
+            if (cached)
+                benchmark::DoNotOptimize(cache.Icon(cache.IndexFor(path)));
+            else
+                benchmark::DoNotOptimize(provider.icon(QFileInfo(QString::fromStdString(path))));
+        }
     }
     state.counters["per file"] = benchmark::Counter(static_cast<double>(folder.Paths().size()),
                                                     benchmark::Counter::kIsIterationInvariantRate |

@@ -62,7 +62,7 @@ void DownloadRun(benchmark::State& state) {
     if (state.range(0) != 0)
         windows.FMain.show();
     for (const auto& entry : std::filesystem::directory_iterator(services.Folder().Path()))
-        windows.FMain.AddMovieFile(QString::fromStdString(entry.path().string()));
+        windows.FMain.AddMovieFile(entry.path().native());
     windows.FMain.FinishBatch();
     QApplication::processEvents();
     auto* download = windows.FMain.findChild<QToolButton*>("GDownload");

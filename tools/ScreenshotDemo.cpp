@@ -1,6 +1,7 @@
 // The real main window with a few movies in its list, for scripts/screenshot: movie files
 // made in a temporary folder, added through AddMovieFile, and Found cells as a download run
 // writes them, without a run against the real services.
+#include "app/MoviePath.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : names) {
         QFile movie(movies + "/" + name);
         movie.open(QIODevice::WriteOnly); // an empty file is enough for its icon
-        windows.FMain.AddMovieFile(movie.fileName());
+        windows.FMain.AddMovieFile(lorvent::ExistingPathBytes(movie.fileName()).value());
     }
     windows.FMain.FinishBatch();
     windows.FMain.SetFound(0, " HRV (SubDB)", lorvent::FoundImage::Found);

@@ -1,7 +1,7 @@
 #include "MovieListView.h"
 
-#include "MovieItem.h"
-#include "PathOrder.h"
+#include "MovieListModel.h"
+#include "MoviePath.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,23 +22,23 @@ public:
     }
 };
 
-// The local files and folders among the dropped items, whole: a path is never cut.
-QStringList LocalPaths(const QMimeData* dropped) {
-    QStringList paths;
-    for (const QUrl& url : dropped->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
+// The local files and folders among the dropped items, whole and as the exact bytes of
+// their paths: the URI list carries them percent-encoded, whatever their encoding.
+std::vector<std::string> LocalPaths(const QMimeData* dropped) {
+    std::vector<std::string> paths;
+    for (const QByteArray& line : dropped->data(QStringLiteral("text/uri-list")).split('\n')) {
+        if (std::optional<std::string> path = LocalPathOfUri(line.trimmed()))
+            paths.push_back(std::move(*path));
     }
     return paths;
 }
 
 } // namespace
 
-MovieListView::MovieListView(QWidget* parent) : QTreeWidget(parent) {
+MovieListView::MovieListView(QWidget* parent)
+    : QTreeView(parent), m_model(new MovieListModel(this)) {
     setObjectName("ListView1");
-    setColumnCount(2);
-    setHeaderLabels({"Movie file(s)", "Found"});
-    headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -51,120 +51,109 @@ MovieListView::MovieListView(QWidget* parent) : QTreeWidget(parent) {
 
     QHeaderView* columns = header();
     columns->setStretchLastSection(false);
-    columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    columns->setSectionResizeMode(1, QHeaderView::Fixed);
-    columns->resizeSection(1, FoundColumnWidth);
+    columns->setSectionResizeMode(MovieListModel::MovieColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(MovieListModel::FoundColumn, QHeaderView::Fixed);
+    columns->resizeSection(MovieListModel::FoundColumn, FoundColumnWidth);
     columns->setSectionsClickable(true);
     columns->setSortIndicatorShown(true);
-    columns->setSortIndicator(0, Qt::AscendingOrder);
+    columns->setSortIndicator(MovieListModel::MovieColumn, Qt::AscendingOrder);
     // The header turns its indicator before it reports the click.
     connect(columns, &QHeaderView::sectionClicked, this, &MovieListView::SortByHeaderClick);
     // Drags arrive at the viewport; nothing else of the window takes drops.
     viewport()->setAcceptDrops(true);
 }
 
-bool MovieListView::AddEntry(const QString& path) {
-    const QString folded = path.toCaseFolded();
-    if (m_foldedPaths.contains(folded))
-        return false;
-    if (!m_inPathOrder) {
-        sortItems(0, Qt::AscendingOrder);
-        m_inPathOrder = true;
+void MovieListView::AddPaths(std::vector<std::string> paths) {
+    const std::optional<std::string> selected = SelectedPath();
+    if (m_model->AddPaths(std::move(paths)) == 0)
+        return;
+    header()->setSortIndicator(MovieListModel::MovieColumn, Qt::AscendingOrder);
+    // A large batch resets the list, which forgets the selection: it comes back on its entry.
+    if (selected && !HasSelection()) {
+        const QModelIndex entry = m_model->index(m_model->RowOf(*selected), 0);
+        selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
     }
-    insertTopLevelItem(PathInsertPosition(path), new MovieItem(path, m_icons.IconFor(path)));
-    m_foldedPaths.insert(folded);
-    return true;
-}
-
-int MovieListView::PathInsertPosition(const QString& path) const {
-    int low = 0;
-    int high = topLevelItemCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (PathLess(path, topLevelItem(middle)->text(0)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
 }
 
 void MovieListView::RemoveSelected() {
-    for (QTreeWidgetItem* item : selectedItems()) {
-        m_foldedPaths.remove(item->text(0).toCaseFolded());
-        delete item;
-    }
+    for (const QModelIndex& entry : selectionModel()->selectedRows())
+        m_model->RemoveRow(entry.row());
     // The view would select a neighbour; a deletion leaves nothing selected.
     clearSelection();
 }
 
 void MovieListView::RemoveAll() {
-    clear();
-    m_foldedPaths.clear();
+    m_model->RemoveAll();
 }
 
 bool MovieListView::HasSelection() const {
-    return !selectedItems().isEmpty();
+    return selectionModel()->hasSelection();
 }
 
-QString MovieListView::SelectedCaption() const {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text(0);
+std::optional<std::string> MovieListView::SelectedPath() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return std::string(m_model->Path(selected.constFirst().row()));
+}
+
+int MovieListView::Count() const {
+    return m_model->Count();
+}
+
+std::string_view MovieListView::Path(int index) const {
+    return m_model->Path(index);
 }
 
 QString MovieListView::Caption(int index) const {
-    return topLevelItem(index)->text(0);
+    return PathDisplayText(m_model->Path(index));
 }
 
 QString MovieListView::FoundText(int index) const {
-    return topLevelItem(index)->text(1);
+    return m_model->FoundText(index);
 }
 
 int MovieListView::FoundImageIndex(int index) const {
-    const QVariant image = topLevelItem(index)->data(1, Qt::UserRole);
-    return image.isValid() ? image.toInt() : -1;
+    return m_model->FoundImageIndex(index);
 }
 
 void MovieListView::SetFound(int index, const QString& text, FoundImage image) {
-    QTreeWidgetItem* item = topLevelItem(index);
-    item->setText(1, text);
-    item->setIcon(1, FoundImageIcon(image));
-    item->setData(1, Qt::UserRole, static_cast<int>(image));
+    m_model->SetFound(index, text, image);
 }
 
 void MovieListView::Select(int index) {
-    QTreeWidgetItem* item = topLevelItem(index);
-    setCurrentItem(item);
-    scrollToItem(item);
+    const QModelIndex entry = m_model->index(index, 0);
+    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(entry);
 }
 
 void MovieListView::SortByHeaderClick(int column) {
-    const Qt::SortOrder order = header()->sortIndicatorOrder();
-    sortItems(column, order);
-    m_inPathOrder = column == 0 && order == Qt::AscendingOrder;
+    m_model->sort(column, header()->sortIndicatorOrder());
 }
 
 void MovieListView::mouseReleaseEvent(QMouseEvent* event) {
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit Clicked();
 }
 
 void MovieListView::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit DoubleClicked();
 }
 
 void MovieListView::keyReleaseEvent(QKeyEvent* event) {
-    QTreeWidget::keyReleaseEvent(event);
+    QTreeView::keyReleaseEvent(event);
     // A held key repeats presses and releases; only letting go of it counts.
     if (!event->isAutoRepeat())
         emit KeyReleased(event->key());
 }
 
 void MovieListView::focusOutEvent(QFocusEvent* event) {
-    QTreeWidget::focusOutEvent(event);
+    QTreeView::focusOutEvent(event);
     // Another window taking over (a dialog, another program) is no move to another control.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         emit FocusLeft();
@@ -185,7 +174,7 @@ void MovieListView::dropEvent(QDropEvent* event) {
 }
 
 void MovieListView::AcceptLocalFiles(QDropEvent* event) {
-    if (!(event->possibleActions() & Qt::CopyAction) || LocalPaths(event->mimeData()).isEmpty()) {
+    if (!(event->possibleActions() & Qt::CopyAction) || LocalPaths(event->mimeData()).empty()) {
         event->ignore();
         return;
     }

@@ -1,31 +1,36 @@
 #pragma once
 
-#include "FileIconCache.h"
-#include "FoundImages.h"
+#include "run/RunWindow.h"
 
-#include <QSet>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace lorvent {
 
-// The movie list: one entry per movie path, no two paths equal in any letter case. Entries
-// stay in path order (PathLess) as they are added; a click on a column header sorts by
-// that column (again: the other way round) until the next entry is added.
-class MovieListView : public QTreeWidget {
+class MovieListModel;
+
+// The movie list: one entry per movie path (its exact bytes), in path order as entries are
+// added; a click on a column header sorts by that column (again: the other way round)
+// until the next entry is added.
+class MovieListView : public QTreeView {
     Q_OBJECT
 public:
     explicit MovieListView(QWidget* parent = nullptr);
 
-    // Adds an entry for `path` with the file's icon at its place in path order, unless
-    // `path` is listed already in some letter case. Returns whether it was added.
-    bool AddEntry(const QString& path);
+    // Adds the paths not listed yet in one step; the selection stays on its entry.
+    void AddPaths(std::vector<std::string> paths);
     void RemoveSelected();
     void RemoveAll();
     bool HasSelection() const;
-    // The caption of the selected entry; empty when none is selected.
-    QString SelectedCaption() const;
+    // The path of the selected entry, if any.
+    std::optional<std::string> SelectedPath() const;
 
-    int Count() const { return topLevelItemCount(); }
+    int Count() const;
+    std::string_view Path(int index) const;
+    // The path as the list shows it.
     QString Caption(int index) const;
     QString FoundText(int index) const;
     // The Found image of entry `index`, or -1 when it has none yet.
@@ -40,8 +45,9 @@ signals:
     void KeyReleased(int key);
     // The keyboard focus went to another control of the program.
     void FocusLeft();
-    // Local files or folders were dropped on the list; `paths` in the order of the drop.
-    void PathsDropped(const QStringList& paths);
+    // Local files or folders were dropped on the list: their paths' bytes, in the order of
+    // the drop.
+    void PathsDropped(const std::vector<std::string>& paths);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -54,12 +60,9 @@ protected:
 
 private:
     void SortByHeaderClick(int column);
-    int PathInsertPosition(const QString& path) const;
     void AcceptLocalFiles(QDropEvent* event);
 
-    FileIconCache m_icons;
-    QSet<QString> m_foldedPaths;
-    bool m_inPathOrder = true;
+    MovieListModel* m_model;
 };
 
 } // namespace lorvent

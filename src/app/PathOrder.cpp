@@ -25,9 +25,8 @@ int CompareTexts(const QString& left, const QString& right) {
     return ListCollator().compare(left, right);
 }
 
-bool PathLess(const QString& left, const QString& right) {
-    const int order = CompareTexts(left, right);
-    return order != 0 ? order < 0 : left < right;
+QCollatorSortKey PathSortKey(const QString& path) {
+    return ListCollator().sortKey(path);
 }
 
 } // namespace lorvent

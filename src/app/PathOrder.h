@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QString>
 
 namespace lorvent {
@@ -8,8 +9,7 @@ namespace lorvent {
 // locale is "C", which would fall back to code order), so that "B.avi" sorts between
 // "a.avi" and "c.avi"; letter case decides only between otherwise equal texts.
 int CompareTexts(const QString& left, const QString& right);
-// CompareTexts, with code order deciding between texts that it finds equal, so that two
-// different paths never tie.
-bool PathLess(const QString& left, const QString& right);
+// The key that orders `path` among others as CompareTexts does, computed once per path.
+QCollatorSortKey PathSortKey(const QString& path);
 
 } // namespace lorvent

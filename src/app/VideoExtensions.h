@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <string_view>
 
@@ -14,6 +13,6 @@ inline constexpr std::array<std::string_view, 28> VideoExtensions = {
 
 // Whether the extension of the file name in `path` is, in any letter case, one of
 // VideoExtensions as a whole: "a.avi" is, "a.avi.txt", "a." and "movie.avc" are not.
-bool IsVideoFile(const QString& path);
+bool IsVideoFile(std::string_view path);
 
 } // namespace lorvent

@@ -1,11 +1,12 @@
 #include "Vozudo.h"
 
 #include "MovieListView.h"
+#include "MoviePath.h"
 #include "ToolbarStrip.h"
 #include "VideoExtensions.h"
 #include "platform/FolderScan.h"
-#include "platform/ServiceSettings.h"
 #include "platform/ProjectIdentity.h"
+#include "platform/ServiceSettings.h"
 #include "settings/Languages.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
@@ -14,8 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,7 +163,7 @@ void TFMain::ConnectHandlers() {
     ConnectGuarded(m_list, &MovieListView::KeyReleased, this, m_prompts,
                    [this](int key) { ListView1KeyUp(key); });
     ConnectGuarded(m_list, &MovieListView::PathsDropped, this, m_prompts,
-                   [this](const QStringList& paths) { ListView1DragDrop(paths); });
+                   [this](const std::vector<std::string>& paths) { ListView1DragDrop(paths); });
 }
 
 void TFMain::SetLanguageDialog(TFLanguages* dialog) {
@@ -177,23 +176,40 @@ void TFMain::ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& 
     m_language->setText(LanguageCaption(primary, secondary));
 }
 
-void TFMain::AddMovieFile(const QString& path) {
+void TFMain::AddMovieFile(const std::string& path) {
     if (IsVideoFile(path))
-        m_list->AddEntry(path);
+        m_list->AddPaths({path});
 }
 
-void TFMain::AddMovieFolder(const QString& folder) {
-    // Paths go to the file system as the bytes they name, never re-encoded or cut.
+void TFMain::AddMovieFolder(const std::filesystem::path& folder) {
+    AddCollected([&folder](std::vector<std::string>& batch) { CollectMovieFolder(folder, batch); });
+}
+
+void TFMain::CollectMovieFolder(const std::filesystem::path& folder,
+                                std::vector<std::string>& batch) {
     std::vector<std::filesystem::path> folders;
-    CollectFolders(QFile::encodeName(folder).toStdString(), folders);
+    CollectFolders(folder, folders);
     for (const std::filesystem::path& each : folders) {
         const std::vector<std::string> names = ListFolderFiles(each);
-        QString prefix = QFile::decodeName(QByteArray::fromStdString(each.native()));
-        if (!prefix.endsWith('/'))
+        std::string prefix = each.native();
+        if (!prefix.ends_with('/'))
             prefix += '/';
-        for (const std::string& name : names)
-            AddMovieFile(prefix + QFile::decodeName(QByteArray::fromStdString(name)));
+        for (const std::string& name : names) {
+            if (IsVideoFile(name))
+                batch.push_back(prefix + name);
+        }
     }
+}
+
+void TFMain::AddCollected(const std::function<void(std::vector<std::string>&)>& collect) {
+    std::vector<std::string> batch;
+    try {
+        collect(batch);
+    } catch (...) {
+        m_list->AddPaths(std::move(batch));
+        throw;
+    }
+    m_list->AddPaths(std::move(batch));
 }
 
 void TFMain::FinishBatch() {
@@ -204,9 +220,9 @@ void TFMain::FinishBatch() {
 }
 
 void TFMain::OpenPaths(const QByteArrayList& paths) {
-    QStringList dropped;
+    std::vector<std::string> dropped;
     for (const QByteArray& path : paths)
-        dropped << QFile::decodeName(path);
+        dropped.push_back(path.toStdString());
     RunGuarded(m_prompts, [&] { ListView1DragDrop(dropped); });
 }
 
@@ -214,8 +230,8 @@ int TFMain::MovieCount() const {
     return m_list->Count();
 }
 
-QString TFMain::MovieCaption(int index) const {
-    return m_list->Caption(index);
+std::filesystem::path TFMain::MoviePath(int index) const {
+    return std::string(m_list->Path(index));
 }
 
 void TFMain::SetFound(int index, const QString& text, FoundImage image) {
@@ -264,10 +280,22 @@ void TFMain::GAddFileClick() {
     const QStringList chosen = m_prompts.OpenFileNames();
     if (chosen.isEmpty())
         return;
+    std::vector<std::string> batch;
+    QStringList lost;
+    for (const QString& name : chosen) {
+        if (std::optional<std::string> path = ExistingPathBytes(name))
+            batch.push_back(std::move(*path));
+        else
+            lost << name;
+    }
     // Any chosen file is taken: the user picked it, so no extension filter applies.
-    for (const QString& path : chosen)
-        m_list->AddEntry(path);
+    m_list->AddPaths(std::move(batch));
     FinishBatch();
+    if (!lost.isEmpty())
+        m_prompts.StandardError("Cannot add \"" + lost.join("\", \"") +
+                                "\": no file on disk has the name that the file dialog gave. The "
+                                "dialog cannot give back a name in another encoding than the "
+                                "system's; add the folder that holds the file instead");
 }
 
 void TFMain::GAddFolderClick() {
@@ -275,7 +303,13 @@ void TFMain::GAddFolderClick() {
     if (chosen.isEmpty())
         return;
     m_lastFolder = chosen;
-    AddMovieFolder(chosen);
+    const std::optional<std::string> folder = ExistingPathBytes(chosen);
+    if (!folder) {
+        m_prompts.StandardError("Cannot add \"" + chosen +
+                                "\": no folder on disk has the name that the folder dialog gave");
+        return;
+    }
+    AddMovieFolder(*folder);
     FinishBatch();
 }
 
@@ -331,8 +365,8 @@ void TFMain::ListView1Click() {
 }
 
 void TFMain::ListView1DblClick() {
-    if (const QString movie = m_list->SelectedCaption(); !movie.isEmpty())
-        m_prompts.OpenWithAssociatedProgram(QUrl::fromLocalFile(movie));
+    if (const std::optional<std::string> movie = m_list->SelectedPath())
+        m_prompts.OpenWithAssociatedProgram(PathUrl(*movie));
 }
 
 void TFMain::ListView1Exit() {
@@ -344,17 +378,22 @@ void TFMain::ListView1KeyUp(int key) {
         GDeleteClick();
 }
 
-void TFMain::ListView1DragDrop(const QStringList& paths) {
+void TFMain::ListView1DragDrop(const std::vector<std::string>& paths) {
     // A listing error leaves this handler at once: the items after that folder are not
     // looked at, and the batch is not finished.
-    for (const QString& path : paths) {
-        // Links count as what they point at.
-        const QFileInfo item(path);
-        if (item.isFile())
-            AddMovieFile(path);
-        else if (item.isDir())
-            AddMovieFolder(path);
-    }
+    AddCollected([&paths](std::vector<std::string>& batch) {
+        for (const std::string& path : paths) {
+            // Links count as what they point at.
+            std::error_code unknown;
+            const std::filesystem::file_status item = std::filesystem::status(path, unknown);
+            if (std::filesystem::is_regular_file(item)) {
+                if (IsVideoFile(path))
+                    batch.push_back(path);
+            } else if (std::filesystem::is_directory(item)) {
+                CollectMovieFolder(path, batch);
+            }
+        }
+    });
     FinishBatch();
 }
 

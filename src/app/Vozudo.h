@@ -6,6 +6,10 @@
 
 #include <QByteArrayList>
 #include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QProgressBar;
@@ -31,14 +35,15 @@ public:
     // From now on the button shows the codes of the dialog, and those it saves.
     void SetLanguageDialog(TFLanguages* dialog);
 
-    // Adds `path` to the list when it is a video file that is not listed yet; silent
-    // otherwise. Leaves the buttons alone: callers finish the batch once at the end.
-    void AddMovieFile(const QString& path);
-    // Offers every plain, non-hidden file of `folder` and of the folders below it to
-    // AddMovieFile, folder by folder. A folder that cannot be listed raises
-    // FolderListingError: what was added until then stays, the remaining folders are not
+    // Adds `path` (the bytes that name the file) to the list when it is a video file that
+    // is not listed yet; silent otherwise. Leaves the buttons alone: callers finish the
+    // batch once at the end.
+    void AddMovieFile(const std::string& path);
+    // Adds the video files among the plain, non-hidden files of `folder` and of the folders
+    // below it, in one step. A folder that cannot be listed raises FolderListingError: the
+    // files of the folders listed until then are added, the remaining folders are not
     // listed. Leaves the buttons alone, as AddMovieFile does.
-    void AddMovieFolder(const QString& folder);
+    void AddMovieFolder(const std::filesystem::path& folder);
     // Enables Delete all and Download Subtitles when the list holds an entry.
     void FinishBatch();
     // Adds files and folders given from outside the window (the command line) exactly as a
@@ -47,7 +52,7 @@ public:
 
     // What a download run works with.
     int MovieCount() const override;
-    QString MovieCaption(int index) const override;
+    std::filesystem::path MoviePath(int index) const override;
     void SetFound(int index, const QString& text, FoundImage image) override;
     void SelectMovie(int index) override;
     QProgressBar& Progress() const { return *m_progress; }
@@ -89,7 +94,14 @@ private:
     void ListView1DblClick();
     void ListView1Exit();
     void ListView1KeyUp(int key);
-    void ListView1DragDrop(const QStringList& paths);
+    void ListView1DragDrop(const std::vector<std::string>& paths);
+
+    // Adds the video files of `folder` and the folders below it to `batch`.
+    static void CollectMovieFolder(const std::filesystem::path& folder,
+                                   std::vector<std::string>& batch);
+    // Adds what `collect` puts into a batch to the list in one step, also what it had put
+    // there when it raises an error.
+    void AddCollected(const std::function<void(std::vector<std::string>&)>& collect);
 
     Prompts& m_prompts;
     TFLanguages* m_languageDialog = nullptr;

@@ -1,25 +1,22 @@
 #include "OpenSubtitlesHash.h"
 
-#include "platform/ReadOnlyFile.h"
-
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace lorvent {
 namespace {
 
-constexpr std::size_t WindowBytes = 65536;
-
-// The sum of the whole little-endian words of the window at `offset`.
-std::uint64_t WindowSum(const ReadOnlyFile& file, std::uint64_t offset) {
-    std::array<unsigned char, WindowBytes> window;
-    const std::size_t wholeWords = file.ReadAt(window.data(), window.size(), offset) / 8;
+// The sum of the whole little-endian 8-byte words of `bytes`, each loaded whole.
+std::uint64_t WordSum(std::span<const unsigned char> bytes) {
     std::uint64_t sum = 0;
-    for (std::size_t word = 0; word < wholeWords; ++word) {
-        std::uint64_t value = 0;
-        for (int byte = 7; byte >= 0; --byte)
-            value = (value << 8) | window[word * 8 + static_cast<std::size_t>(byte)];
-        sum += value;
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        sum += word;
     }
     return sum;
 }
@@ -27,13 +24,18 @@ std::uint64_t WindowSum(const ReadOnlyFile& file, std::uint64_t offset) {
 } // namespace
 
 std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const std::filesystem::path& moviePath) {
-    const ReadOnlyFile file(moviePath);
-    const std::optional<std::uint64_t> size = file.Size();
+    return OpenSubtitlesHash(MovieWindows(moviePath));
+}
+
+std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const MovieWindows& windows) {
+    const std::optional<std::uint64_t> size = windows.Size();
     if (!size)
         return std::nullopt;
-
-    const std::uint64_t tailOffset = *size > WindowBytes ? *size - WindowBytes : 0;
-    const std::uint64_t hash = *size + WindowSum(file, 0) + WindowSum(file, tailOffset);
+    const std::uint64_t headSum = WordSum(windows.Head());
+    // A file shorter than a window has its head as its tail window: every word counts twice.
+    const std::uint64_t tailSum =
+        *size < MovieWindows::WindowBytes ? headSum : WordSum(windows.Tail());
+    const std::uint64_t hash = *size + headSum + tailSum;
 
     std::array<char, 16> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), hash, 16).ptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MovieWindows.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,5 +21,7 @@ struct OpenSubtitlesMovieHash {
 // 128 KiB) count twice; trailing bytes short of a word count not at all.
 // Empty when the file cannot be opened or is no regular file.
 std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const std::filesystem::path& moviePath);
+// The same from the windows of a movie read already.
+std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const MovieWindows& windows);
 
 } // namespace lorvent

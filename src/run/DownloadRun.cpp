@@ -6,8 +6,6 @@
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
-#include <QFile>
-
 namespace lorvent {
 namespace {
 
@@ -74,8 +72,7 @@ bool DownloadRun::StopChecked() {
 }
 
 bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
-    const QString movie = m_window.MovieCaption(index);
-    const std::filesystem::path moviePath(QFile::encodeName(movie).toStdString());
+    const std::filesystem::path moviePath = m_window.MoviePath(index);
     const QString subdbLabel = SettingText(settings::SubDBLabel);
     const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
 
@@ -102,7 +99,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     bool openSubtitlesPrimary = false;
     {
         const QString code = m_window.PrimaryLanguage().Text();
-        if (session.Attempt(movie, code) != 0) {
+        if (session.Attempt(moviePath, code) != 0) {
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
                               FoundImage::Found);
             openSubtitlesPrimary = true;
@@ -118,7 +115,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
         return false;
     {
         const QString code = m_window.SecondaryLanguage().Text();
-        if (session.Attempt(movie, code) != 0)
+        if (session.Attempt(moviePath, code) != 0)
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
                               FoundImage::Found);
         else

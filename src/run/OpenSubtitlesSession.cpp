@@ -7,8 +7,6 @@
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
-#include <QFile>
-
 namespace lorvent {
 OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindow& window)
     : m_api(api), m_window(window) {}
@@ -31,10 +29,10 @@ bool OpenSubtitlesSession::Start() {
     return true;
 }
 
-int OpenSubtitlesSession::Attempt(const QString& moviePath, const QString& language) {
+int OpenSubtitlesSession::Attempt(const std::filesystem::path& moviePath, const QString& language) {
     const SearchAndDownloadResult result = SearchAndDownload(
-        m_api, m_token, std::filesystem::path(QFile::encodeName(moviePath).toStdString()),
-        language.toStdString(), m_window.AllSubtitles(), [this] { m_window.Repaint(); },
+        m_api, m_token, moviePath, language.toStdString(), m_window.AllSubtitles(),
+        [this] { m_window.Repaint(); },
         [this](const std::string& message) {
             m_window.WindowPrompts().PlainMessage(QString::fromStdString(message),
                                                   MessageIcon::None);

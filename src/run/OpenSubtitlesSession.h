@@ -3,6 +3,7 @@
 #include "opensubtitles/Opensubtitlesapi.h"
 
 #include <QString>
+#include <filesystem>
 #include <string>
 
 namespace lorvent {
@@ -20,7 +21,7 @@ public:
     bool Start();
     // Searches for the movie's subtitles in `language` (sent as given) and installs them
     // beside the movie; returns how many results the service listed.
-    int Attempt(const QString& moviePath, const QString& language);
+    int Attempt(const std::filesystem::path& moviePath, const QString& language);
     // Logs out; the answer is not read.
     void End();
 

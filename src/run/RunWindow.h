@@ -3,6 +3,7 @@
 #include "uisupport/LanguageCode.h"
 
 #include <QString>
+#include <filesystem>
 
 namespace lorvent {
 
@@ -19,7 +20,8 @@ public:
     virtual ~RunWindow() = default;
 
     virtual int MovieCount() const = 0;
-    virtual QString MovieCaption(int index) const = 0;
+    // The exact bytes of the movie's path.
+    virtual std::filesystem::path MoviePath(int index) const = 0;
     // Replaces the movie's Found cell as a whole with `text` and `image`.
     virtual void SetFound(int index, const QString& text, FoundImage image) = 0;
     // Selects and focuses the movie's entry and scrolls it into view.

@@ -1,30 +1,19 @@
 #include "SubDBHash.h"
 
-#include "platform/ReadOnlyFile.h"
-
 #include <array>
 #include <openssl/evp.h>
 #include <stdexcept>
-#include <vector>
 
 namespace lorvent {
-namespace {
-
-constexpr size_t WindowBytes = 65536;
-
-} // namespace
 
 std::string SubDBHash(const std::filesystem::path& moviePath) {
-    const ReadOnlyFile file(moviePath);
-    const std::optional<std::uint64_t> size = file.Size();
-    if (!size)
+    return SubDBHash(MovieWindows(moviePath));
+}
+
+std::string SubDBHash(const MovieWindows& windows) {
+    if (!windows.Size())
         return {};
-
-    std::vector<unsigned char> block(2 * WindowBytes, 0);
-    file.ReadAt(block.data(), WindowBytes, 0);
-    if (*size >= WindowBytes)
-        file.ReadAt(block.data() + WindowBytes, WindowBytes, *size - WindowBytes);
-
+    const auto block = windows.Block();
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int digestSize = 0;
     if (EVP_Digest(block.data(), block.size(), digest.data(), &digestSize, EVP_md5(), nullptr) != 1)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MovieWindows.h"
+
 #include <filesystem>
 #include <string>
 
@@ -10,5 +12,7 @@ namespace lorvent {
 // under 128 KiB). In a file under 64 KiB the block holds the file's bytes at its start
 // and zeros everywhere else. Returns the empty text when the file cannot be opened.
 std::string SubDBHash(const std::filesystem::path& moviePath);
+// The same from the windows of a movie read already.
+std::string SubDBHash(const MovieWindows& windows);
 
 } // namespace lorvent

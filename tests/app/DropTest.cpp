@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 #include "support/UnreachableFolder.h"
 
-#include <QHeaderView>
 #include <QMimeData>
 #include <gmock/gmock.h>
 
@@ -13,31 +12,10 @@ namespace {
 
 class DropTest : public MainWindowFixture {
 protected:
-    // Drags `items` over `target` and drops them there as the desktop does, offering a copy
-    // or a move; returns the drop event for what the target made of it.
-    struct DropResult {
-        bool accepted;
-        Qt::DropAction action;
-    };
-    DropResult DropOn(QWidget& target, const QList<QUrl>& items) {
-        QMimeData data;
-        data.setUrls(items);
-        const QPoint at = target.rect().center();
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &enter);
-        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &move);
-        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        drop.setDropAction(Qt::MoveAction);
-        QCoreApplication::sendEvent(&target, &drop);
-        return {drop.isAccepted(), drop.dropAction()};
-    }
-    DropResult Drop(std::initializer_list<fs::path> items) {
-        QList<QUrl> urls;
-        for (const fs::path& item : items)
-            urls << QUrl::fromLocalFile(QPath(item));
-        return DropOn(*List().viewport(), urls);
+    DropResult DropUrls(QWidget& target, const QList<QUrl>& items) {
+        QMimeData dropped;
+        dropped.setUrls(items);
+        return DropOn(target, dropped);
     }
 
     TempDir tree;
@@ -57,9 +35,11 @@ TEST_F(DropTest, DroppedVideoFilesAreAddedAndEverythingElseSkippedSilently) {
     EXPECT_TRUE(Enabled("GDeleteAll"));
     EXPECT_TRUE(Enabled("GDownload"));
 
-    // Listed already, in the same or another letter case.
+    // The exact bytes decide: another letter case is another file on this file system.
     Drop({tree / "a.mkv", tree / "A.MKV"});
-    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.mkv", "b.mp4", "c.avi"}));
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.mkv", "A.MKV", "b.mp4", "c.avi"}));
+    Drop({tree / "A.MKV", tree / "c.avi"});
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"a.mkv", "A.MKV", "b.mp4", "c.avi"}));
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
@@ -102,11 +82,11 @@ TEST_F(DropTest, OnlyTheListTakesDropsOfLocalFiles) {
     const QList<QUrl> video{QUrl::fromLocalFile(QPath(tree / "a.avi"))};
     for (const char* elsewhere :
          {"GAddFile", "AdvToolBar1", "GDownload", "W7InformationBar1", "Label1", "GStop"}) {
-        EXPECT_FALSE(DropOn(Find<QWidget>(elsewhere), video).accepted) << elsewhere;
+        EXPECT_FALSE(DropUrls(Find<QWidget>(elsewhere), video).accepted) << elsewhere;
         EXPECT_TRUE(Captions().isEmpty()) << elsewhere;
     }
-    EXPECT_FALSE(DropOn(*List().viewport(), {QUrl("https://example.org/a.avi")}).accepted);
-    EXPECT_TRUE(DropOn(*List().viewport(), video).accepted);
+    EXPECT_FALSE(DropUrls(*List().viewport(), {QUrl("https://example.org/a.avi")}).accepted);
+    EXPECT_TRUE(DropUrls(*List().viewport(), video).accepted);
     EXPECT_EQ(Captions(), QStringList{QPath(tree / "a.avi")});
 }
 
@@ -134,4 +114,30 @@ TEST_F(DropTest, AFolderThatCannotBeListedEndsTheDrop) {
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     // The items after the folder are not looked at, and the drop ends unfinished.
     EXPECT_FALSE(Enabled("GDeleteAll"));
+}
+
+TEST_F(DropTest, TheUriListGivesTheExactBytesOfEveryLocalPath) {
+    const std::string latin1 = "caf\xE9.avi";
+    for (const std::string& name :
+         {latin1, std::string("a#b?.avi"), std::string("local.avi"), std::string("remote.avi")})
+        WriteFile(tree / name, "x");
+    const auto encoded = [this](const std::string& name) {
+        return QByteArray::fromStdString((tree / name).native()).toPercentEncoding("/");
+    };
+    QMimeData dropped;
+    dropped.setData("text/uri-list", "# a comment, then the items\r\nfile://" + encoded(latin1) +
+                                         "\r\nfile://" + encoded("a#b?.avi") +
+                                         "\r\nfile://localhost" + encoded("local.avi") +
+                                         "\r\nfile://elsewhere.example" + encoded("remote.avi") +
+                                         "\r\nhttps://example.org/x.avi\r\n");
+    ASSERT_TRUE(DropOn(*List().viewport(), dropped).accepted);
+
+    std::vector<std::string> listed;
+    for (int i = 0; i < List().Count(); ++i)
+        listed.emplace_back(List().Path(i));
+    EXPECT_THAT(listed, testing::UnorderedElementsAre((tree / "a#b?.avi").native(),
+                                                      (tree / latin1).native(),
+                                                      (tree / "local.avi").native()));
+    // Shown readably, with a replacement character for the byte that is no UTF-8.
+    EXPECT_TRUE(Captions().contains(QPath(tree.Path()) + "/caf\uFFFD.avi"));
 }

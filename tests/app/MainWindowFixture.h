@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
-#include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -68,7 +68,7 @@ protected:
     QStringList Captions() {
         QStringList captions;
         for (int i = 0; i < Main().MovieCount(); ++i)
-            captions << Main().MovieCaption(i);
+            captions << List().Caption(i);
         return captions;
     }
     // A left click on entry `index`, or on the empty space below the entries for -1.
@@ -78,7 +78,36 @@ protected:
     QPoint EntryPoint(int index) {
         if (index < 0)
             return {10, List().viewport()->height() - 3};
-        return List().visualItemRect(List().topLevelItem(index)).center();
+        return List().visualRect(List().model()->index(index, 0)).center();
+    }
+
+    // Drags `dropped` over `target` and drops it there as the desktop does, offering a copy
+    // or a move; returns the drop event for what the target made of it.
+    struct DropResult {
+        bool accepted;
+        Qt::DropAction action;
+    };
+    DropResult DropOn(QWidget& target, const QMimeData& dropped) {
+        const QPoint at = target.rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDragMoveEvent move(at, offered, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &move);
+        QDropEvent drop(at, offered, &dropped, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(&target, &drop);
+        return {drop.isAccepted(), drop.dropAction()};
+    }
+    // Drops `items` on the list with a URI list that carries the exact bytes of their paths.
+    DropResult Drop(std::initializer_list<std::filesystem::path> items) {
+        QByteArray uris;
+        for (const std::filesystem::path& item : items)
+            uris += "file://" + QByteArray::fromStdString(item.native()).toPercentEncoding("/") +
+                    "\r\n";
+        QMimeData dropped;
+        dropped.setData("text/uri-list", uris);
+        return DropOn(*List().viewport(), dropped);
     }
 
     TempDir folder;

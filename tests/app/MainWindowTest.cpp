@@ -48,8 +48,8 @@ TEST_F(MainWindowTest, StartsWithItsTextsAndOnlyTheAddLanguageAndAboutCommandsEn
     EXPECT_FALSE(progress.isTextVisible());
 
     EXPECT_EQ(List().Count(), 0);
-    EXPECT_EQ(List().headerItem()->text(0), "Movie file(s)");
-    EXPECT_EQ(List().headerItem()->text(1), "Found");
+    EXPECT_EQ(List().model()->headerData(0, Qt::Horizontal), "Movie file(s)");
+    EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal), "Found");
     EXPECT_EQ(List().header()->sectionSize(1), 150);
     EXPECT_FALSE(Main().StopRequested);
 }
@@ -119,9 +119,10 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerShowsTheStandardErrorBoxAndTheWindo
     EXPECT_EQ(prompts.shown[0].text, "Disk gone.");
     EXPECT_EQ(prompts.shown[1].text, "");
 
-    prompts.fileChoices.push_back([] { return QStringList{"/films/a.avi"}; });
+    WriteFile(folder / "a.avi", "x");
+    prompts.fileChoices.push_back([this] { return QStringList{QPath(folder / "a.avi")}; });
     Click("GAddFile");
-    EXPECT_EQ(Captions(), QStringList{"/films/a.avi"});
+    EXPECT_EQ(Captions(), QStringList{QPath(folder / "a.avi")});
 }
 
 TEST_F(MainWindowTest, LanguageButtonShowsTheDialogCentredOverTheWindowAsAModalWindow) {

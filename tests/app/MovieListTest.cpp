@@ -1,8 +1,13 @@
 #include "MainWindowFixture.h"
+#include "app/MoviePath.h"
+#include "app/PathOrder.h"
 #include "app/VideoExtensions.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPushButton>
+#include <algorithm>
+#include <random>
 
 using namespace lorvent;
 using namespace lorvent::test;
@@ -11,9 +16,22 @@ namespace {
 
 class MovieListTest : public MainWindowFixture {
 protected:
-    void ChooseFiles(const QStringList& files) {
+    // Chooses files of these names in the test folder with Add file, making them first.
+    void ChooseFiles(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            WriteFile(folder / name, "x");
+        const QStringList files = QPaths(folder.Path(), names);
         prompts.fileChoices.push_back([files] { return files; });
         Click("GAddFile");
+    }
+    QStringList Listed(std::initializer_list<const char*> names) {
+        return QPaths(folder.Path(), names);
+    }
+    QVariant Cell(int row, int column, Qt::ItemDataRole role) {
+        return List().model()->index(row, column).data(role);
+    }
+    QIcon CellIcon(int row, int column) {
+        return Cell(row, column, Qt::DecorationRole).value<QIcon>();
     }
     void ClickHeader(int column) {
         QHeaderView* header = List().header();
@@ -48,7 +66,7 @@ TEST_F(MovieListTest, AddMovieFileTakesOnlyWholeVideoExtensionsInAnyLetterCase) 
         {"clip.rmvb", false}, {".avi", true},    {"dir.avi/readme", false},
     };
     for (const Case& c : cases) {
-        const QString path = "/films/" + QString(c.name);
+        const std::string path = "/films/" + std::string(c.name);
         const int before = Main().MovieCount();
         Main().AddMovieFile(path);
         EXPECT_EQ(Main().MovieCount() - before, c.added ? 1 : 0) << c.name;
@@ -60,25 +78,46 @@ TEST_F(MovieListTest, AddMovieFileTakesOnlyWholeVideoExtensionsInAnyLetterCase) 
     EXPECT_TRUE(Enabled("GDownload"));
 }
 
-TEST_F(MovieListTest, APathListedInAnyLetterCaseIsNotAddedTwice) {
+TEST_F(MovieListTest, ThePathsExactBytesDecideWhetherItIsListedAlready) {
     Main().AddMovieFile("/films/Heat.avi");
-    Main().AddMovieFile("/FILMS/heat.AVI");
+    // Another letter case is another file on this file system.
+    Main().AddMovieFile("/films/HEAT.AVI");
     Main().AddMovieFile("/films/Heat.avi");
-    ChooseFiles({"/Films/HEAT.avi", "/films/Heat.avi.txt"});
-    EXPECT_EQ(Captions(), (QStringList{"/films/Heat.avi", "/films/Heat.avi.txt"}));
+    EXPECT_EQ(Captions(), (QStringList{"/films/Heat.avi", "/films/HEAT.AVI"}));
+
+    ChooseFiles({"Heat.avi", "HEAT.avi", "Heat.avi"});
+    ChooseFiles({"HEAT.avi", "Heat.avi.txt"});
+    EXPECT_EQ(Captions(), (QStringList{"/films/Heat.avi", "/films/HEAT.AVI"} +
+                           Listed({"Heat.avi", "HEAT.avi", "Heat.avi.txt"})));
 
     // Deleting forgets the path, so it can come back.
     Click("GDeleteAll");
-    Main().AddMovieFile("/FILMS/heat.AVI");
-    EXPECT_EQ(Captions(), QStringList{"/FILMS/heat.AVI"});
+    Main().AddMovieFile("/films/HEAT.AVI");
+    EXPECT_EQ(Captions(), QStringList{"/films/HEAT.AVI"});
 }
 
 TEST_F(MovieListTest, AddFileTakesEveryChosenFileAndFinishesTheBatch) {
-    ChooseFiles({"/films/notes.txt", "/films/b.avi", "/films/README"});
-    EXPECT_EQ(Captions(), (QStringList{"/films/b.avi", "/films/notes.txt", "/films/README"}));
+    ChooseFiles({"notes.txt", "b.avi", "README"});
+    EXPECT_EQ(Captions(), Listed({"b.avi", "notes.txt", "README"}));
     EXPECT_TRUE(Enabled("GDeleteAll"));
     EXPECT_TRUE(Enabled("GDownload"));
     EXPECT_FALSE(Enabled("GDelete"));
+}
+
+TEST_F(MovieListTest, AddFileRefusesANameThatNamesNoFileOnDiskAndSaysSo) {
+    // A Latin-1 name: the dialog shows and returns it with a replacement character.
+    WriteFile(folder / "caf\xE9.avi", "x");
+    WriteFile(folder / "b.avi", "x");
+    const QString shown = QPath(folder.Path()) + "/caf\uFFFD.avi";
+    prompts.fileChoices.push_back([&] { return QStringList{shown, QPath(folder / "b.avi")}; });
+    Click("GAddFile");
+
+    EXPECT_EQ(Captions(), Listed({"b.avi"}));
+    EXPECT_TRUE(Enabled("GDownload"));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith("Cannot add \"" + shown + "\""))
+        << prompts.shown[0].text.toStdString();
 }
 
 TEST_F(MovieListTest, CancellingAddFileChangesNothing) {
@@ -90,7 +129,7 @@ TEST_F(MovieListTest, CancellingAddFileChangesNothing) {
 
 TEST_F(MovieListTest, EntriesStayInLinguisticPathOrder) {
     for (const char* name : {"c.avi", "a.avi", "B.avi", "b10.avi", "b9.avi", "_x.avi"})
-        Main().AddMovieFile(QString("/films/") + name);
+        Main().AddMovieFile(std::string("/films/") + name);
     // Letter case does not put "B" before "a"; digits are not read as numbers.
     EXPECT_EQ(Captions(), (QStringList{"/films/_x.avi", "/films/a.avi", "/films/B.avi",
                                        "/films/b10.avi", "/films/b9.avi", "/films/c.avi"}));
@@ -98,7 +137,7 @@ TEST_F(MovieListTest, EntriesStayInLinguisticPathOrder) {
 
 TEST_F(MovieListTest, HeaderClicksSortAndReverseWithAnArrowUntilTheNextAdd) {
     for (const char* name : {"a.avi", "b.avi", "c.avi"})
-        Main().AddMovieFile(QString("/films/") + name);
+        Main().AddMovieFile(std::string("/films/") + name);
     Main().SetFound(0, " ", FoundImage::NotFound);
     Main().SetFound(1, " HRV (SubDB)", FoundImage::Found);
     Main().SetFound(2, " ENG (OpenSubtitles)", FoundImage::Found);
@@ -110,6 +149,11 @@ TEST_F(MovieListTest, HeaderClicksSortAndReverseWithAnArrowUntilTheNextAdd) {
     ClickHeader(1);
     EXPECT_EQ(Captions(), (QStringList{"/films/b.avi", "/films/c.avi", "/films/a.avi"}));
     EXPECT_EQ(List().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // A path listed already adds nothing, so nothing is re-sorted.
+    Main().AddMovieFile("/films/a.avi");
+    EXPECT_EQ(Captions(), (QStringList{"/films/b.avi", "/films/c.avi", "/films/a.avi"}));
+    EXPECT_EQ(List().header()->sortIndicatorSection(), 1);
 
     Main().AddMovieFile("/films/B2.avi");
     EXPECT_EQ(Captions(),
@@ -126,28 +170,28 @@ TEST_F(MovieListTest, FoundCellHoldsTextAndTickOrCross) {
     Main().AddMovieFile("/films/a.avi");
     EXPECT_EQ(List().FoundText(0), "");
     EXPECT_EQ(List().FoundImageIndex(0), -1);
-    EXPECT_TRUE(List().topLevelItem(0)->icon(1).isNull());
+    EXPECT_TRUE(CellIcon(0, 1).isNull());
 
     Main().SetFound(0, " HRV (SubDB)", FoundImage::Found);
     EXPECT_EQ(List().FoundText(0), " HRV (SubDB)");
     EXPECT_EQ(List().FoundImageIndex(0), 0);
-    const QImage tick = List().topLevelItem(0)->icon(1).pixmap(16, 16).toImage();
+    const QImage tick = CellIcon(0, 1).pixmap(16, 16).toImage();
     Main().SetFound(0, " ", FoundImage::NotFound);
     EXPECT_EQ(List().FoundImageIndex(0), 1);
-    const QImage cross = List().topLevelItem(0)->icon(1).pixmap(16, 16).toImage();
+    const QImage cross = CellIcon(0, 1).pixmap(16, 16).toImage();
     EXPECT_NE(tick, cross);
-    EXPECT_EQ(List().topLevelItem(0)->textAlignment(1), int(Qt::AlignCenter));
+    EXPECT_EQ(Cell(0, 1, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }
 
 TEST_F(MovieListTest, ExistingFilesGetTheirDesktopIcon) {
     const auto movie = folder / "movie.mkv";
     WriteFile(movie, "x");
-    Main().AddMovieFile(QString::fromStdString(movie.string()));
-    EXPECT_FALSE(List().topLevelItem(0)->icon(0).isNull());
+    Main().AddMovieFile(movie.native());
+    EXPECT_FALSE(CellIcon(0, 0).isNull());
 }
 
 TEST_F(MovieListTest, ClicksAndFocusDriveDeleteAndDeleteKeepsTheOthersUntilTheListEmpties) {
-    ChooseFiles({"/films/a.avi", "/films/b.avi"});
+    ChooseFiles({"a.avi", "b.avi"});
 
     ClickEntry(1);
     EXPECT_TRUE(Enabled("GDelete"));
@@ -158,7 +202,7 @@ TEST_F(MovieListTest, ClicksAndFocusDriveDeleteAndDeleteKeepsTheOthersUntilTheLi
 
     ClickEntry(1);
     Click("GDelete");
-    EXPECT_EQ(Captions(), QStringList{"/films/a.avi"});
+    EXPECT_EQ(Captions(), Listed({"a.avi"}));
     EXPECT_FALSE(Enabled("GDelete"));
     EXPECT_TRUE(Enabled("GDeleteAll"));
     EXPECT_TRUE(Enabled("GDownload"));
@@ -172,7 +216,7 @@ TEST_F(MovieListTest, ClicksAndFocusDriveDeleteAndDeleteKeepsTheOthersUntilTheLi
 }
 
 TEST_F(MovieListTest, AClickThatLeavesNothingSelectedDisablesDelete) {
-    ChooseFiles({"/films/a.avi"});
+    ChooseFiles({"a.avi"});
     ClickEntry(0);
     ASSERT_TRUE(Enabled("GDelete"));
     List().clearSelection();
@@ -181,7 +225,7 @@ TEST_F(MovieListTest, AClickThatLeavesNothingSelectedDisablesDelete) {
 }
 
 TEST_F(MovieListTest, DeleteKeyDeletesTheSelectedEntryWhateverTheButtonSays) {
-    ChooseFiles({"/films/a.avi", "/films/b.avi"});
+    ChooseFiles({"a.avi", "b.avi"});
     QTest::keyClick(List().viewport(), Qt::Key_Delete);
     EXPECT_EQ(Main().MovieCount(), 2);
 
@@ -194,12 +238,12 @@ TEST_F(MovieListTest, DeleteKeyDeletesTheSelectedEntryWhateverTheButtonSays) {
     QTest::keyClick(&List(), Qt::Key_X);
     EXPECT_EQ(Main().MovieCount(), 2);
     QTest::keyClick(&List(), Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(Captions(), QStringList{"/films/b.avi"});
+    EXPECT_EQ(Captions(), Listed({"b.avi"}));
 }
 
 TEST_F(MovieListTest, DeleteAllEmptiesTheListAndDisablesTheThreeButtons) {
     Click("GDeleteAll"); // disabled: nothing happens
-    ChooseFiles({"/films/a.avi", "/films/b.avi"});
+    ChooseFiles({"a.avi", "b.avi"});
     ClickEntry(0);
     Click("GDeleteAll");
     EXPECT_EQ(Main().MovieCount(), 0);
@@ -208,11 +252,87 @@ TEST_F(MovieListTest, DeleteAllEmptiesTheListAndDisablesTheThreeButtons) {
 }
 
 TEST_F(MovieListTest, DoubleClickOpensTheSelectedMovieOnly) {
-    ChooseFiles({"/films/a b.avi"});
+    ChooseFiles({"a b.avi"});
     QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, EntryPoint(-1));
     EXPECT_TRUE(prompts.opened.isEmpty());
 
     QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, EntryPoint(0));
     ASSERT_EQ(prompts.opened.size(), 1);
-    EXPECT_EQ(prompts.opened[0], QUrl::fromLocalFile("/films/a b.avi"));
+    EXPECT_EQ(prompts.opened[0], QUrl::fromLocalFile(QPath(folder / "a b.avi")));
+}
+
+TEST_F(MovieListTest, CellsAreReadableByAssistiveTechnology) {
+    Main().AddMovieFile("/films/b.avi");
+    Main().AddMovieFile("/films/a.avi");
+    Main().SetFound(1, " HRV (SubDB)", FoundImage::Found);
+    QCoreApplication::processEvents(); // the list lays its rows out
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "/films/a.avi");
+    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "/films/b.avi");
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), " HRV (SubDB)");
+    EXPECT_EQ(table->columnDescription(0), "Movie file(s)");
+}
+
+TEST_F(MovieListTest, ALargeBatchMergesIntoTheListInPathOrderWithoutDuplicates) {
+    // Names mixing letter case, accents, digits and Latin-1 bytes, in three folders.
+    const char* const parts[] = {"e", "\xC3\xA9", "E", "\xC3\x89", "a", "A",  "\xC3\xA4", "b",
+                                 "B", " ",        "_", "-",        "1", "10", "\xE9"};
+    const char* const extensions[] = {".avi", ".AVI", ".mkv", ".txt"};
+    std::mt19937 random(7);
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        for (std::size_t length = 1 + random() % 5; length > 0; --length)
+            name += parts[random() % std::size(parts)];
+        files.push_back(folder / ("F" + std::to_string(i % 3)) /
+                        (name + extensions[random() % std::size(extensions)]));
+        WriteFile(files.back(), "x");
+    }
+    // What a plain sort of the same paths gives: linguistic order, bytes between equals.
+    std::vector<std::string> expected;
+    for (const auto& file : files) {
+        if (IsVideoFile(file.native()))
+            expected.push_back(file.native());
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& left, const std::string& right) {
+                  const int order = CompareTexts(PathDisplayText(left), PathDisplayText(right));
+                  return order != 0 ? order < 0 : left < right;
+              });
+    const auto listed = [this] {
+        std::vector<std::string> paths;
+        for (int i = 0; i < List().Count(); ++i)
+            paths.emplace_back(List().Path(i));
+        return paths;
+    };
+
+    // A few files first, one of them selected; then the whole tree, most of it new.
+    Drop({files[0], files[1], files[2], files[3], files[3]});
+    ASSERT_GT(List().Count(), 0);
+    Main().SelectMovie(List().Count() - 1);
+    const std::optional<std::string> selected = List().SelectedPath();
+    prompts.folderChoices.push_back(QPath(folder.Path()));
+    Click("GAddFolder");
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(List().SelectedPath(), selected);
+
+    // Again, and a new file in between: nothing listed twice, the new one at its place.
+    WriteFile(folder / "F1" / "b new.avi", "x");
+    expected.insert(
+        std::lower_bound(expected.begin(), expected.end(), (folder / "F1" / "b new.avi").native(),
+                         [](const std::string& left, const std::string& right) {
+                             return CompareTexts(PathDisplayText(left), PathDisplayText(right)) < 0;
+                         }),
+        (folder / "F1" / "b new.avi").native());
+    Drop({folder / "F1", files[5]});
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(List().SelectedPath(), selected);
 }

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <condition_variable>
+#include <gmock/gmock.h>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -96,7 +97,7 @@ protected:
     fs::path AddMovie(const std::string& name) {
         const fs::path path = folder / "Movies" / name;
         WriteFile(path, PatternBytes(70000) + name);
-        Main().AddMovieFile(QString::fromStdString(path.string()));
+        Main().AddMovieFile(path.native());
         Main().FinishBatch();
         return path;
     }
@@ -182,7 +183,7 @@ TEST_F(DownloadRunTest, EachMovieGetsWhatTheServicesHaveInTheirOrder) {
     // d settled at its SubDB hit: the bar stays where c left it, and c stays selected.
     EXPECT_EQ(Progress().maximum(), 4);
     EXPECT_EQ(Progress().value(), 3);
-    EXPECT_EQ(List().SelectedCaption(), QString::fromStdString(c.string()));
+    EXPECT_EQ(List().SelectedPath(), c.native());
     EXPECT_FALSE(Enabled("GStop"));
 
     const std::vector<std::string> expected = {"LogIn",
@@ -200,6 +201,40 @@ TEST_F(DownloadRunTest, EachMovieGetsWhatTheServicesHaveInTheirOrder) {
                                                "LogOut"};
     EXPECT_EQ(Requests(), expected);
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(DownloadRunTest, MoviesNamedInLatin1GetTheirSubtitlesBesideThemUnderTheirOwnBytes) {
+    // Names from an old disk: E9 and F1 alone are no UTF-8.
+    const fs::path old = folder / "Old";
+    const fs::path cafe = old / "caf\xE9.avi";
+    const fs::path nino = old / "ni\xF1o.mkv";
+    WriteFile(cafe, PatternBytes(70000) + "cafe");
+    WriteFile(nino, PatternBytes(70000) + "nino");
+    ServeSubDB(cafe, "hr", "1\r\n00:00:01,000 --> 00:00:02,000\r\nBok\r\n");
+    const std::function<void()> intakes[] = {
+        [&] {
+            prompts.folderChoices.push_back(QPath(old));
+            Click("GAddFolder");
+        },
+        [&] {
+            Drop({cafe, nino});
+        },
+    };
+    for (const auto& intake : intakes) {
+        Click("GDeleteAll");
+        fs::remove(old / "caf\xE9.sub");
+        intake();
+        ASSERT_EQ(List().Count(), 2);
+        Click("GDownload");
+
+        EXPECT_EQ(SnapshotFolder(old),
+                  (FolderSnapshot{{"caf\xE9.avi", ReadFile(cafe)},
+                                  {"caf\xE9.sub", "1\r\n00:00:01,000 --> 00:00:02,000\r\nBok\r\n"},
+                                  {"ni\xF1o.mkv", ReadFile(nino)}}));
+        // The search for the other one went out with its hash.
+        EXPECT_THAT(Requests(), testing::Contains(SearchRequest(nino, "HRV")));
+        EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
+    }
 }
 
 TEST_F(DownloadRunTest, AllSubtitlesAsksOpenSubtitlesAfterASubDBHitButNeverTheSecondCode) {

@@ -1,0 +1,298 @@
+#include "MovieListModel.h"
+
+#include "FoundImages.h"
+#include "MoviePath.h"
+#include "PathOrder.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace lorvent {
+namespace {
+
+// Up to this many separate places, a batch goes into the list one insert per place, which
+// keeps the selection and the scroll position as they are; beyond it the list is merged
+// anew in one step and the views are reset.
+constexpr std::size_t MaxInsertPlaces = 32;
+
+} // namespace
+
+MovieListModel::MovieListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+MovieListModel::~MovieListModel() = default;
+
+namespace {
+
+QCollatorSortKey KeyOf(std::string_view path) {
+    return PathSortKey(PathDisplayText(path));
+}
+
+// Path order: linguistic; names the collation finds equal (or undecodable bytes shown
+// alike) still differ in their bytes, and those decide, so that two paths never tie.
+bool PathLess(const QCollatorSortKey& leftKey, std::string_view leftPath,
+              const QCollatorSortKey& rightKey, std::string_view rightPath) {
+    const int order = leftKey.compare(rightKey);
+    return order != 0 ? order < 0 : leftPath < rightPath;
+}
+
+} // namespace
+
+int MovieListModel::AddPaths(std::vector<std::string> paths) {
+    if (paths.empty())
+        return 0;
+
+    // Each path is collated once, here; keys live only while the batch is merged.
+    struct Keyed {
+        QCollatorSortKey key;
+        Entry entry;
+    };
+    std::vector<Keyed> batch;
+    batch.reserve(paths.size());
+    for (std::string& path : paths) {
+        QCollatorSortKey key = KeyOf(path);
+        const FileIconCache::Index icon = m_icons.IndexFor(path);
+        batch.push_back({std::move(key), Entry{std::move(path), nullptr, icon}});
+    }
+    std::sort(batch.begin(), batch.end(), [](const Keyed& left, const Keyed& right) {
+        return PathLess(left.key, left.entry.path, right.key, right.entry.path);
+    });
+    batch.erase(std::unique(batch.begin(), batch.end(),
+                            [](const Keyed& left, const Keyed& right) {
+                                return left.entry.path == right.entry.path;
+                            }),
+                batch.end());
+
+    // One walk through the list in path order finds every new entry's place and every
+    // duplicate. A batch that meets much of the list collates the whole list once; a small
+    // one collates only the entries its searches look at. After a header click the walk
+    // goes through the path order without moving anything: the list returns to it only
+    // when something is added.
+    const std::size_t listed = m_entries.size();
+    std::vector<QCollatorSortKey> listKeys;
+    std::vector<std::size_t> pathOrder;
+    if (!m_inPathOrder ||
+        (listed > 0 && batch.size() * std::size_t(std::bit_width(listed)) >= listed)) {
+        listKeys = CollateAll();
+        if (!m_inPathOrder)
+            pathOrder = PathOrder(listKeys, Qt::AscendingOrder);
+    }
+    const auto rowAt = [&pathOrder](std::size_t place) {
+        return pathOrder.empty() ? place : pathOrder[place];
+    };
+    const auto listedBefore = [&](std::size_t place, const Keyed& fresh) {
+        const std::size_t row = rowAt(place);
+        const std::string& path = m_entries[row].path;
+        return PathLess(listKeys.empty() ? KeyOf(path) : listKeys[row], path, fresh.key,
+                        fresh.entry.path);
+    };
+    std::vector<Entry> fresh;
+    std::vector<std::size_t> places;
+    fresh.reserve(batch.size());
+    places.reserve(batch.size());
+    std::size_t place = 0;
+    for (Keyed& keyed : batch) {
+        for (std::size_t end = listed; place < end;) {
+            const std::size_t middle = place + (end - place) / 2;
+            if (listedBefore(middle, keyed))
+                place = middle + 1;
+            else
+                end = middle;
+        }
+        if (place < listed && m_entries[rowAt(place)].path == keyed.entry.path)
+            continue;
+        places.push_back(place);
+        fresh.push_back(std::move(keyed.entry));
+    }
+    if (fresh.empty())
+        return 0;
+    if (!m_inPathOrder) {
+        Reorder(pathOrder);
+        m_inPathOrder = true;
+    }
+    const int added = static_cast<int>(fresh.size());
+    Merge(std::move(fresh), places);
+    return added;
+}
+
+void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places) {
+    if (fresh.empty())
+        return;
+    std::size_t placeCount = 1;
+    for (std::size_t i = 1; i < places.size(); ++i)
+        placeCount += places[i] != places[i - 1] ? 1 : 0;
+    if (m_entries.empty() || placeCount > MaxInsertPlaces) {
+        beginResetModel();
+        std::vector<Entry> merged;
+        merged.reserve(m_entries.size() + fresh.size());
+        std::size_t next = 0;
+        for (std::size_t row = 0; row <= m_entries.size(); ++row) {
+            for (; next < fresh.size() && places[next] == row; ++next)
+                merged.push_back(std::move(fresh[next]));
+            if (row < m_entries.size())
+                merged.push_back(std::move(m_entries[row]));
+        }
+        m_entries = std::move(merged);
+        endResetModel();
+        return;
+    }
+    std::size_t inserted = 0;
+    for (std::size_t first = 0; first < fresh.size();) {
+        std::size_t end = first + 1;
+        while (end < fresh.size() && places[end] == places[first])
+            ++end;
+        const auto row = static_cast<std::ptrdiff_t>(places[first] + inserted);
+        beginInsertRows({}, static_cast<int>(row), static_cast<int>(row) + int(end - first) - 1);
+        m_entries.insert(m_entries.begin() + row,
+                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(first)),
+                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(end)));
+        endInsertRows();
+        inserted += end - first;
+        first = end;
+    }
+}
+
+std::vector<QCollatorSortKey> MovieListModel::CollateAll() const {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        keys.push_back(KeyOf(entry.path));
+    return keys;
+}
+
+std::vector<std::size_t> MovieListModel::PathOrder(const std::vector<QCollatorSortKey>& keys,
+                                                   Qt::SortOrder order) const {
+    std::vector<std::size_t> rows(m_entries.size());
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
+    const auto less = [&](std::size_t left, std::size_t right) {
+        return PathLess(keys[left], m_entries[left].path, keys[right], m_entries[right].path);
+    };
+    std::sort(rows.begin(), rows.end(), [&](std::size_t left, std::size_t right) {
+        return order == Qt::AscendingOrder ? less(left, right) : less(right, left);
+    });
+    return rows;
+}
+
+int MovieListModel::RowOf(std::string_view path) const {
+    const QCollatorSortKey key = KeyOf(path);
+    const auto found =
+        std::lower_bound(m_entries.begin(), m_entries.end(), path,
+                         [&key](const Entry& entry, std::string_view sought) {
+                             return PathLess(KeyOf(entry.path), entry.path, key, sought);
+                         });
+    return found != m_entries.end() && found->path == path
+               ? static_cast<int>(found - m_entries.begin())
+               : -1;
+}
+
+void MovieListModel::RemoveRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_entries.erase(m_entries.begin() + row);
+    endRemoveRows();
+}
+
+void MovieListModel::RemoveAll() {
+    beginResetModel();
+    m_entries.clear();
+    m_inPathOrder = true;
+    endResetModel();
+}
+
+QString MovieListModel::FoundText(int row) const {
+    const FoundCell* found = m_entries[std::size_t(row)].found.get();
+    return found ? found->text : QString();
+}
+
+int MovieListModel::FoundImageIndex(int row) const {
+    const FoundCell* found = m_entries[std::size_t(row)].found.get();
+    return found ? static_cast<int>(found->image) : -1;
+}
+
+void MovieListModel::SetFound(int row, const QString& text, FoundImage image) {
+    m_entries[std::size_t(row)].found = std::make_unique<FoundCell>(FoundCell{text, image});
+    const QModelIndex cell = index(row, FoundColumn);
+    emit dataChanged(cell, cell);
+}
+
+int MovieListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+int MovieListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant MovieListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= Count())
+        return {};
+    const Entry& entry = m_entries[std::size_t(index.row())];
+    if (index.column() == MovieColumn) {
+        if (role == Qt::DisplayRole)
+            return PathDisplayText(entry.path);
+        if (role == Qt::DecorationRole)
+            return m_icons.Icon(entry.icon);
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (!entry.found)
+        return {};
+    if (role == Qt::DisplayRole)
+        return entry.found->text;
+    if (role == Qt::DecorationRole)
+        return FoundImageIcon(entry.found->image);
+    return {};
+}
+
+QVariant MovieListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return section == MovieColumn ? QStringLiteral("Movie file(s)") : QStringLiteral("Found");
+    if (role == Qt::TextAlignmentRole && section == FoundColumn)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags MovieListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+void MovieListModel::sort(int column, Qt::SortOrder order) {
+    std::vector<std::size_t> newOrder;
+    if (column == MovieColumn) {
+        newOrder = PathOrder(CollateAll(), order);
+    } else {
+        newOrder.resize(m_entries.size());
+        std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));
+        std::vector<QString> texts(m_entries.size());
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            texts[row] = FoundText(static_cast<int>(row));
+        std::stable_sort(newOrder.begin(), newOrder.end(),
+                         [&](std::size_t left, std::size_t right) {
+                             const int compared = CompareTexts(texts[left], texts[right]);
+                             return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
+                         });
+    }
+    Reorder(newOrder);
+    m_inPathOrder = column == MovieColumn && order == Qt::AscendingOrder;
+}
+
+void MovieListModel::Reorder(const std::vector<std::size_t>& newOrder) {
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    std::vector<int> newRowOf(newOrder.size());
+    std::vector<Entry> reordered;
+    reordered.reserve(m_entries.size());
+    for (std::size_t row = 0; row < newOrder.size(); ++row) {
+        newRowOf[newOrder[row]] = static_cast<int>(row);
+        reordered.push_back(std::move(m_entries[newOrder[row]]));
+    }
+    m_entries = std::move(reordered);
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex& old : persistent)
+        changePersistentIndex(old, index(newRowOf[std::size_t(old.row())], old.column()));
+    emit layoutChanged({}, VerticalSortHint);
+}
+
+} // namespace lorvent
