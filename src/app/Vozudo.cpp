@@ -288,6 +288,8 @@ void TFMain::GDownloadClick() {
 }
 
 void TFMain::GStopClick() {
+    if (!m_run.IsRunning())
+        return;
     if (m_prompts.Question("Stop", "Are you sure you want to stop?", MessageIcon::Warning))
         StopRequested = true;
 }

@@ -56,7 +56,13 @@ void DownloadRun::Execute() {
     m_window.SetProgressPosition(0);
     m_window.SetStopRequested(false);
     m_window.SetStopEnabled(true);
-    RunItems(session);
+    try {
+        RunItems(session);
+    } catch (...) {
+        // No run is going once an error has ended this one: Stop has nothing to stop.
+        m_window.SetStopEnabled(false);
+        throw;
+    }
     m_window.SetStopEnabled(false);
     session.End();
 }
@@ -89,7 +95,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
             m_services.subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
         if (answer.outcome != SubDBOutcome::Hit)
             return false;
-        SaveSubDBSubtitle(moviePath, answer.text);
+        SaveSubDBSubtitle(moviePath, answer.subtitle);
         m_window.SetFound(index, LabelledFoundText(code, subdbLabel), FoundImage::Found);
         return true;
     };
@@ -104,7 +110,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     bool openSubtitlesPrimary = false;
     {
         const QString code = m_window.PrimaryLanguage();
-        if (session.Attempt(movie, code) != 0) {
+        if (session.Attempt(movie, code).resultCount != 0) {
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
                               FoundImage::Found);
             openSubtitlesPrimary = true;
@@ -120,7 +126,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
         return false;
     {
         const QString code = m_window.SecondaryLanguage();
-        if (session.Attempt(movie, code) != 0)
+        if (session.Attempt(movie, code).resultCount != 0)
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
                               FoundImage::Found);
         else

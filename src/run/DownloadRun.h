@@ -23,7 +23,7 @@ struct DownloadServices {
 //
 // Everything happens on the caller's thread. Window messages are let through only after a
 // movie that went through every step, which is also when a click on Stop is noticed.
-// Errors are not caught: they end the run where they happen.
+// Errors are not caught: they end the run where they happen, and Stop is disabled.
 class DownloadRun {
 public:
     DownloadRun(RunWindow& window, DownloadServices services);
@@ -31,6 +31,7 @@ public:
     // Runs to the end. A call made while a run is already letting messages through does
     // nothing: a second run would log in and out under the first one's session.
     void Execute();
+    bool IsRunning() const { return m_running; }
 
 private:
     void RunItems(OpenSubtitlesSession& session);

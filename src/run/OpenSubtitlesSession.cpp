@@ -1,11 +1,11 @@
 #include "OpenSubtitlesSession.h"
 
 #include "RunWindow.h"
+#include "opensubtitles/AnswerReaders.h"
 #include "opensubtitles/SearchAndDownload.h"
-#include "opensubtitles/SearchResponse.h"
+#include "platform/FailureCause.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
-#include "platform/SettingText.h"
 
 #include <QFile>
 
@@ -14,23 +14,26 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
     : m_api(api), m_window(window) {}
 
 bool OpenSubtitlesSession::Start() {
+    const std::string failed = "Cannot login to " + std::string(settings::OpenSubtitlesLabel) + "!";
     // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer = m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
-    XmlAnswerDocument document(answer);
-    // The service lists the token first and the status second.
-    const TXMLstructType members =
-        GetmethodResponse(document).GetParams().GetParam().GetValue().GetStruct();
-    m_token = members.GetMember(0).GetValue().GetString();
-    if (members.GetMember(1).GetValue().GetString() != "200 OK") {
-        m_window.WindowPrompts().PlainMessage("Cannot login to " +
-                                                  SettingText(settings::OpenSubtitlesLabel) + "!",
-                                              MessageIcon::None);
+    const XmlRpcAnswer answer = m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
+    if (answer.failure)
+        throw ServiceFailure(failed, *answer.failure);
+    LogInReply reply;
+    try {
+        reply = ReadLogInAnswer(answer.text);
+    } catch (const XmlAnswerError& error) {
+        throw ServiceFailure(failed, BrokenAnswerCause(error));
+    }
+    m_token = reply.token;
+    if (reply.status != "200 OK") {
+        m_window.WindowPrompts().PlainMessage(QString::fromStdString(failed), MessageIcon::None);
         return false;
     }
     return true;
 }
 
-int OpenSubtitlesSession::Attempt(const QString& moviePath, const QString& language) {
+AttemptResult OpenSubtitlesSession::Attempt(const QString& moviePath, const QString& language) {
     const SearchAndDownloadResult result = SearchAndDownload(
         m_api, m_token, std::filesystem::path(QFile::encodeName(moviePath).toStdString()),
         language.toStdString(), m_window.AllSubtitles(), [this] { m_window.Repaint(); },
@@ -38,7 +41,7 @@ int OpenSubtitlesSession::Attempt(const QString& moviePath, const QString& langu
             m_window.WindowPrompts().PlainMessage(QString::fromStdString(message),
                                                   MessageIcon::None);
         });
-    return result.resultCount;
+    return {result.resultCount, QString::fromStdString(result.failureCause.value_or(""))};
 }
 
 void OpenSubtitlesSession::End() {

@@ -2,14 +2,10 @@
 
 #include "SubDBHash.h"
 #include "platform/AtomicFile.h"
+#include "platform/FailureCause.h"
 #include "platform/FileNames.h"
-#include "platform/HttpError.h"
 
 namespace lorvent {
-
-bool IsSubDBNotFound(std::string_view answerText) {
-    return answerText == "HTTP/1.1 404 Not Found" || answerText == "HTTP/1.1 400 Bad Request";
-}
 
 SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string projectAddress)
     : m_http(http), m_endpoint(std::move(endpoint)), m_projectAddress(std::move(projectAddress)) {}
@@ -23,10 +19,16 @@ SubDBAnswer SubDBClient::SubDBDownload(const std::filesystem::path& moviePath,
     try {
         const std::string url = m_endpoint + "/?action=download&hash=" + SubDBHash(moviePath) +
                                 "&language=" + std::string(language);
-        return {SubDBOutcome::Hit, m_http.GetText(url, UserAgent())};
+        return {SubDBOutcome::Hit, m_http.GetText(url, UserAgent()), {}};
+    } catch (const HttpProtocolError& error) {
+        // The two statuses with which SubDB says that it has no subtitle.
+        if (error.Status() == 404 || error.Status() == 400)
+            return {SubDBOutcome::NotFound, {}, {}};
+        return {SubDBOutcome::Failed, {}, PlainCause(error)};
+    } catch (const HttpError& error) {
+        return {SubDBOutcome::Failed, {}, PlainCause(error)};
     } catch (const std::exception& error) {
-        const std::string message = error.what();
-        return {IsSubDBNotFound(message) ? SubDBOutcome::NotFound : SubDBOutcome::Failed, message};
+        return {SubDBOutcome::Failed, {}, error.what()};
     }
 }
 

@@ -11,18 +11,16 @@ namespace lorvent {
 
 // What became of one SubDB download request.
 enum class SubDBOutcome {
-    Hit,      // text is the subtitle, the response body byte for byte (maybe empty)
-    NotFound, // text is "HTTP/1.1 404 Not Found" or "HTTP/1.1 400 Bad Request"
-    Failed,   // text is the failure's message; never to be stored as a subtitle
+    Hit,      // the body is the subtitle
+    NotFound, // SubDB answered 404 or 400: it has no subtitle
+    Failed,   // no usable answer; nothing of it is ever stored
 };
 
 struct SubDBAnswer {
     SubDBOutcome outcome;
-    std::string text;
+    std::string subtitle;     // a hit's response body, byte for byte
+    std::string failureCause; // why it failed, in plain words
 };
-
-// True for the two status lines with which SubDB says it has no subtitle.
-bool IsSubDBNotFound(std::string_view answerText);
 
 // Asks SubDB for a movie's subtitle in one language with a plain GET.
 class SubDBClient {
