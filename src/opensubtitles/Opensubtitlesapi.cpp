@@ -68,7 +68,7 @@ XmlRpcAnswer OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
         {"Content-Type", "text/xml; charset=us-ascii"},
         {"Accept", "*/*"},
         {"Connection", "Keep-Alive"},
-        {"User-Agent", "OS Test User Agent"},
+        {"User-Agent", std::string(settings::OpenSubtitlesXmlRpcUserAgent)},
     };
     try {
         XmlRpcAnswer answer{m_http.PostText(m_endpoint, document, headers), std::nullopt};

@@ -16,7 +16,8 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
 bool OpenSubtitlesSession::Start() {
     const std::string failed = "Cannot login to " + std::string(settings::OpenSubtitlesLabel) + "!";
     // An anonymous login: no user name, no password, the interface language fixed.
-    const XmlRpcAnswer answer = m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
+    const XmlRpcAnswer answer = m_api.LogIn("", "", settings::OpenSubtitlesLogInLanguage,
+                                            settings::OpenSubtitlesApplicationId);
     if (answer.failure)
         throw ServiceFailure(failed, *answer.failure);
     LogInReply reply;

@@ -51,21 +51,21 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
         std::string subtitle;
         std::string cause;
     };
-    const auto answer = [](const std::string& statusLine, const std::string& body) {
+    const auto raw = [](const std::string& statusLine, const std::string& body) {
         return statusLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
                body;
     };
     const std::string binary("\0\xE8\r\n\xEF\xBB\xBF", 7);
     const std::vector<Case> cases = {
-        {answer("HTTP/1.1 200 OK", binary), SubDBOutcome::Hit, binary, ""},
-        {answer("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found"), SubDBOutcome::Hit,
+        {raw("HTTP/1.1 200 OK", binary), SubDBOutcome::Hit, binary, ""},
+        {raw("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found"), SubDBOutcome::Hit,
          "HTTP/1.1 404 Not Found", ""},
-        {answer("HTTP/1.1 404 Not Found", "none"), SubDBOutcome::NotFound, "", ""},
-        {answer("HTTP/1.1 400 Bad Request", ""), SubDBOutcome::NotFound, "", ""},
-        {answer("HTTP/1.1 404 Nicht gefunden", ""), SubDBOutcome::NotFound, "", ""},
-        {answer("HTTP/1.1 500 Internal Server Error", "oops"), SubDBOutcome::Failed, "",
+        {raw("HTTP/1.1 404 Not Found", "none"), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 400 Bad Request", ""), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 404 Nicht gefunden", ""), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 500 Internal Server Error", "oops"), SubDBOutcome::Failed, "",
          "The server answered HTTP/1.1 500 Internal Server Error."},
-        {answer("HTTP/1.1 403 Forbidden", ""), SubDBOutcome::Failed, "",
+        {raw("HTTP/1.1 403 Forbidden", ""), SubDBOutcome::Failed, "",
          "The server answered HTTP/1.1 403 Forbidden."},
     };
     TempDir dir;
