@@ -1,4 +1,5 @@
-// Arbitrary bytes as the body of a SubDB hit, stored beside a movie exactly as received.
+// Arbitrary bytes as the body of a SubDB answer: one that can be a subtitle is stored
+// beside a movie exactly as received.
 #include "subdb/SubDBClient.h"
 
 #include <cstdlib>
@@ -24,6 +25,8 @@ const std::filesystem::path& MovieFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string answer(reinterpret_cast<const char*>(data), size);
+    if (!lorvent::CanBeSubtitle(answer))
+        return 0;
     const auto movie = MovieFolder() / "movie.avi";
     lorvent::SaveSubDBSubtitle(movie, answer);
     std::ifstream saved(lorvent::SubDBSubtitlePath(movie), std::ios::binary);

@@ -132,6 +132,10 @@ void MovieListView::SetFound(int index, const QString& text, FoundImage image) {
     item->setData(1, Qt::UserRole, static_cast<int>(image));
 }
 
+void MovieListView::SetFoundDetails(int index, const QString& details) {
+    topLevelItem(index)->setToolTip(1, details);
+}
+
 void MovieListView::Select(int index) {
     QTreeWidgetItem* item = topLevelItem(index);
     setCurrentItem(item);

@@ -196,6 +196,10 @@ void TFMain::SetFound(int index, const QString& text, FoundImage image) {
     m_list->SetFound(index, text, image);
 }
 
+void TFMain::SetFoundDetails(int index, const QString& details) {
+    m_list->SetFoundDetails(index, details);
+}
+
 void TFMain::SelectMovie(int index) {
     m_list->Select(index);
 }

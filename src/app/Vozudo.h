@@ -44,6 +44,7 @@ public:
     int MovieCount() const override;
     QString MovieCaption(int index) const override;
     void SetFound(int index, const QString& text, FoundImage image) override;
+    void SetFoundDetails(int index, const QString& details) override;
     void SelectMovie(int index) override;
     QProgressBar& Progress() const { return *m_progress; }
     QToolButton& GStop() const { return *m_stop; }

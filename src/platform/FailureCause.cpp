@@ -82,6 +82,14 @@ std::string PlainCause(const HttpError& error) {
     return error.what();
 }
 
+std::string FailureCauseOf(const std::exception& error) {
+    if (const auto* failure = dynamic_cast<const ServiceFailure*>(&error))
+        return failure->Cause();
+    if (const auto* http = dynamic_cast<const HttpError*>(&error))
+        return PlainCause(*http);
+    return error.what();
+}
+
 std::string ShowableExcerpt(std::string_view bytes, std::size_t maxBytes) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string shown;

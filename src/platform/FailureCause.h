@@ -27,6 +27,10 @@ private:
     std::string m_cause;
 };
 
+// The cause of any error in plain words: a ServiceFailure's cause, PlainCause for an
+// HttpError, otherwise the error's message.
+std::string FailureCauseOf(const std::exception& error);
+
 // At most `maxBytes` of `bytes` (cut at a whole character, "..." appended when cut), with
 // every control byte and every byte that is not part of a valid UTF-8 character written
 // as \xNN: a piece of what a server sent, safe to quote in a message.

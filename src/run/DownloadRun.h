@@ -7,6 +7,7 @@
 
 namespace lorvent {
 
+class MovieReport;
 class OpenSubtitlesSession;
 class RunWindow;
 
@@ -35,8 +36,10 @@ public:
 
 private:
     void RunItems(OpenSubtitlesSession& session);
-    // Returns false when the user has asked to stop.
+    // Returns false when the user has asked to stop. Tells what each service said in the
+    // tooltip of the movie's Found cell, also when an error ends the run.
     bool ProcessMovie(int index, OpenSubtitlesSession& session);
+    bool ProcessSteps(int index, OpenSubtitlesSession& session, MovieReport& report);
     bool StopChecked();
 
     RunWindow& m_window;

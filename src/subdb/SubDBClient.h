@@ -22,6 +22,12 @@ struct SubDBAnswer {
     std::string failureCause; // why it failed, in plain words
 };
 
+// Whether a 200 answer's body can be a subtitle: it is not empty and, after an optional
+// UTF-8 byte-order mark and white space, does not start an HTML or XML document ("<!DOCTYPE
+// html", "<html", "<?xml" in any letter case), which is what parked domains, captive portals
+// and proxies send in its place.
+bool CanBeSubtitle(std::string_view body);
+
 // Asks SubDB for a movie's subtitle in one language with a plain GET.
 class SubDBClient {
 public:
@@ -30,7 +36,8 @@ public:
                          std::string projectAddress = std::string(settings::ProjectWebAddress));
 
     // `language` goes into the query as given (the run passes a two-letter code). A movie
-    // that cannot be read is still asked for, with an empty hash. Raises nothing.
+    // that cannot be read is still asked for, with an empty hash. A 200 answer that cannot
+    // be a subtitle (CanBeSubtitle) is a failure. Raises nothing.
     SubDBAnswer SubDBDownload(const std::filesystem::path& moviePath,
                               std::string_view language) const;
 

@@ -5,6 +5,7 @@
 #include "opensubtitles/SubtitleArchive.h"
 #include "platform/FailureCause.h"
 #include "platform/HttpError.h"
+#include "platform/ServiceSettings.h"
 #include "support/FolderSnapshot.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -235,9 +236,25 @@ TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
     EXPECT_EQ(FolderFiles(), std::set<std::string>{"Heat.mkv"});
 }
 
+// The run is told of every listed result; no more than the bound are downloaded.
+TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
+    m_archives["1"] = test::BuildZip({{"a.srt", "a"}});
+    const std::vector<Members> results(600, {{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@1"}});
+    m_answer = SearchAnswer("200 OK", Results(results));
+    EXPECT_EQ(Search(true).resultCount, 600);
+    EXPECT_EQ(Downloads(), settings::MaxInstalledResults);
+    const std::set<std::string> files = FolderFiles();
+    EXPECT_EQ(files.size(), 501u);
+    EXPECT_TRUE(files.contains("Heat(500).srt"));
+    EXPECT_FALSE(files.contains("Heat(501).srt"));
+    EXPECT_EQ(m_repaints, 500);
+}
+
 TEST_F(SearchAndDownloadTest, UnreadableMovieSendsNoSearch) {
     std::filesystem::remove(m_movie);
-    EXPECT_EQ(Search(true).resultCount, 0);
+    const SearchAndDownloadResult result = Search(true);
+    EXPECT_EQ(result.resultCount, 0);
+    EXPECT_EQ(result.failureCause, "The movie file could not be read.");
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_TRUE(m_messages.empty());
 }

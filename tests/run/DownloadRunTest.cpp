@@ -153,6 +153,16 @@ protected:
         Start();
     }
 
+    void RestartWithSubDBAt(const std::string& endpoint) {
+        services.subdb = SubDBClient(QuickHttpClient(), endpoint);
+        Start();
+    }
+
+    // The tooltip of the movie's Found cell.
+    QString FoundDetails(int index) {
+        return List().model()->index(index, 1).data(Qt::ToolTipRole).toString();
+    }
+
     std::pair<QString, int> Found(int index) {
         return {List().FoundText(index), List().FoundImageIndex(index)};
     }
@@ -370,7 +380,107 @@ TEST_F(DownloadRunTest, AFailedSearchSaysWhyAndEndsTheRun) {
         EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
         EXPECT_FALSE(Enabled("GStop"));
         EXPECT_FALSE(fs::exists(folder / "Movies/a.srt"));
+        EXPECT_EQ(FoundDetails(0), QString::fromStdString("SubDB HRV: no subtitle\n"
+                                                          "OpenSubtitles HRV: failed: " +
+                                                          call.cause +
+                                                          "\n"
+                                                          "SubDB ENG: not asked (the run ended)\n"
+                                                          "OpenSubtitles ENG: not asked (the run "
+                                                          "ended)"))
+            << what;
+        EXPECT_EQ(FoundDetails(1), "") << what;
     }
+}
+
+TEST_F(DownloadRunTest, FoundTooltipsTellWhatEachServiceSaid) {
+    const fs::path a = AddMovie("a.avi"), b = AddMovie("b.avi"), c = AddMovie("c.avi"),
+                   d = AddMovie("d.avi");
+    ServeSubDB(a, "hr", "subtitle of a");
+    ServeOpenSubtitles(c, "ENG", "c.zip", "c.srt", "subtitle of c");
+    searchReply.reset();
+    Click("GDownload");
+    // d is asked last; its searches are refused with a status.
+    EXPECT_EQ(FoundDetails(0), "SubDB HRV: served\n"
+                               "OpenSubtitles HRV: not asked (SubDB had HRV)\n"
+                               "SubDB ENG: not asked (SubDB had HRV)\n"
+                               "OpenSubtitles ENG: not asked (SubDB had HRV)");
+    EXPECT_EQ(FoundDetails(1), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: no subtitle\n"
+                               "SubDB ENG: no subtitle\n"
+                               "OpenSubtitles ENG: no subtitle");
+    EXPECT_EQ(FoundDetails(2), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: no subtitle\n"
+                               "SubDB ENG: no subtitle\n"
+                               "OpenSubtitles ENG: served");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" ENG (opensubtitles)"), 0));
+
+    searchReply = {200, SearchAnswer("401 Unauthorized", "<boolean>0</boolean>")};
+    ServeSubDB(d, "en", "subtitle of d");
+    prompts.shown.clear();
+    Click("GDownload");
+    EXPECT_EQ(FoundDetails(3), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: failed: The service answered with the status "
+                               "\"401 Unauthorized\".\n"
+                               "SubDB ENG: served\n"
+                               "OpenSubtitles ENG: not asked (SubDB had ENG)");
+    EXPECT_EQ(Found(3), std::make_pair(QString(" ENG (SubDB)"), 0));
+}
+
+// SubDB failures do not end the run: the movie goes on to its next step.
+TEST_F(DownloadRunTest, FoundTooltipsTellWhySubDBFailed) {
+    FullBacklogServer fullBacklog;
+    SilentServer silent;
+    const RawHttpServer unavailable(RawAnswer("HTTP/1.1 503 Service Unavailable", "busy"));
+    const RawHttpServer webPage(RawAnswer("HTTP/1.1 200 OK", "<!DOCTYPE html><html></html>"));
+    const std::pair<std::string, std::string> cases[] = {
+        {RefusingUrl(), "The connection was refused by 127.0.0.1."},
+        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid"},
+        {fullBacklog.Url(), "Could not connect to 127.0.0.1 within 500 milliseconds."},
+        {silent.Url(), "The server did not answer within 500 milliseconds."},
+        {unavailable.Url(), "The server answered HTTP/1.1 503 Service Unavailable."},
+        {webPage.Url(), "The answer was a web page, not a subtitle."},
+    };
+    for (const auto& [endpoint, cause] : cases) {
+        RestartWithSubDBAt(endpoint);
+        AddMovie("a.avi");
+        Click("GDownload");
+        EXPECT_EQ(FoundDetails(0),
+                  QString::fromStdString("SubDB HRV: failed: " + cause +
+                                         "\nOpenSubtitles HRV: no subtitle\n"
+                                         "SubDB ENG: failed: " +
+                                         cause + "\nOpenSubtitles ENG: no subtitle"))
+            << endpoint;
+        EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// What parked domains, captive portals and proxies answer is no subtitle; a subtitle that
+// merely mentions a tag is one.
+TEST_F(DownloadRunTest, SubDBAnswersThatAreNoSubtitleAreNotSaved) {
+    const fs::path page = AddMovie("page.avi"), empty = AddMovie("empty.avi"),
+                   xml = AddMovie("xml.avi"), subtitle = AddMovie("subtitle.avi");
+    const std::string text = "1\r\n00:00:01,000 --> 00:00:02,000\r\n<html> is a tag\r\n";
+    ServeSubDB(page, "hr", "\xEF\xBB\xBF \r\n<!doctype HTML><html><body>Parked</body></html>");
+    ServeSubDB(empty, "hr", "");
+    ServeSubDB(xml, "hr", "\n<?XML version=\"1.0\"?><error/>");
+    ServeSubDB(subtitle, "hr", text);
+    WriteFile(folder / "Movies/page.sub", "older subtitle");
+    FolderSnapshot expected = SnapshotFolder(folder.Path());
+    expected["Movies/subtitle.sub"] = text;
+    Click("GDownload");
+    EXPECT_EQ(SnapshotFolder(folder.Path()), expected);
+    // In path order: empty, page, subtitle, xml.
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" HRV (SubDB)"), 0));
+    EXPECT_EQ(Found(3), std::make_pair(QString(" "), 1));
+    EXPECT_TRUE(FoundDetails(0).startsWith("SubDB HRV: failed: The server's answer was empty.\n"));
+    EXPECT_TRUE(FoundDetails(1).startsWith(
+        "SubDB HRV: failed: The answer was a web page, not a subtitle."));
+    EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 TEST_F(DownloadRunTest, StopConfirmedWhileMessagesAreLetThroughEndsTheRun) {

@@ -60,6 +60,9 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
         {raw("HTTP/1.1 200 OK", binary), SubDBOutcome::Hit, binary, ""},
         {raw("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found"), SubDBOutcome::Hit,
          "HTTP/1.1 404 Not Found", ""},
+        {raw("HTTP/1.1 200 OK", ""), SubDBOutcome::Failed, "", "The server's answer was empty."},
+        {raw("HTTP/1.1 200 OK", "<html><body>Parked</body></html>"), SubDBOutcome::Failed, "",
+         "The answer was a web page, not a subtitle."},
         {raw("HTTP/1.1 404 Not Found", "none"), SubDBOutcome::NotFound, "", ""},
         {raw("HTTP/1.1 400 Bad Request", ""), SubDBOutcome::NotFound, "", ""},
         {raw("HTTP/1.1 404 Nicht gefunden", ""), SubDBOutcome::NotFound, "", ""},
@@ -78,6 +81,26 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
         EXPECT_EQ(answer.subtitle, c.subtitle) << c.raw;
         EXPECT_EQ(answer.failureCause, c.cause) << c.raw;
     }
+}
+
+TEST(SubDBClientTest, AnHtmlOrXmlDocumentOrNothingCannotBeASubtitle) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"<!DOCTYPE html><html></html>", false},
+        {"<!doctype HTML>", false},
+        {"<HTML><body>Service unavailable</body></HTML>", false},
+        {"<?xml version=\"1.0\"?><error/>", false},
+        {"\xEF\xBB\xBF \t\r\n\f\v<Html>", false},
+        {"\xEF\xBB\xBF", true},
+        {" \r\n", true},
+        {"<htm", true},
+        {"<!DOCTYPE svg>", true},
+        {"1\r\n00:00:01,000 --> 00:00:02,000\r\n<html> is a tag\r\n", true},
+        {"{1}{25}<i>Hi</i>", true},
+        {std::string("\0<html>", 7), true},
+    };
+    for (const auto& [body, subtitle] : cases)
+        EXPECT_EQ(CanBeSubtitle(body), subtitle) << body;
 }
 
 TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
