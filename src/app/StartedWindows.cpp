@@ -5,7 +5,7 @@
 namespace lorvent {
 
 StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
-                               const QString& languagesIni)
+                               const LanguagesIniPaths& languagesIni)
     : FMain(prompts, std::move(services)),
       FLanguages(languagesIni, prompts, FMain.GLanguage(), &FMain) {
     FMain.SetLanguageDialog(&FLanguages);

@@ -11,7 +11,7 @@ namespace lorvent {
 class StartedWindows {
 public:
     explicit StartedWindows(Prompts& prompts, DownloadServices services = {},
-                            const QString& languagesIni = TFLanguages::DefaultIniPath());
+                            const LanguagesIniPaths& languagesIni = ProgramLanguagesIni());
 
     TFMain FMain;
     TFLanguages FLanguages;
