@@ -1,5 +1,5 @@
-// Arbitrary bytes as a SubDB answer: told apart as found or not found, and a found one is
-// stored beside a movie exactly as received.
+// Arbitrary bytes as the body of a SubDB answer: one that can be a subtitle is stored
+// beside a movie exactly as received.
 #include "subdb/SubDBClient.h"
 
 #include <cstdlib>
@@ -25,7 +25,7 @@ const std::filesystem::path& MovieFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string answer(reinterpret_cast<const char*>(data), size);
-    if (lorvent::IsSubDBNotFound(answer))
+    if (!lorvent::CanBeSubtitle(answer))
         return 0;
     const auto movie = MovieFolder() / "movie.avi";
     lorvent::SaveSubDBSubtitle(movie, answer);

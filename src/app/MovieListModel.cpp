@@ -205,13 +205,28 @@ QString MovieListModel::FoundText(int row) const {
 
 int MovieListModel::FoundImageIndex(int row) const {
     const FoundCell* found = m_entries[std::size_t(row)].found.get();
-    return found ? static_cast<int>(found->image) : -1;
+    return found && found->image ? static_cast<int>(*found->image) : -1;
+}
+
+MovieListModel::FoundCell& MovieListModel::FoundCellOf(int row) {
+    std::unique_ptr<FoundCell>& found = m_entries[std::size_t(row)].found;
+    if (!found)
+        found = std::make_unique<FoundCell>();
+    return *found;
 }
 
 void MovieListModel::SetFound(int row, const QString& text, FoundImage image) {
-    m_entries[std::size_t(row)].found = std::make_unique<FoundCell>(FoundCell{text, image});
+    FoundCell& found = FoundCellOf(row);
+    found.text = text;
+    found.image = image;
     const QModelIndex cell = index(row, FoundColumn);
     emit dataChanged(cell, cell);
+}
+
+void MovieListModel::SetFoundDetails(int row, const QString& details) {
+    FoundCellOf(row).details = details;
+    const QModelIndex cell = index(row, FoundColumn);
+    emit dataChanged(cell, cell, {Qt::ToolTipRole});
 }
 
 int MovieListModel::rowCount(const QModelIndex& parent) const {
@@ -239,8 +254,10 @@ QVariant MovieListModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return entry.found->text;
-    if (role == Qt::DecorationRole)
-        return FoundImageIcon(entry.found->image);
+    if (role == Qt::DecorationRole && entry.found->image)
+        return FoundImageIcon(*entry.found->image);
+    if (role == Qt::ToolTipRole && !entry.found->details.isEmpty())
+        return entry.found->details;
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QCollatorSortKey>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     // The Found image of the entry, or -1 while it has none.
     int FoundImageIndex(int row) const;
     void SetFound(int row, const QString& text, FoundImage image);
+    // The Found cell's tooltip: what each service did for the movie in the last run.
+    void SetFoundDetails(int row, const QString& details);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,10 +55,13 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    // Made when a run first writes the entry; most entries never get one.
     struct FoundCell {
         QString text;
-        FoundImage image;
+        std::optional<FoundImage> image;
+        QString details;
     };
+    FoundCell& FoundCellOf(int row);
     struct Entry {
         std::string path;
         std::unique_ptr<FoundCell> found;

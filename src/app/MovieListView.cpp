@@ -122,6 +122,10 @@ void MovieListView::SetFound(int index, const QString& text, FoundImage image) {
     m_model->SetFound(index, text, image);
 }
 
+void MovieListView::SetFoundDetails(int index, const QString& details) {
+    m_model->SetFoundDetails(index, details);
+}
+
 void MovieListView::Select(int index) {
     const QModelIndex entry = m_model->index(index, 0);
     selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect |

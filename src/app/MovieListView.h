@@ -36,6 +36,8 @@ public:
     // The Found image of entry `index`, or -1 when it has none yet.
     int FoundImageIndex(int index) const;
     void SetFound(int index, const QString& text, FoundImage image);
+    // The tooltip of entry `index`'s Found cell.
+    void SetFoundDetails(int index, const QString& details);
     // Selects entry `index`, makes it the current one and scrolls it into view.
     void Select(int index);
 

@@ -238,6 +238,10 @@ void TFMain::SetFound(int index, const QString& text, FoundImage image) {
     m_list->SetFound(index, text, image);
 }
 
+void TFMain::SetFoundDetails(int index, const QString& details) {
+    m_list->SetFoundDetails(index, details);
+}
+
 void TFMain::SelectMovie(int index) {
     m_list->Select(index);
 }
@@ -349,6 +353,8 @@ void TFMain::GDownloadClick() {
 }
 
 void TFMain::GStopClick() {
+    if (!m_run.IsRunning())
+        return;
     if (m_prompts.Question("Stop", "Are you sure you want to stop?", MessageIcon::Warning))
         StopRequested = true;
 }

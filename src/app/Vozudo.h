@@ -54,6 +54,7 @@ public:
     int MovieCount() const override;
     std::filesystem::path MoviePath(int index) const override;
     void SetFound(int index, const QString& text, FoundImage image) override;
+    void SetFoundDetails(int index, const QString& details) override;
     void SelectMovie(int index) override;
     QProgressBar& Progress() const { return *m_progress; }
     QToolButton& GStop() const { return *m_stop; }

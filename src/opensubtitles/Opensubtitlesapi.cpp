@@ -1,6 +1,6 @@
 #include "Opensubtitlesapi.h"
 
-#include "platform/HttpError.h"
+#include "platform/FailureCause.h"
 
 #include <initializer_list>
 #include <vector>
@@ -63,7 +63,7 @@ std::string FillTemplate(std::string_view documentTemplate,
 OpenSubtitlesApi::OpenSubtitlesApi(HttpClient http, std::string endpoint)
     : m_http(http), m_endpoint(std::move(endpoint)) {}
 
-std::string OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
+XmlRpcAnswer OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
     static const std::vector<HttpHeader> headers = {
         {"Content-Type", "text/xml; charset=us-ascii"},
         {"Accept", "*/*"},
@@ -71,26 +71,27 @@ std::string OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
         {"User-Agent", std::string(settings::OpenSubtitlesXmlRpcUserAgent)},
     };
     try {
-        return m_http.PostText(m_endpoint, document, headers);
-    } catch (const HttpError&) {
-        // Callers read an empty answer as one that holds none of the expected nodes; the
-        // cause of the failure is of no use to them.
-        return {};
+        XmlRpcAnswer answer{m_http.PostText(m_endpoint, document, headers), std::nullopt};
+        if (answer.text.empty())
+            answer.failure = "The server's answer was empty.";
+        return answer;
+    } catch (const HttpError& error) {
+        return {{}, PlainCause(error)};
     }
 }
 
-std::string OpenSubtitlesApi::LogIn(std::string_view userName, std::string_view password,
-                                    std::string_view language, std::string_view userAgent) const {
+XmlRpcAnswer OpenSubtitlesApi::LogIn(std::string_view userName, std::string_view password,
+                                     std::string_view language, std::string_view userAgent) const {
     return PostXmlRpc(FillTemplate(LogInTemplate, {userName, password, language, userAgent}));
 }
 
-std::string OpenSubtitlesApi::LogOut(std::string_view token) const {
+XmlRpcAnswer OpenSubtitlesApi::LogOut(std::string_view token) const {
     return PostXmlRpc(FillTemplate(LogOutTemplate, {token}));
 }
 
-std::string OpenSubtitlesApi::SearchSubtitles(std::string_view token, std::string_view language,
-                                              std::string_view hashText,
-                                              std::uint64_t byteSize) const {
+XmlRpcAnswer OpenSubtitlesApi::SearchSubtitles(std::string_view token, std::string_view language,
+                                               std::string_view hashText,
+                                               std::uint64_t byteSize) const {
     const std::string size = std::to_string(byteSize);
     return PostXmlRpc(FillTemplate(SearchSubtitlesTemplate, {token, language, hashText, size}));
 }

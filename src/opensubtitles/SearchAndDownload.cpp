@@ -1,9 +1,10 @@
 #include "SearchAndDownload.h"
 
+#include "AnswerReaders.h"
 #include "OpenSubtitlesHash.h"
-#include "SearchResponse.h"
 #include "SubtitleArchive.h"
 #include "platform/AtomicFile.h"
+#include "platform/FailureCause.h"
 #include "platform/FileNames.h"
 
 #include <optional>
@@ -16,16 +17,6 @@ namespace {
 std::string_view LastComponent(std::string_view name) {
     const std::size_t separator = name.find_last_of("/\\");
     return separator == std::string_view::npos ? name : name.substr(separator + 1);
-}
-
-// The first "SubFileName" of a result, wherever it stands among the result's members.
-std::optional<std::string> OwnSubtitleFileName(const IXMLstructType& result) {
-    for (int j = 0; j < result.GetCount(); ++j) {
-        const IXMLmemberType member = result.GetMember(j);
-        if (member.GetName() == "SubFileName")
-            return member.GetValue().GetString();
-    }
-    return std::nullopt;
 }
 
 std::filesystem::path TargetPath(const std::filesystem::path& moviePath, int position,
@@ -61,37 +52,49 @@ SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
                   const std::function<void(const std::string&)>& showMessage) {
     SearchAndDownloadResult outcome;
     const std::optional<OpenSubtitlesMovieHash> hash = OpenSubtitlesHash(moviePath);
-    if (!hash)
-        return outcome;
-
-    XmlAnswerDocument document(
-        api.SearchSubtitles(token, language, hash->hashText, hash->byteSize));
-    const IXMLstructType answer =
-        GetmethodResponse(document).GetParams().GetParam().GetValue().GetStruct();
-    if (answer.GetMember(0).GetValue().GetString() != "200 OK") {
-        showMessage("Error getting response from " + std::string(settings::OpenSubtitlesLabel) +
-                    "!");
+    if (!hash) {
+        outcome.failureCause = "The movie file could not be read.";
         return outcome;
     }
 
-    const IXMLdataType results = answer.GetMember(1).GetValue().GetArray().GetData();
-    outcome.resultCount = results.GetCount();
+    const std::string failed =
+        "Error getting response from " + std::string(settings::OpenSubtitlesLabel) + "!";
+    const XmlRpcAnswer answer =
+        api.SearchSubtitles(token, language, hash->hashText, hash->byteSize);
+    if (answer.failure)
+        throw ServiceFailure(failed, *answer.failure);
+    SearchReply reply;
+    try {
+        reply = ReadSearchAnswer(answer.text, settings::MaxInstalledResults);
+    } catch (const XmlAnswerError& error) {
+        throw ServiceFailure(failed, BrokenAnswerCause(error));
+    }
+    if (reply.status != "200 OK") {
+        showMessage(failed);
+        outcome.failureCause =
+            "The service answered with the status \"" + ShowableExcerpt(reply.status, 80) + "\".";
+        return outcome;
+    }
+
+    outcome.resultCount = reply.listedCount;
     bool installed = false;
-    for (int k = 0; k < outcome.resultCount && (allSubtitles || !installed); ++k) {
-        const IXMLstructType result = results.GetValue(k).GetStruct();
-        const std::optional<std::string> subtitleFileName = OwnSubtitleFileName(result);
-        if (subtitleFileName)
-            outcome.subtitleFileName = *subtitleFileName;
-        for (int j = 0; j < result.GetCount(); ++j) {
-            const IXMLmemberType member = result.GetMember(j);
-            if (member.GetName() != "ZipDownloadLink")
-                continue;
-            outcome.zipLink = member.GetValue().GetString();
-            if (!subtitleFileName)
-                continue;
-            InstallSubtitle(api.Http().Download(outcome.zipLink), moviePath, k, *subtitleFileName);
+    std::size_t k = 0;
+    for (; k < reply.results.size() && (allSubtitles || !installed); ++k) {
+        const SearchResult& result = reply.results[k];
+        if (!result.subFileName)
+            continue;
+        for (const std::string& link : result.zipDownloadLinks) {
+            InstallSubtitle(api.Http().Download(link), moviePath, static_cast<int>(k),
+                            *result.subFileName);
             installed = true;
             repaint();
+        }
+    }
+    if (reply.unreadableResult && k == reply.results.size() && (allSubtitles || !installed)) {
+        try {
+            std::rethrow_exception(reply.unreadableResult);
+        } catch (const XmlAnswerError& error) {
+            throw ServiceFailure(failed, BrokenAnswerCause(error));
         }
     }
     return outcome;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,9 @@ struct SearchAndDownloadResult {
     // Results the service listed; 0 when the answer's status was not "200 OK" or the
     // movie could not be read. Counted before any download.
     int resultCount = 0;
-    std::string zipLink;          // the last "ZipDownloadLink" read
-    std::string subtitleFileName; // the last "SubFileName" read
+    // Why nothing could be searched for (an unreadable movie) or found (a status other
+    // than "200 OK"), in plain words.
+    std::optional<std::string> failureCause;
 };
 
 // Searches OpenSubtitles for the movie's subtitles in one language and installs the first
@@ -24,10 +26,13 @@ struct SearchAndDownloadResult {
 // already taken is never replaced: the subtitle then keeps its name from the archive, or is
 // dropped when that is taken too.
 //
+// Only the first settings::MaxInstalledResults results are ever installed.
+//
 // `repaint` is called after each installed subtitle; `showMessage` gets the message for
-// an answer whose status is not "200 OK". Errors of the answer's model, the download and
-// the archive (XmlAnswerError, HttpError, SubtitleArchiveError, FileWriteError) leave the
-// call; subtitles installed before stay.
+// an answer whose status is not "200 OK". A search call that failed and an answer that
+// cannot be read raise ServiceFailure ("Error getting response from OpenSubtitles!" and
+// the cause); errors of the download and the archive (HttpError, SubtitleArchiveError,
+// FileWriteError) leave the call as they are. Subtitles installed before stay.
 SearchAndDownloadResult
 SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
                   const std::filesystem::path& moviePath, std::string_view language,

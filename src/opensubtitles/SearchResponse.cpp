@@ -1,5 +1,7 @@
 #include "SearchResponse.h"
 
+#include "platform/FailureCause.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,8 +9,9 @@ namespace lorvent {
 namespace {
 
 constexpr std::string_view RootTag = "methodResponse";
-// Enough of the offending line to find it in the answer.
-constexpr std::size_t QuotedLineBytes = 80;
+// Enough of the offending line or name to find it in the answer, short enough for a
+// message box.
+constexpr std::size_t QuotedBytes = 80;
 
 bool HasTag(pugi::xml_node element, std::string_view tag) {
     const std::string_view name = element.name();
@@ -24,10 +27,10 @@ std::string ParseErrorMessage(std::string_view text, const pugi::xml_parse_resul
     const std::size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
     const std::size_t from = offset == 0 || lineStart == std::string_view::npos ? 0 : lineStart + 1;
     const auto lineNumber = 1 + std::count(text.begin(), text.begin() + from, '\n');
-    std::string_view line = text.substr(from, QuotedLineBytes);
+    std::string_view line = text.substr(from);
     line = line.substr(0, line.find_first_of("\r\n"));
     return "The answer is not well-formed XML: " + std::string(result.description()) + " at line " +
-           std::to_string(lineNumber) + ": " + std::string(line);
+           std::to_string(lineNumber) + ": " + ShowableExcerpt(line, QuotedBytes);
 }
 
 } // namespace
@@ -51,7 +54,7 @@ IXMLmethodResponseType GetmethodResponse(XmlAnswerDocument& document) {
     if (root.name() != RootTag)
         throw NotAMethodResponseError("The service's answer is not a methodResponse (its root "
                                       "element is \"" +
-                                      std::string(root.name()) + "\")");
+                                      ShowableExcerpt(root.name(), QuotedBytes) + "\")");
     return IXMLmethodResponseType(document, root);
 }
 

@@ -2,6 +2,9 @@
 
 #include "HttpError.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <curl/curl.h>
 #include <memory>
 #include <string_view>
@@ -28,15 +31,18 @@ using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
 struct Transfer {
+    std::string host;
     std::string body;
     std::string statusLine;
     std::uint64_t maxBodyBytes = 0;
+    std::uint64_t bytesReceived = 0; // headers and body
     bool overLimit = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
+    transfer->bytesReceived += bytes;
     if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
         transfer->overLimit = true;
         return 0; // makes libcurl abort the transfer with CURLE_WRITE_ERROR
@@ -49,6 +55,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
+    transfer->bytesReceived += bytes;
     std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -63,23 +70,40 @@ void Check(CURLcode code) {
         throw HttpTransportError(curl_easy_strerror(code));
 }
 
+void Check(CURLMcode code) {
+    if (code != CURLM_OK)
+        throw HttpTransportError(curl_multi_strerror(code));
+}
+
+// The host part of `url`, for messages; the URL itself when it has none.
+std::string HostOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return url;
+    std::string copy(host);
+    curl_free(host);
+    return copy;
+}
+
 EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer& transfer) {
     EnsureCurlInitialised();
     EasyHandle handle(curl_easy_init());
     if (!handle)
         throw HttpTransportError("The HTTP library could not create a request");
     CURL* h = handle.get();
+    transfer.host = HostOf(url);
     transfer.maxBodyBytes = limits.maxBodyBytes;
     Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
     Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
     // Links come from the services' answers: they may fetch over the web, never read a
     // local file or speak another protocol.
     Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
-    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds));
-    // A stall is a second-long stretch without a single byte moving.
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stallTimeoutSeconds));
-    Check(curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.transferTimeoutSeconds));
+    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+                           static_cast<long>(limits.connectTimeout.count())));
+    Check(
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.transferTimeout.count())));
     Check(curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
                            static_cast<curl_off_t>(limits.maxBodyBytes)));
     Check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody));
@@ -89,15 +113,123 @@ EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer&
     return handle;
 }
 
+// One easy handle driven through a multi handle of its own, so that this loop can watch
+// for stalls with millisecond precision (libcurl's own low-speed check counts seconds).
+class Driver {
+public:
+    explicit Driver(CURL* easy) : m_easy(easy), m_multi(curl_multi_init()) {
+        if (!m_multi)
+            throw HttpTransportError("The HTTP library could not create a request");
+        const CURLMcode added = curl_multi_add_handle(m_multi, m_easy);
+        if (added != CURLM_OK) {
+            curl_multi_cleanup(m_multi);
+            throw HttpTransportError(curl_multi_strerror(added));
+        }
+    }
+    ~Driver() {
+        curl_multi_remove_handle(m_multi, m_easy);
+        curl_multi_cleanup(m_multi);
+    }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs the transfer to its end; raises HttpTransportError when it stalls.
+    CURLcode Run(const Transfer& transfer, std::chrono::milliseconds stallTimeout) {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point lastMove = Clock::now();
+        std::uint64_t moved = 0;
+        bool connected = false;
+        int running = 1;
+        for (;;) {
+            Check(curl_multi_perform(m_multi, &running));
+            if (running == 0)
+                break;
+            const Clock::time_point now = Clock::now();
+            // The stall clock runs once the connection stands; before, the connect time-out
+            // applies.
+            if (!connected && Connected()) {
+                connected = true;
+                lastMove = now;
+            }
+            const std::uint64_t nowMoved = transfer.bytesReceived + Uploaded();
+            if (nowMoved != moved) {
+                moved = nowMoved;
+                lastMove = now;
+            }
+            const auto quiet =
+                std::chrono::duration_cast<std::chrono::milliseconds>(now - lastMove);
+            if (connected && quiet >= stallTimeout)
+                throw HttpTransportError(
+                    "No byte moved for " + std::to_string(stallTimeout.count()) + " ms",
+                    transfer.bytesReceived == 0 ? HttpFailure::NoAnswer : HttpFailure::Stalled,
+                    transfer.host, stallTimeout);
+            // Wake up in time for the stall check; libcurl's own time-outs shorten the wait
+            // when they come first.
+            const long wait = connected ? static_cast<long>((stallTimeout - quiet).count()) : 1000;
+            Check(curl_multi_poll(m_multi, nullptr, 0,
+                                  static_cast<int>(std::clamp(wait, 1L, 1000L)), nullptr));
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy)
+                return message->data.result;
+        }
+        return CURLE_RECV_ERROR;
+    }
+
+    bool Connected() const {
+        curl_off_t connectTime = 0;
+        return curl_easy_getinfo(m_easy, CURLINFO_CONNECT_TIME_T, &connectTime) == CURLE_OK &&
+               connectTime > 0;
+    }
+
+private:
+    std::uint64_t Uploaded() const {
+        curl_off_t uploaded = 0;
+        (void)curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        return static_cast<std::uint64_t>(uploaded);
+    }
+
+    CURL* m_easy;
+    CURLM* m_multi;
+};
+
+HttpTransportError TransportError(CURLcode code, const char* reason, CURL* handle,
+                                  const Transfer& transfer, const HttpLimits& limits,
+                                  bool connected) {
+    const std::string message = reason[0] != '\0' ? reason : curl_easy_strerror(code);
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return HttpTransportError(message, HttpFailure::UnknownHost, transfer.host);
+    case CURLE_COULDNT_CONNECT: {
+        long osError = 0;
+        (void)curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &osError);
+        return HttpTransportError(
+            message, osError == ECONNREFUSED ? HttpFailure::Refused : HttpFailure::Other,
+            transfer.host);
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+        if (!connected)
+            return HttpTransportError(message, HttpFailure::ConnectTimedOut, transfer.host,
+                                      std::min(limits.connectTimeout, limits.transferTimeout));
+        return HttpTransportError(message, HttpFailure::TransferTimedOut, transfer.host,
+                                  limits.transferTimeout);
+    default:
+        return HttpTransportError(message, HttpFailure::Other, transfer.host);
+    }
+}
+
 std::string Perform(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
     char reason[CURL_ERROR_SIZE] = {};
     Check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason));
-    const CURLcode code = curl_easy_perform(handle);
+    Driver driver(handle);
+    const CURLcode code = driver.Run(transfer, limits.stallTimeout);
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
         throw HttpTransportError("The answer is larger than the limit of " +
-                                 std::to_string(limits.maxBodyBytes) + " bytes");
+                                     std::to_string(limits.maxBodyBytes) + " bytes",
+                                 HttpFailure::TooLarge, transfer.host);
     if (code != CURLE_OK)
-        throw HttpTransportError(reason[0] != '\0' ? reason : curl_easy_strerror(code));
+        throw TransportError(code, reason, handle, transfer, limits, driver.Connected());
     long status = 0;
     Check(curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status));
     if (status < 200 || status > 299)

@@ -2,6 +2,7 @@
 
 #include "ServiceSettings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,9 +10,9 @@
 namespace lorvent {
 
 struct HttpLimits {
-    long connectTimeoutSeconds = settings::ConnectTimeoutSeconds;
-    long stallTimeoutSeconds = settings::StallTimeoutSeconds;
-    long transferTimeoutSeconds = settings::TransferTimeoutSeconds;
+    std::chrono::milliseconds connectTimeout = settings::ConnectTimeout;
+    std::chrono::milliseconds stallTimeout = settings::StallTimeout;
+    std::chrono::milliseconds transferTimeout = settings::TransferTimeout;
     std::uint64_t maxBodyBytes = settings::MaxDownloadBytes;
 };
 
@@ -20,12 +21,12 @@ struct HttpHeader {
     std::string value;
 };
 
-// Blocking HTTP over libcurl's easy interface. Every request gets a handle of its own
-// that is released when the request ends; no connection, cookie or setting outlives a
-// request. Bodies are bytes, passed through unchanged.
+// Blocking HTTP over libcurl. Every request gets a handle of its own that is released
+// when the request ends; no connection, cookie or setting outlives a request. Bodies are
+// bytes, passed through unchanged.
 //
 // A status outside 2xx raises HttpProtocolError; every other failure raises
-// HttpTransportError.
+// HttpTransportError, whose kind tells what went wrong.
 class HttpClient {
 public:
     explicit HttpClient(HttpLimits limits = {}) : m_limits(limits) {}
@@ -37,8 +38,6 @@ public:
     // POST of `body` with exactly the given headers added to libcurl's own.
     std::string PostText(const std::string& url, const std::string& body,
                          const std::vector<HttpHeader>& headers) const;
-
-    const HttpLimits& Limits() const { return m_limits; }
 
 private:
     HttpLimits m_limits;

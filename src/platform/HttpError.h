@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -23,11 +25,35 @@ private:
     long m_status;
 };
 
-// No complete answer arrived: name look-up, connection, time-out, broken transfer, or a
-// body over the size limit. The message is libcurl's reason.
+// Why no complete answer arrived.
+enum class HttpFailure {
+    UnknownHost,      // the host name could not be resolved
+    Refused,          // nothing accepts connections at the host's port
+    ConnectTimedOut,  // no connection within the connect time-out
+    NoAnswer,         // connected, but not a byte of an answer within the stall time-out
+    Stalled,          // the answer stopped for the stall time-out before it was complete
+    TransferTimedOut, // the request as a whole took longer than the transfer time-out
+    TooLarge,         // the body passed the size limit
+    Other,            // a broken connection or answer, a local problem
+};
+
+// No complete answer arrived. The message is libcurl's reason, or for TooLarge the limit.
 class HttpTransportError : public HttpError {
 public:
-    using HttpError::HttpError;
+    explicit HttpTransportError(const std::string& reason, HttpFailure kind = HttpFailure::Other,
+                                std::string host = {}, std::chrono::milliseconds timeLimit = {})
+        : HttpError(reason), m_kind(kind), m_host(std::move(host)), m_timeLimit(timeLimit) {}
+
+    HttpFailure Kind() const { return m_kind; }
+    // The host of the request's URL.
+    const std::string& Host() const { return m_host; }
+    // The time-out that ended the request, for the kinds that are time-outs.
+    std::chrono::milliseconds TimeLimit() const { return m_timeLimit; }
+
+private:
+    HttpFailure m_kind;
+    std::string m_host;
+    std::chrono::milliseconds m_timeLimit;
 };
 
 } // namespace lorvent

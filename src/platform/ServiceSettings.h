@@ -2,6 +2,7 @@
 
 #include "platform/ProjectIdentity.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -31,14 +32,14 @@ inline constexpr std::string_view LanguageReferencePage =
 inline constexpr std::string_view AboutAuthor = "Lorvent developers";
 
 // The program waits on the network on its only thread, so no request may wait forever:
-// a connection must be made within ConnectTimeoutSeconds, and a transfer that moves no
-// byte for StallTimeoutSeconds is abandoned.
-inline constexpr long ConnectTimeoutSeconds = 15;
-inline constexpr long StallTimeoutSeconds = 30;
+// a connection must be made within ConnectTimeout, and a transfer that moves no byte for
+// StallTimeout is abandoned.
+inline constexpr std::chrono::milliseconds ConnectTimeout{15'000};
+inline constexpr std::chrono::milliseconds StallTimeout{30'000};
 // A server that trickles a byte now and then never stalls, so every request also ends
-// after TransferTimeoutSeconds in all. No answer or archive of either service takes
-// nearly this long on a working connection.
-inline constexpr long TransferTimeoutSeconds = 300;
+// after TransferTimeout in all. No answer or archive of either service takes nearly this
+// long on a working connection.
+inline constexpr std::chrono::milliseconds TransferTimeout{300'000};
 // No subtitle archive or service answer comes near this size; anything larger is
 // refused before it fills memory: at once when its Content-Length says so, otherwise as
 // soon as the bytes received pass it.
@@ -47,5 +48,10 @@ inline constexpr std::uint64_t MaxDownloadBytes = 64ull * 1024 * 1024;
 // so a member is refused as soon as its unpacked bytes pass this, whatever its header
 // claims, before anything is written.
 inline constexpr std::uint64_t MaxSubtitleFileBytes = 64ull * 1024 * 1024;
+
+// The service's own search answers never list more results than this; a longer list is
+// broken or hostile, and installing it all would download for hours. Only the first
+// results up to this bound are installed; the run still counts every result listed.
+inline constexpr int MaxInstalledResults = 500;
 
 } // namespace lorvent::settings

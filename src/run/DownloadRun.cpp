@@ -1,7 +1,9 @@
 #include "DownloadRun.h"
 
+#include "MovieReport.h"
 #include "OpenSubtitlesSession.h"
 #include "RunWindow.h"
+#include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -51,7 +53,13 @@ void DownloadRun::Execute() {
     m_window.SetProgressPosition(0);
     m_window.SetStopRequested(false);
     m_window.SetStopEnabled(true);
-    RunItems(session);
+    try {
+        RunItems(session);
+    } catch (...) {
+        // No run is going once an error has ended this one: Stop has nothing to stop.
+        m_window.SetStopEnabled(false);
+        throw;
+    }
     m_window.SetStopEnabled(false);
     session.End();
 }
@@ -72,50 +80,102 @@ bool DownloadRun::StopChecked() {
 }
 
 bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
+    MovieReport report(SettingText(settings::SubDBLabel),
+                       SettingText(settings::OpenSubtitlesLabel));
+    try {
+        const bool goOn = ProcessSteps(index, session, report);
+        if (!report.IsEmpty())
+            m_window.SetFoundDetails(index, report.Text());
+        return goOn;
+    } catch (const std::exception& error) {
+        report.Failed(QString::fromStdString(FailureCauseOf(error)));
+        report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
+                    "not asked (the run ended)");
+        m_window.SetFoundDetails(index, report.Text());
+        throw;
+    }
+}
+
+bool DownloadRun::ProcessSteps(int index, OpenSubtitlesSession& session, MovieReport& report) {
     const std::filesystem::path moviePath = m_window.MoviePath(index);
     const QString subdbLabel = SettingText(settings::SubDBLabel);
     const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
-
-    // A SubDB request that failed counts as "not served", like a not-found answer; only a
-    // hit is ever stored.
-    auto askSubDB = [&](const LanguageCode& language) {
-        const QString& code = language.Text();
-        const SubDBAnswer answer =
-            m_services.subdb.SubDBDownload(moviePath, language.SubDBCode().toStdString());
-        if (answer.outcome != SubDBOutcome::Hit)
+    const auto rest = [&](const QString& why) {
+        report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
+                    "not asked (" + why + ")");
+    };
+    const auto stopped = [&] {
+        if (!StopChecked())
             return false;
-        SaveSubDBSubtitle(moviePath, answer.text);
-        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), FoundImage::Found);
+        rest("the run was stopped");
         return true;
     };
 
-    if (StopChecked())
-        return false;
-    const bool subdbPrimary = askSubDB(m_window.PrimaryLanguage());
-    if (subdbPrimary && !m_window.AllSubtitles())
+    // A SubDB request that failed counts as "not served", like a not-found answer; only a
+    // hit is ever stored.
+    auto askSubDB = [&](MovieReport::Step step, const QString& code) {
+        report.Asking(step, code);
+        const SubDBAnswer answer =
+            m_services.subdb.SubDBDownload(moviePath, LanguageCode(code).SubDBCode().toStdString());
+        if (answer.outcome == SubDBOutcome::NotFound)
+            report.Answered("no subtitle");
+        if (answer.outcome == SubDBOutcome::Failed)
+            report.Answered("failed: " + QString::fromStdString(answer.failureCause));
+        if (answer.outcome != SubDBOutcome::Hit)
+            return false;
+        SaveSubDBSubtitle(moviePath, answer.subtitle);
+        report.Answered("served");
+        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), FoundImage::Found);
         return true;
-    if (StopChecked())
+    };
+    auto askOpenSubtitles = [&](MovieReport::Step step, const QString& code) {
+        report.Asking(step, code);
+        const AttemptResult result = session.Attempt(moviePath, code);
+        if (result.resultCount != 0)
+            report.Answered("served");
+        else if (!result.failureCause.isEmpty())
+            report.Answered("failed: " + result.failureCause);
+        else
+            report.Answered("no subtitle");
+        return result.resultCount != 0;
+    };
+
+    if (stopped())
+        return false;
+    const QString primary = m_window.PrimaryLanguage().Text();
+    const bool subdbPrimary = askSubDB(MovieReport::SubDBPrimary, primary);
+    if (subdbPrimary && !m_window.AllSubtitles()) {
+        report.Rest(primary, m_window.SecondaryLanguage().Text(),
+                    "not asked (" + subdbLabel + " had " + primary.toUpper() + ")");
+        return true;
+    }
+    if (stopped())
         return false;
     bool openSubtitlesPrimary = false;
     {
         const QString code = m_window.PrimaryLanguage().Text();
-        if (session.Attempt(moviePath, code) != 0) {
+        if (askOpenSubtitles(MovieReport::OpenSubtitlesPrimary, code)) {
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
                               FoundImage::Found);
             openSubtitlesPrimary = true;
         }
     }
-    if (StopChecked())
+    if (stopped())
         return false;
-    if (subdbPrimary || openSubtitlesPrimary)
+    if (subdbPrimary || openSubtitlesPrimary) {
+        rest(m_window.PrimaryLanguage().Text().toUpper() + " was served");
         return true;
-    if (askSubDB(m_window.SecondaryLanguage()))
+    }
+    const QString secondary = m_window.SecondaryLanguage().Text();
+    if (askSubDB(MovieReport::SubDBSecondary, secondary)) {
+        rest(subdbLabel + " had " + secondary.toUpper());
         return true;
-    if (StopChecked())
+    }
+    if (stopped())
         return false;
     {
         const QString code = m_window.SecondaryLanguage().Text();
-        if (session.Attempt(moviePath, code) != 0)
+        if (askOpenSubtitles(MovieReport::OpenSubtitlesSecondary, code))
             m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
                               FoundImage::Found);
         else

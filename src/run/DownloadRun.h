@@ -7,6 +7,7 @@
 
 namespace lorvent {
 
+class MovieReport;
 class OpenSubtitlesSession;
 class RunWindow;
 
@@ -23,7 +24,7 @@ struct DownloadServices {
 //
 // Everything happens on the caller's thread. Window messages are let through only after a
 // movie that went through every step, which is also when a click on Stop is noticed.
-// Errors are not caught: they end the run where they happen.
+// Errors are not caught: they end the run where they happen, and Stop is disabled.
 class DownloadRun {
 public:
     DownloadRun(RunWindow& window, DownloadServices services);
@@ -31,11 +32,14 @@ public:
     // Runs to the end. A call made while a run is already letting messages through does
     // nothing: a second run would log in and out under the first one's session.
     void Execute();
+    bool IsRunning() const { return m_running; }
 
 private:
     void RunItems(OpenSubtitlesSession& session);
-    // Returns false when the user has asked to stop.
+    // Returns false when the user has asked to stop. Tells what each service said in the
+    // tooltip of the movie's Found cell, also when an error ends the run.
     bool ProcessMovie(int index, OpenSubtitlesSession& session);
+    bool ProcessSteps(int index, OpenSubtitlesSession& session, MovieReport& report);
     bool StopChecked();
 
     RunWindow& m_window;

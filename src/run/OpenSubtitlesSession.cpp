@@ -1,8 +1,9 @@
 #include "OpenSubtitlesSession.h"
 
 #include "RunWindow.h"
+#include "opensubtitles/AnswerReaders.h"
 #include "opensubtitles/SearchAndDownload.h"
-#include "opensubtitles/SearchResponse.h"
+#include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -12,24 +13,28 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
     : m_api(api), m_window(window) {}
 
 bool OpenSubtitlesSession::Start() {
+    const std::string failed = "Cannot login to " + std::string(settings::OpenSubtitlesLabel) + "!";
     // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer = m_api.LogIn("", "", settings::OpenSubtitlesLogInLanguage,
-                                           settings::OpenSubtitlesApplicationId);
-    XmlAnswerDocument document(answer);
-    // The service lists the token first and the status second.
-    const TXMLstructType members =
-        GetmethodResponse(document).GetParams().GetParam().GetValue().GetStruct();
-    m_token = members.GetMember(0).GetValue().GetString();
-    if (members.GetMember(1).GetValue().GetString() != "200 OK") {
-        m_window.WindowPrompts().PlainMessage("Cannot login to " +
-                                                  SettingText(settings::OpenSubtitlesLabel) + "!",
-                                              MessageIcon::None);
+    const XmlRpcAnswer answer = m_api.LogIn("", "", settings::OpenSubtitlesLogInLanguage,
+                                            settings::OpenSubtitlesApplicationId);
+    if (answer.failure)
+        throw ServiceFailure(failed, *answer.failure);
+    LogInReply reply;
+    try {
+        reply = ReadLogInAnswer(answer.text);
+    } catch (const XmlAnswerError& error) {
+        throw ServiceFailure(failed, BrokenAnswerCause(error));
+    }
+    m_token = reply.token;
+    if (reply.status != "200 OK") {
+        m_window.WindowPrompts().PlainMessage(QString::fromStdString(failed), MessageIcon::None);
         return false;
     }
     return true;
 }
 
-int OpenSubtitlesSession::Attempt(const std::filesystem::path& moviePath, const QString& language) {
+AttemptResult OpenSubtitlesSession::Attempt(const std::filesystem::path& moviePath,
+                                            const QString& language) {
     const SearchAndDownloadResult result = SearchAndDownload(
         m_api, m_token, moviePath, language.toStdString(), m_window.AllSubtitles(),
         [this] { m_window.Repaint(); },
@@ -37,7 +42,7 @@ int OpenSubtitlesSession::Attempt(const std::filesystem::path& moviePath, const 
             m_window.WindowPrompts().PlainMessage(QString::fromStdString(message),
                                                   MessageIcon::None);
         });
-    return result.resultCount;
+    return {result.resultCount, QString::fromStdString(result.failureCause.value_or(""))};
 }
 
 void OpenSubtitlesSession::End() {

@@ -10,18 +10,28 @@ namespace lorvent {
 
 class RunWindow;
 
+// What one OpenSubtitles attempt came to.
+struct AttemptResult {
+    // How many results the service listed; 0 for none.
+    int resultCount = 0;
+    // Why the service could not be asked or its answer said no, in plain words; empty
+    // when it answered.
+    QString failureCause;
+};
+
 // The OpenSubtitles side of one download run: an anonymous login before the first movie,
 // one search (and download) per movie and language, and a logout at the end.
 class OpenSubtitlesSession {
 public:
     OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindow& window);
 
-    // Logs in. When the service refuses, tells the user and returns false; an answer that
-    // cannot be read raises the model's error.
+    // Logs in. When the service refuses, tells the user and returns false. A call that
+    // failed and an answer that cannot be read raise ServiceFailure ("Cannot login to
+    // OpenSubtitles!" and the cause).
     bool Start();
     // Searches for the movie's subtitles in `language` (sent as given) and installs them
-    // beside the movie; returns how many results the service listed.
-    int Attempt(const std::filesystem::path& moviePath, const QString& language);
+    // beside the movie.
+    AttemptResult Attempt(const std::filesystem::path& moviePath, const QString& language);
     // Logs out; the answer is not read.
     void End();
 

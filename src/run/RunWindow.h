@@ -24,6 +24,9 @@ public:
     virtual std::filesystem::path MoviePath(int index) const = 0;
     // Replaces the movie's Found cell as a whole with `text` and `image`.
     virtual void SetFound(int index, const QString& text, FoundImage image) = 0;
+    // Shows `details` (one line per service and language asked) as the tooltip of the
+    // movie's Found cell; the cell's text and image stay as they are.
+    virtual void SetFoundDetails(int index, const QString& details) = 0;
     // Selects and focuses the movie's entry and scrolls it into view.
     virtual void SelectMovie(int index) = 0;
 

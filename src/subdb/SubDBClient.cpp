@@ -2,13 +2,30 @@
 
 #include "SubDBHash.h"
 #include "platform/AtomicFile.h"
+#include "platform/FailureCause.h"
 #include "platform/FileNames.h"
-#include "platform/HttpError.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace lorvent {
 
-bool IsSubDBNotFound(std::string_view answerText) {
-    return answerText == "HTTP/1.1 404 Not Found" || answerText == "HTTP/1.1 400 Bad Request";
+bool CanBeSubtitle(std::string_view body) {
+    if (body.empty())
+        return false;
+    if (body.starts_with("\xEF\xBB\xBF"))
+        body.remove_prefix(3);
+    const std::size_t text = body.find_first_not_of(" \t\r\n\f\v");
+    if (text == std::string_view::npos)
+        return true;
+    body.remove_prefix(text);
+    const auto startsWith = [&](std::string_view prefix) {
+        return body.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), body.begin(), [](char p, char b) {
+                   return p == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return !startsWith("<!doctype html") && !startsWith("<html") && !startsWith("<?xml");
 }
 
 SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string projectAddress)
@@ -23,10 +40,21 @@ SubDBAnswer SubDBClient::SubDBDownload(const std::filesystem::path& moviePath,
     try {
         const std::string url = m_endpoint + "/?action=download&hash=" + SubDBHash(moviePath) +
                                 "&language=" + std::string(language);
-        return {SubDBOutcome::Hit, m_http.GetText(url, UserAgent())};
+        std::string body = m_http.GetText(url, UserAgent());
+        if (body.empty())
+            return {SubDBOutcome::Failed, {}, "The server's answer was empty."};
+        if (!CanBeSubtitle(body))
+            return {SubDBOutcome::Failed, {}, "The answer was a web page, not a subtitle."};
+        return {SubDBOutcome::Hit, std::move(body), {}};
+    } catch (const HttpProtocolError& error) {
+        // The two statuses with which SubDB says that it has no subtitle.
+        if (error.Status() == 404 || error.Status() == 400)
+            return {SubDBOutcome::NotFound, {}, {}};
+        return {SubDBOutcome::Failed, {}, PlainCause(error)};
+    } catch (const HttpError& error) {
+        return {SubDBOutcome::Failed, {}, PlainCause(error)};
     } catch (const std::exception& error) {
-        const std::string message = error.what();
-        return {IsSubDBNotFound(message) ? SubDBOutcome::NotFound : SubDBOutcome::Failed, message};
+        return {SubDBOutcome::Failed, {}, error.what()};
     }
 }
 

@@ -11,18 +11,22 @@ namespace lorvent {
 
 // What became of one SubDB download request.
 enum class SubDBOutcome {
-    Hit,      // text is the subtitle, the response body byte for byte (maybe empty)
-    NotFound, // text is "HTTP/1.1 404 Not Found" or "HTTP/1.1 400 Bad Request"
-    Failed,   // text is the failure's message; never to be stored as a subtitle
+    Hit,      // the body is the subtitle
+    NotFound, // SubDB answered 404 or 400: it has no subtitle
+    Failed,   // no usable answer; nothing of it is ever stored
 };
 
 struct SubDBAnswer {
     SubDBOutcome outcome;
-    std::string text;
+    std::string subtitle;     // a hit's response body, byte for byte
+    std::string failureCause; // why it failed, in plain words
 };
 
-// True for the two status lines with which SubDB says it has no subtitle.
-bool IsSubDBNotFound(std::string_view answerText);
+// Whether a 200 answer's body can be a subtitle: it is not empty and, after an optional
+// UTF-8 byte-order mark and white space, does not start an HTML or XML document ("<!DOCTYPE
+// html", "<html", "<?xml" in any letter case), which is what parked domains, captive portals
+// and proxies send in its place.
+bool CanBeSubtitle(std::string_view body);
 
 // Asks SubDB for a movie's subtitle in one language with a plain GET.
 class SubDBClient {
@@ -32,7 +36,8 @@ public:
                          std::string projectAddress = std::string(settings::ProjectWebAddress));
 
     // `language` goes into the query as given (the run passes a two-letter code). A movie
-    // that cannot be read is still asked for, with an empty hash. Raises nothing.
+    // that cannot be read is still asked for, with an empty hash. A 200 answer that cannot
+    // be a subtitle (CanBeSubtitle) is a failure. Raises nothing.
     SubDBAnswer SubDBDownload(const std::filesystem::path& moviePath,
                               std::string_view language) const;
 

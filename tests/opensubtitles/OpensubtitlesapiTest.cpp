@@ -1,5 +1,6 @@
 #include "opensubtitles/Opensubtitlesapi.h"
 
+#include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
 
@@ -27,7 +28,9 @@ TEST(OpensubtitlesapiTest, PostCarriesExactHeadersAndBodyAndReturnsTheReply) {
     Answer(server, 200, Reply);
     const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
     const std::string document("<?xml version=\"1.0\"?><methodCall> \t\xe8\r\n</methodCall>");
-    EXPECT_EQ(api.PostXmlRpc(document), Reply);
+    const XmlRpcAnswer answer = api.PostXmlRpc(document);
+    EXPECT_EQ(answer.text, Reply);
+    EXPECT_EQ(answer.failure, std::nullopt);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -40,68 +43,74 @@ TEST(OpensubtitlesapiTest, PostCarriesExactHeadersAndBodyAndReturnsTheReply) {
     EXPECT_EQ(requests[0].body, document);
 }
 
-TEST(OpensubtitlesapiTest, EveryFailedCallGivesTheEmptyAnswer) {
+// An empty body reads like a failure: it holds none of what the callers look for.
+TEST(OpensubtitlesapiTest, EveryFailedCallGivesTheEmptyAnswerAndItsCause) {
     struct Case {
         int status;
         std::string body;
+        std::string cause;
     };
-    for (const Case& c : {Case{200, ""}, Case{500, Reply}, Case{404, Reply}, Case{302, Reply}}) {
+    const Case cases[] = {
+        {200, "", "The server's answer was empty."},
+        {500, Reply, "The server answered HTTP/1.1 500 Internal Server Error."},
+        {404, Reply, "The server answered HTTP/1.1 404 Not Found."},
+        {302, Reply, "The server answered HTTP/1.1 302 Found."},
+    };
+    for (const Case& c : cases) {
         LoopbackServer server;
         Answer(server, c.status, c.body);
-        EXPECT_EQ(
-            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply), "")
-            << c.status;
+        const XmlRpcAnswer answer =
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
+        EXPECT_EQ(answer.text, "") << c.status;
+        EXPECT_EQ(answer.failure, c.cause) << c.status;
     }
     const OpenSubtitlesApi refused(test::QuickHttpClient(), test::RefusingUrl("/xml-rpc"));
-    EXPECT_EQ(refused.PostXmlRpc(Reply), "");
-    EXPECT_EQ(refused.LogIn("", "", "hrv", "OSTestUserAgent"), "");
+    const XmlRpcAnswer answer = refused.LogIn("", "", "hrv", "OSTestUserAgent");
+    EXPECT_EQ(answer.text, "");
+    EXPECT_EQ(answer.failure, "The connection was refused by 127.0.0.1.");
 }
 
-TEST(OpensubtitlesapiTest, BrokenOrSilentServersGiveTheEmptyAnswer) {
+TEST(OpensubtitlesapiTest, BrokenAnswersGiveTheEmptyAnswerAndTheirCause) {
+    for (const test::BrokenAnswer& broken : test::BrokenAnswers()) {
+        test::RawHttpServer server(broken.raw, broken.holdOpen);
+        const XmlRpcAnswer answer =
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
+        EXPECT_EQ(answer.text, "") << broken.what;
+        EXPECT_EQ(answer.failure, broken.cause) << broken.what;
+    }
+}
+
+TEST(OpensubtitlesapiTest, OddButCompleteAnswersAreTaken) {
     struct Case {
         const char* what;
         std::string raw;
-        bool holdOpen;
         std::string answer;
     };
-    const std::vector<Case> cases = {
-        {"closed in the middle of the body",
-         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + Reply.substr(0, 40), false, ""},
-        {"Content-Length longer than the body, connection held",
-         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + Reply, true, ""},
-        {"error status without a reason phrase", "HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n", false,
-         ""},
+    const Case cases[] = {
         // A missing reason phrase is allowed; the answer counts by its status alone.
         {"success without a reason phrase",
          "HTTP/1.1 200\r\nContent-Length: " + std::to_string(Reply.size()) + "\r\n\r\n" + Reply,
-         false, Reply},
+         Reply},
         // Only the promised bytes are the answer; what follows them is not read.
         {"Content-Length shorter than the body",
-         "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n" + Reply, false, Reply.substr(0, 21)},
-        {"not HTTP at all", "SSH-2.0-OpenSSH_9.2\r\n", false, ""},
-        {"announced far over the size limit",
-         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n", true, ""},
+         "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n" + Reply, Reply.substr(0, 21)},
     };
     for (const Case& c : cases) {
-        test::RawHttpServer server(c.raw, c.holdOpen);
-        EXPECT_EQ(
-            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply),
-            c.answer)
-            << c.what;
+        test::RawHttpServer server(c.raw);
+        const XmlRpcAnswer answer =
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
+        EXPECT_EQ(answer.text, c.answer) << c.what;
+        EXPECT_EQ(answer.failure, std::nullopt) << c.what;
     }
-    test::SilentServer silent;
-    EXPECT_EQ(
-        OpenSubtitlesApi(test::QuickHttpClient(), silent.Url("/xml-rpc")).LogIn("", "", "hrv", "x"),
-        "");
 }
 
 TEST(OpensubtitlesapiTest, RequestsSendTheirDocumentsByteForByte) {
     LoopbackServer server;
     Answer(server, 200, Reply);
     const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
-    EXPECT_EQ(api.LogIn("", "", "hrv", "OSTestUserAgent"), Reply);
-    EXPECT_EQ(api.LogOut("a&b<c>d"), Reply);
-    EXPECT_EQ(api.SearchSubtitles("tok", "<hr&v>", "1c000", 3000000000u), Reply);
+    EXPECT_EQ(api.LogIn("", "", "hrv", "OSTestUserAgent").text, Reply);
+    EXPECT_EQ(api.LogOut("a&b<c>d").text, Reply);
+    EXPECT_EQ(api.SearchSubtitles("tok", "<hr&v>", "1c000", 3000000000u).text, Reply);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);

@@ -3,7 +3,9 @@
 #include "opensubtitles/OpenSubtitlesHash.h"
 #include "opensubtitles/SearchResponse.h"
 #include "opensubtitles/SubtitleArchive.h"
+#include "platform/FailureCause.h"
 #include "platform/HttpError.h"
+#include "platform/ServiceSettings.h"
 #include "support/FolderSnapshot.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -98,8 +100,6 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
 
     const SearchAndDownloadResult all = Search(true);
     EXPECT_EQ(all.resultCount, 3);
-    EXPECT_EQ(all.zipLink, Link("3"));
-    EXPECT_EQ(all.subtitleFileName, "subs/Other.srt");
     EXPECT_EQ(m_repaints, 3);
     EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(FolderFiles(),
@@ -120,7 +120,6 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     m_repaints = 0;
     const SearchAndDownloadResult first = Search(false);
     EXPECT_EQ(first.resultCount, 3);
-    EXPECT_EQ(first.zipLink, Link("1"));
     EXPECT_EQ(m_repaints, 1);
     EXPECT_EQ(Downloads(), 4);
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
@@ -141,9 +140,7 @@ TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat(2).sub"}));
 
     // Heat(2).sub is taken now, so the second result keeps its archive name.
-    const SearchAndDownloadResult all = Search(true);
-    EXPECT_EQ(all.zipLink, Link("4"));
-    EXPECT_EQ(all.subtitleFileName, "c");
+    Search(true);
     EXPECT_EQ(FolderFiles(),
               (std::set<std::string>{"Heat.mkv", "Heat(2).sub", "b.sub", "Heat(3)"}));
     EXPECT_EQ(Downloads(), 3);
@@ -239,9 +236,25 @@ TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
     EXPECT_EQ(FolderFiles(), std::set<std::string>{"Heat.mkv"});
 }
 
+// The run is told of every listed result; no more than the bound are downloaded.
+TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
+    m_archives["1"] = test::BuildZip({{"a.srt", "a"}});
+    const std::vector<Members> results(600, {{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@1"}});
+    m_answer = SearchAnswer("200 OK", Results(results));
+    EXPECT_EQ(Search(true).resultCount, 600);
+    EXPECT_EQ(Downloads(), settings::MaxInstalledResults);
+    const std::set<std::string> files = FolderFiles();
+    EXPECT_EQ(files.size(), 501u);
+    EXPECT_TRUE(files.contains("Heat(500).srt"));
+    EXPECT_FALSE(files.contains("Heat(501).srt"));
+    EXPECT_EQ(m_repaints, 500);
+}
+
 TEST_F(SearchAndDownloadTest, UnreadableMovieSendsNoSearch) {
     std::filesystem::remove(m_movie);
-    EXPECT_EQ(Search(true).resultCount, 0);
+    const SearchAndDownloadResult result = Search(true);
+    EXPECT_EQ(result.resultCount, 0);
+    EXPECT_EQ(result.failureCause, "The movie file could not be read.");
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_TRUE(m_messages.empty());
 }
@@ -271,10 +284,24 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     EXPECT_EQ(ReadFile(m_movie), std::string(70000, 'm'));
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
 
-    for (const std::string& answer :
-         {std::string(), std::string("<methodCall/>"), std::string("<methodResponse><params>")}) {
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"", "The server's answer was empty."},
+        {"<methodCall/>",
+         "The service's answer is not a methodResponse (its root element is \"methodCall\")."},
+        {"<methodResponse><params>",
+         "The answer is not well-formed XML: Start-end tags mismatch at line 1: "
+         "<methodResponse><params>."},
+        {"<methodResponse/>", "The answer does not hold what was asked for (List index out of "
+                              "bounds (0) in \"struct\" with 0 items)."},
+    };
+    for (const auto& [answer, cause] : unreadable) {
         m_answer = answer;
-        EXPECT_THROW(Search(true), XmlAnswerError) << answer;
+        try {
+            Search(true);
+            ADD_FAILURE() << answer << ": no error";
+        } catch (const ServiceFailure& failure) {
+            EXPECT_EQ(failure.what(), "Error getting response from OpenSubtitles!\n" + cause);
+        }
     }
     EXPECT_TRUE(m_messages.empty());
 }
@@ -333,7 +360,7 @@ TEST_F(SearchAndDownloadTest, HostileAnswersEndWithACountOrAnErrorAndTouchNothin
         if (c.count) {
             EXPECT_EQ(Search(true).resultCount, *c.count) << c.what;
         } else {
-            EXPECT_THROW(Search(true), XmlAnswerError) << c.what;
+            EXPECT_THROW(Search(true), ServiceFailure) << c.what;
         }
         EXPECT_EQ(m_messages.size(), c.message ? 1u : 0u) << c.what;
     }

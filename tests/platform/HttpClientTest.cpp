@@ -126,7 +126,7 @@ TEST(HttpClientTest, BodyOverTheLimitIsRefusedHoweverItIsSent) {
     };
     HttpLimits limits;
     limits.maxBodyBytes = 1000;
-    limits.stallTimeoutSeconds = 30;
+    limits.stallTimeout = std::chrono::seconds(30);
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw, c.holdOpen);
         EXPECT_EQ(ErrorOf([&] { HttpClient(limits).Download(server.Url("/")); }),
@@ -141,8 +141,8 @@ TEST(HttpClientTest, TrickleEndsAfterTheTransferTimeOut) {
                                     std::string(1000, 's'),
                                 false, std::chrono::milliseconds(20));
     HttpLimits limits;
-    limits.stallTimeoutSeconds = 3;
-    limits.transferTimeoutSeconds = 2;
+    limits.stallTimeout = std::chrono::milliseconds(300);
+    limits.transferTimeout = std::chrono::milliseconds(200);
     const std::string error = ErrorOf([&] { HttpClient(limits).Download(trickle.Url("/")); });
     EXPECT_TRUE(error.starts_with("Operation timed out after")) << error;
 }

@@ -3,6 +3,8 @@
 #include "platform/ServiceSettings.h"
 #include "subdb/SubDBHash.h"
 #include "support/FolderSnapshot.h"
+#include "support/OneAnswerServer.h"
+#include "support/RawHttpServer.h"
 #include "support/XmlRpcAnswers.h"
 #include "support/ZipBuilder.h"
 
@@ -14,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -47,6 +50,9 @@ protected:
                 } else if (method == "LogIn") {
                     r.status = loginHttpStatus;
                     r.set_content(LoginAnswer("tok", loginStatus), "text/xml");
+                } else if (method == "SearchSubtitles" && searchReply) {
+                    r.status = searchReply->first;
+                    r.set_content(searchReply->second, "text/xml");
                 } else if (method == "SearchSubtitles") {
                     const auto found = searchResults.find(
                         {SearchedHash(request.body), SearchedLanguage(request.body)});
@@ -114,6 +120,8 @@ protected:
             {{"SubFileName", subFileName}, {"ZipDownloadLink", m_server.Url("/zip/" + archive)}}};
     }
 
+    std::string ServerUrl(const std::string& path) const { return m_server.Url(path); }
+
     // Every request the services saw, in order, in a short form.
     std::vector<std::string> Requests() const {
         std::vector<std::string> seen;
@@ -140,6 +148,22 @@ protected:
         return "Search " + OsHash(movie) + " " + language;
     }
 
+    // Starts the windows afresh with OpenSubtitles at `endpoint`; SubDB stays where it is.
+    void RestartWithOpenSubtitlesAt(const std::string& endpoint) {
+        services.openSubtitles = OpenSubtitlesApi(QuickHttpClient(), endpoint);
+        Start();
+    }
+
+    void RestartWithSubDBAt(const std::string& endpoint) {
+        services.subdb = SubDBClient(QuickHttpClient(), endpoint);
+        Start();
+    }
+
+    // The tooltip of the movie's Found cell.
+    QString FoundDetails(int index) {
+        return List().model()->index(index, 1).data(Qt::ToolTipRole).toString();
+    }
+
     std::pair<QString, int> Found(int index) {
         return {List().FoundText(index), List().FoundImageIndex(index)};
     }
@@ -156,6 +180,8 @@ protected:
     int loginHttpStatus = 200;
     // The XML-RPC method whose requests the server takes and never answers.
     std::string silentMethod;
+    // The status and body every search is answered with, when set.
+    std::optional<std::pair<int, std::string>> searchReply;
 
 private:
     std::mutex m_holdMutex;
@@ -277,22 +303,219 @@ TEST_F(DownloadRunTest, CodesOfTheWrongLengthEndTheRunAfterLoggingOut) {
     EXPECT_FALSE(Enabled("GStop"));
 }
 
-TEST_F(DownloadRunTest, RefusedOrUnreadableLoginEndsTheRunWithoutLoggingOut) {
+TEST_F(DownloadRunTest, RefusedLoginEndsTheRunWithoutLoggingOut) {
     AddMovie("a.avi");
     loginStatus = "401 Unauthorized";
     Click("GDownload");
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
     EXPECT_EQ(prompts.shown[0].text, "Cannot login to OpenSubtitles!");
-
-    // A failed call reads as an empty answer: its struct has no members to read.
-    loginHttpStatus = 500;
-    Click("GDownload");
-    ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[1].icon, MessageIcon::Error);
-    EXPECT_TRUE(prompts.shown[1].text.contains("0")) << prompts.shown[1].text.toStdString();
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogIn"}));
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn"}));
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
     EXPECT_FALSE(Enabled("GStop"));
+}
+
+std::string RawAnswer(const std::string& statusLine, const std::string& body) {
+    return statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The ways a call can fail, each with the cause a user is told.
+struct FailedCall {
+    const char* what;
+    std::string cause;
+};
+const std::string NotWellFormed = "<methodResponse><params>";
+const std::string Garbage("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20);
+const std::vector<FailedCall>& FailedCalls() {
+    static const std::vector<FailedCall> calls = {
+        {"refused connection", "The connection was refused by 127.0.0.1."},
+        {"unknown host", "Could not resolve host: " + std::string(64, 'x') + ".invalid."},
+        {"time-out at connect", "Could not connect to 127.0.0.1 within 500 milliseconds."},
+        {"stall", "The server did not answer within 500 milliseconds."},
+        {"500", "The server answered HTTP/1.1 500 Internal Server Error."},
+        {"404", "The server answered HTTP/1.1 404 Not Found."},
+        {"not well-formed", "The answer is not well-formed XML: Start-end tags mismatch at line 1: "
+                            "<methodResponse><params>."},
+        {"binary garbage", "The answer is not well-formed XML: No document element found at line "
+                           "3: \\x00\\x00\\x00."},
+    };
+    return calls;
+}
+
+TEST_F(DownloadRunTest, AFailedLoginSaysWhyAndEndsTheRun) {
+    FullBacklogServer fullBacklog;
+    SilentServer silent;
+    const RawHttpServer error500(RawAnswer("HTTP/1.1 500 Internal Server Error", ""));
+    const RawHttpServer error404(RawAnswer("HTTP/1.1 404 Not Found", ""));
+    const RawHttpServer notWellFormed(RawAnswer("HTTP/1.1 200 OK", NotWellFormed));
+    const RawHttpServer garbage(RawAnswer("HTTP/1.1 200 OK", Garbage));
+    const std::map<std::string, std::string> endpoints = {
+        {"refused connection", RefusingUrl("/xml-rpc")},
+        {"unknown host", UnresolvableUrl("/xml-rpc")},
+        {"time-out at connect", fullBacklog.Url("/xml-rpc")},
+        {"stall", silent.Url("/xml-rpc")},
+        {"500", error500.Url("/xml-rpc")},
+        {"404", error404.Url("/xml-rpc")},
+        {"not well-formed", notWellFormed.Url("/xml-rpc")},
+        {"binary garbage", garbage.Url("/xml-rpc")},
+    };
+    for (const FailedCall& call : FailedCalls()) {
+        RestartWithOpenSubtitlesAt(endpoints.at(call.what));
+        AddMovie("a.avi");
+        prompts.shown.clear();
+        Click("GDownload");
+        ASSERT_EQ(prompts.shown.size(), 1) << call.what;
+        EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+        EXPECT_EQ(prompts.shown[0].text,
+                  QString::fromStdString("Cannot login to OpenSubtitles!\n" + call.cause))
+            << call.what;
+        EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+        EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+        EXPECT_FALSE(Enabled("GStop"));
+    }
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(DownloadRunTest, AFailedSearchSaysWhyAndEndsTheRun) {
+    const std::string login = RawAnswer("HTTP/1.1 200 OK", LoginAnswer("tok", "200 OK"));
+    for (const FailedCall& call : FailedCalls()) {
+        const std::string what = call.what;
+        if (what == "unknown host")
+            continue; // the login went to the same host
+        std::optional<OneAnswerServer> loginOnly;
+        if (what == "refused connection")
+            loginOnly.emplace(login, OneAnswerServer::Then::Refuse);
+        if (what == "time-out at connect")
+            loginOnly.emplace(login, OneAnswerServer::Then::NeverAccept);
+        searchReply.reset();
+        silentMethod = what == "stall" ? "SearchSubtitles" : "";
+        if (what == "500")
+            searchReply = {500, ""};
+        if (what == "404")
+            searchReply = {404, ""};
+        if (what == "not well-formed")
+            searchReply = {200, NotWellFormed};
+        if (what == "binary garbage")
+            searchReply = {200, Garbage};
+        RestartWithOpenSubtitlesAt(loginOnly ? loginOnly->Url("/xml-rpc") : ServerUrl("/xml-rpc"));
+        const fs::path a = AddMovie("a.avi");
+        AddMovie("b.avi");
+        prompts.shown.clear();
+        Click("GDownload");
+        ReleaseHeldAnswers();
+        ASSERT_EQ(prompts.shown.size(), 1) << what;
+        EXPECT_EQ(
+            prompts.shown[0].text,
+            QString::fromStdString("Error getting response from OpenSubtitles!\n" + call.cause))
+            << what;
+        EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+        EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+        EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
+        EXPECT_FALSE(Enabled("GStop"));
+        EXPECT_FALSE(fs::exists(folder / "Movies/a.srt"));
+        EXPECT_EQ(FoundDetails(0), QString::fromStdString("SubDB HRV: no subtitle\n"
+                                                          "OpenSubtitles HRV: failed: " +
+                                                          call.cause +
+                                                          "\n"
+                                                          "SubDB ENG: not asked (the run ended)\n"
+                                                          "OpenSubtitles ENG: not asked (the run "
+                                                          "ended)"))
+            << what;
+        EXPECT_EQ(FoundDetails(1), "") << what;
+    }
+}
+
+TEST_F(DownloadRunTest, FoundTooltipsTellWhatEachServiceSaid) {
+    const fs::path a = AddMovie("a.avi"), b = AddMovie("b.avi"), c = AddMovie("c.avi"),
+                   d = AddMovie("d.avi");
+    ServeSubDB(a, "hr", "subtitle of a");
+    ServeOpenSubtitles(c, "ENG", "c.zip", "c.srt", "subtitle of c");
+    searchReply.reset();
+    Click("GDownload");
+    // d is asked last; its searches are refused with a status.
+    EXPECT_EQ(FoundDetails(0), "SubDB HRV: served\n"
+                               "OpenSubtitles HRV: not asked (SubDB had HRV)\n"
+                               "SubDB ENG: not asked (SubDB had HRV)\n"
+                               "OpenSubtitles ENG: not asked (SubDB had HRV)");
+    EXPECT_EQ(FoundDetails(1), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: no subtitle\n"
+                               "SubDB ENG: no subtitle\n"
+                               "OpenSubtitles ENG: no subtitle");
+    EXPECT_EQ(FoundDetails(2), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: no subtitle\n"
+                               "SubDB ENG: no subtitle\n"
+                               "OpenSubtitles ENG: served");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" ENG (opensubtitles)"), 0));
+
+    searchReply = {200, SearchAnswer("401 Unauthorized", "<boolean>0</boolean>")};
+    ServeSubDB(d, "en", "subtitle of d");
+    prompts.shown.clear();
+    Click("GDownload");
+    EXPECT_EQ(FoundDetails(3), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: failed: The service answered with the status "
+                               "\"401 Unauthorized\".\n"
+                               "SubDB ENG: served\n"
+                               "OpenSubtitles ENG: not asked (SubDB had ENG)");
+    EXPECT_EQ(Found(3), std::make_pair(QString(" ENG (SubDB)"), 0));
+}
+
+// SubDB failures do not end the run: the movie goes on to its next step.
+TEST_F(DownloadRunTest, FoundTooltipsTellWhySubDBFailed) {
+    FullBacklogServer fullBacklog;
+    SilentServer silent;
+    const RawHttpServer unavailable(RawAnswer("HTTP/1.1 503 Service Unavailable", "busy"));
+    const RawHttpServer webPage(RawAnswer("HTTP/1.1 200 OK", "<!DOCTYPE html><html></html>"));
+    const std::pair<std::string, std::string> cases[] = {
+        {RefusingUrl(), "The connection was refused by 127.0.0.1."},
+        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid"},
+        {fullBacklog.Url(), "Could not connect to 127.0.0.1 within 500 milliseconds."},
+        {silent.Url(), "The server did not answer within 500 milliseconds."},
+        {unavailable.Url(), "The server answered HTTP/1.1 503 Service Unavailable."},
+        {webPage.Url(), "The answer was a web page, not a subtitle."},
+    };
+    for (const auto& [endpoint, cause] : cases) {
+        RestartWithSubDBAt(endpoint);
+        AddMovie("a.avi");
+        Click("GDownload");
+        EXPECT_EQ(FoundDetails(0),
+                  QString::fromStdString("SubDB HRV: failed: " + cause +
+                                         "\nOpenSubtitles HRV: no subtitle\n"
+                                         "SubDB ENG: failed: " +
+                                         cause + "\nOpenSubtitles ENG: no subtitle"))
+            << endpoint;
+        EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// What parked domains, captive portals and proxies answer is no subtitle; a subtitle that
+// merely mentions a tag is one.
+TEST_F(DownloadRunTest, SubDBAnswersThatAreNoSubtitleAreNotSaved) {
+    const fs::path page = AddMovie("page.avi"), empty = AddMovie("empty.avi"),
+                   xml = AddMovie("xml.avi"), subtitle = AddMovie("subtitle.avi");
+    const std::string text = "1\r\n00:00:01,000 --> 00:00:02,000\r\n<html> is a tag\r\n";
+    ServeSubDB(page, "hr", "\xEF\xBB\xBF \r\n<!doctype HTML><html><body>Parked</body></html>");
+    ServeSubDB(empty, "hr", "");
+    ServeSubDB(xml, "hr", "\n<?XML version=\"1.0\"?><error/>");
+    ServeSubDB(subtitle, "hr", text);
+    WriteFile(folder / "Movies/page.sub", "older subtitle");
+    FolderSnapshot expected = SnapshotFolder(folder.Path());
+    expected["Movies/subtitle.sub"] = text;
+    Click("GDownload");
+    EXPECT_EQ(SnapshotFolder(folder.Path()), expected);
+    // In path order: empty, page, subtitle, xml.
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" HRV (SubDB)"), 0));
+    EXPECT_EQ(Found(3), std::make_pair(QString(" "), 1));
+    EXPECT_TRUE(FoundDetails(0).startsWith("SubDB HRV: failed: The server's answer was empty.\n"));
+    EXPECT_TRUE(FoundDetails(1).startsWith(
+        "SubDB HRV: failed: The answer was a web page, not a subtitle."));
+    EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 TEST_F(DownloadRunTest, StopConfirmedWhileMessagesAreLetThroughEndsTheRun) {
@@ -364,7 +587,12 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     EXPECT_EQ(Requests(),
               (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SubDBRequest(b, "hr"),
                                         SearchRequest(b, "HRV"), "zip b.zip"}));
-    EXPECT_TRUE(Enabled("GStop"));
+    // No run is going: Stop is disabled, and a click that reaches it anyway does nothing.
+    EXPECT_FALSE(Enabled("GStop"));
+    Find<QToolButton>("GStop").setEnabled(true);
+    Click("GStop");
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_FALSE(Main().StopRequested);
     // The window stays usable and the next run starts afresh.
     archives["b.zip"] = BuildZip({{"b.srt", "x"}});
     Click("GDownload");
@@ -388,11 +616,12 @@ TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
     const bool search = silentMethod == "SearchSubtitles";
     const std::vector<std::string> beforeSearch = {"LogIn", SubDBRequest(a, "hr")};
     EXPECT_EQ(answered, search ? beforeSearch : std::vector<std::string>());
-    // What a failed call leaves to read: an answer without members.
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].text, "List index out of bounds (0) in \"struct\" with 0 items.");
+    EXPECT_EQ(prompts.shown[0].text,
+              (search ? "Error getting response from OpenSubtitles!\n"
+                      : "Cannot login to OpenSubtitles!\n") +
+                  QString("The server did not answer within 500 milliseconds."));
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(Enabled("GStop"), search);
     EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
     EXPECT_EQ(SnapshotFolder(folder.Path()), files);
 
@@ -423,10 +652,15 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
     const std::string bomb =
         BuildZip({{"a.Croatian.srt", std::string(settings::MaxSubtitleFileBytes + 1, '\0')}});
     ASSERT_LT(bomb.size(), settings::MaxSubtitleFileBytes / 100);
+    // Announced over the size limit, refused before its bytes would arrive.
+    const RawHttpServer overLimit("HTTP/1.1 200 OK\r\nContent-Length: " +
+                                      std::to_string(settings::MaxDownloadBytes + 1) + "\r\n\r\n",
+                                  true);
     struct Case {
         const char* what;
         std::string archive;
         std::string error;
+        std::string link = {}; // where the result's archive is, when not on the service
     };
     const std::vector<Case> cases = {
         {"truncated", sound.substr(0, sound.size() / 2),
@@ -439,12 +673,15 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
          "The archive member \"a.Croatian.srt\" cannot be unpacked: No password provided"},
         {"ZIP bomb", bomb,
          "The archive member \"a.Croatian.srt\" is larger than the limit of 67108864 bytes."},
-        {"download over the limit", std::string(settings::MaxDownloadBytes + 1, 'P'),
-         "The answer is larger than the limit of 67108864 bytes."},
+        {"download over the limit", "", "The answer is larger than the limit of 67108864 bytes.",
+         overLimit.Url("/a.zip")},
     };
     for (const Case& c : cases) {
         const FolderSnapshot before = SnapshotFolder(folder.Path());
         archives["a.zip"] = c.archive;
+        if (!c.link.empty())
+            searchResults[{OsHash(a), "HRV"}] = {
+                {{"SubFileName", "a.Croatian.srt"}, {"ZipDownloadLink", c.link}}};
         prompts.shown.clear();
         Click("GDownload");
         ASSERT_EQ(prompts.shown.size(), 1) << c.what;
@@ -454,7 +691,7 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
         EXPECT_EQ(SnapshotFolder(folder.Path()), before) << c.what;
     }
 
-    archives["a.zip"] = sound;
+    ServeOpenSubtitles(a, "HRV", "a.zip", "a.Croatian.srt", "new");
     Click("GDownload");
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "new");

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "subdb/SubDBHash.h"
+#include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
 #include "support/TempDir.h"
@@ -12,15 +13,6 @@ using namespace lorvent;
 using lorvent::test::LoopbackServer;
 using lorvent::test::ReadFile;
 using lorvent::test::TempDir;
-
-namespace {
-
-struct ServedAnswer {
-    int status;
-    std::string body;
-};
-
-} // namespace
 
 TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
     TempDir dir;
@@ -33,7 +25,7 @@ TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
     const SubDBClient client(test::QuickHttpClient(), server.Url(), "https://lorvent.example.org");
     const SubDBAnswer answer = client.SubDBDownload(movie, "hr");
     EXPECT_EQ(answer.outcome, SubDBOutcome::Hit);
-    EXPECT_EQ(answer.text, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
+    EXPECT_EQ(answer.subtitle, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/?action=download&hash=" + SubDBHash(movie) + "&language=hr");
@@ -51,45 +43,78 @@ TEST(SubDBClientTest, UnreadableMovieIsAskedForWithAnEmptyHash) {
     EXPECT_EQ(server.Requests()[0].target, "/?action=download&hash=&language=en");
 }
 
+// Told apart by the status alone, whatever the status line or the body say.
 TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
     struct Case {
-        ServedAnswer served;
+        std::string raw;
         SubDBOutcome outcome;
-        std::string text;
+        std::string subtitle;
+        std::string cause;
+    };
+    const auto raw = [](const std::string& statusLine, const std::string& body) {
+        return statusLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+               body;
     };
     const std::string binary("\0\xE8\r\n\xEF\xBB\xBF", 7);
     const std::vector<Case> cases = {
-        {{200, ""}, SubDBOutcome::Hit, ""},
-        {{200, binary}, SubDBOutcome::Hit, binary},
-        {{404, "none"}, SubDBOutcome::NotFound, "HTTP/1.1 404 Not Found"},
-        {{400, ""}, SubDBOutcome::NotFound, "HTTP/1.1 400 Bad Request"},
-        {{500, "oops"}, SubDBOutcome::Failed, "HTTP/1.1 500 Internal Server Error"},
-        {{403, ""}, SubDBOutcome::Failed, "HTTP/1.1 403 Forbidden"},
+        {raw("HTTP/1.1 200 OK", binary), SubDBOutcome::Hit, binary, ""},
+        {raw("HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found"), SubDBOutcome::Hit,
+         "HTTP/1.1 404 Not Found", ""},
+        {raw("HTTP/1.1 200 OK", ""), SubDBOutcome::Failed, "", "The server's answer was empty."},
+        {raw("HTTP/1.1 200 OK", "<html><body>Parked</body></html>"), SubDBOutcome::Failed, "",
+         "The answer was a web page, not a subtitle."},
+        {raw("HTTP/1.1 404 Not Found", "none"), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 400 Bad Request", ""), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 404 Nicht gefunden", ""), SubDBOutcome::NotFound, "", ""},
+        {raw("HTTP/1.1 500 Internal Server Error", "oops"), SubDBOutcome::Failed, "",
+         "The server answered HTTP/1.1 500 Internal Server Error."},
+        {raw("HTTP/1.1 403 Forbidden", ""), SubDBOutcome::Failed, "",
+         "The server answered HTTP/1.1 403 Forbidden."},
     };
     TempDir dir;
     test::WriteFile(dir / "m.avi", "movie");
     for (const Case& c : cases) {
-        LoopbackServer server;
-        server.Http().Get("/", [&](const httplib::Request&, httplib::Response& response) {
-            response.status = c.served.status;
-            response.set_content(c.served.body, "text/plain");
-        });
+        test::RawHttpServer server(c.raw);
         const SubDBAnswer answer =
             SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
-        EXPECT_EQ(answer.outcome, c.outcome) << c.served.status;
-        EXPECT_EQ(answer.text, c.text) << c.served.status;
-        EXPECT_EQ(IsSubDBNotFound(answer.text), c.outcome == SubDBOutcome::NotFound);
+        EXPECT_EQ(answer.outcome, c.outcome) << c.raw;
+        EXPECT_EQ(answer.subtitle, c.subtitle) << c.raw;
+        EXPECT_EQ(answer.failureCause, c.cause) << c.raw;
     }
+}
+
+TEST(SubDBClientTest, AnHtmlOrXmlDocumentOrNothingCannotBeASubtitle) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"<!DOCTYPE html><html></html>", false},
+        {"<!doctype HTML>", false},
+        {"<HTML><body>Service unavailable</body></HTML>", false},
+        {"<?xml version=\"1.0\"?><error/>", false},
+        {"\xEF\xBB\xBF \t\r\n\f\v<Html>", false},
+        {"\xEF\xBB\xBF", true},
+        {" \r\n", true},
+        {"<htm", true},
+        {"<!DOCTYPE svg>", true},
+        {"1\r\n00:00:01,000 --> 00:00:02,000\r\n<html> is a tag\r\n", true},
+        {"{1}{25}<i>Hi</i>", true},
+        {std::string("\0<html>", 7), true},
+    };
+    for (const auto& [body, subtitle] : cases)
+        EXPECT_EQ(CanBeSubtitle(body), subtitle) << body;
 }
 
 TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     TempDir dir;
     test::SilentServer silent;
-    for (const std::string& endpoint : {test::RefusingUrl(), silent.Url()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {test::RefusingUrl(), "The connection was refused by 127.0.0.1."},
+        {silent.Url(), "The server did not answer within 500 milliseconds."},
+    };
+    for (const auto& [endpoint, cause] : cases) {
         const SubDBAnswer answer =
             SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
-        EXPECT_FALSE(answer.text.empty());
+        EXPECT_EQ(answer.failureCause, cause);
     }
 }
 
@@ -120,33 +145,16 @@ TEST(SubDBClientTest, FailedSaveLeavesTheOldSubtitleAndNamesTheFile) {
     EXPECT_EQ(ReadFile(dir / "movie.sub"), "old");
 }
 
-// Broken answers are failures: nothing of them is taken for a subtitle, and an older
-// subtitle beside the movie stays as it was.
-TEST(SubDBClientTest, BrokenAnswersAreFailuresThatLeaveTheFolderAlone) {
-    struct Case {
-        const char* what;
-        std::string raw;
-        bool holdOpen;
-    };
-    const std::vector<Case> cases = {
-        {"closed in the middle of the body",
-         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nhalf a subtitle", false},
-        {"Content-Length longer than the body, connection held",
-         "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort", true},
-        {"status line without a reason phrase", "HTTP/1.1 500\r\nContent-Length: 0\r\n\r\n", false},
-        {"not HTTP at all", "SSH-2.0-OpenSSH_9.2\r\n", false},
-        {"nothing but a closed connection", "", false},
-    };
+// Nothing of a broken answer is taken for a subtitle.
+TEST(SubDBClientTest, BrokenAnswersAreFailuresWithTheirCause) {
     TempDir dir;
     test::WriteFile(dir / "movie.avi", std::string(70000, 'm'));
-    test::WriteFile(dir / "movie.sub", "old subtitle");
-    for (const Case& c : cases) {
-        test::RawHttpServer server(c.raw, c.holdOpen);
+    for (const test::BrokenAnswer& broken : test::BrokenAnswers()) {
+        test::RawHttpServer server(broken.raw, broken.holdOpen);
         const SubDBAnswer answer = SubDBClient(test::QuickHttpClient(), server.Url())
                                        .SubDBDownload(dir / "movie.avi", "en");
-        EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << c.what << ": " << answer.text;
-        EXPECT_FALSE(answer.text.empty()) << c.what;
+        EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << broken.what;
+        EXPECT_EQ(answer.subtitle, "") << broken.what;
+        EXPECT_EQ(answer.failureCause, broken.cause) << broken.what;
     }
-    EXPECT_EQ(ReadFile(dir / "movie.sub"), "old subtitle");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }

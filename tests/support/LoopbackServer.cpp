@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdint>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -77,9 +78,38 @@ std::string SilentServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-LoopbackListener ListenOnLoopback() {
+FullBacklogServer::FullBacklogServer() {
+    // With no room in the queue, the first connection fills it and the kernel drops the
+    // opening packets of every later one.
+    const LoopbackListener listener = ListenOnLoopback(0);
+    m_socket = listener.socket;
+    m_port = listener.port;
+    m_queued = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(m_port));
+    if (m_queued < 0 ||
+        ::connect(m_queued, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("connect() to 127.0.0.1 failed");
+}
+
+FullBacklogServer::~FullBacklogServer() {
+    ::close(m_queued);
+    ::close(m_socket);
+}
+
+std::string FullBacklogServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::string UnresolvableUrl(const std::string& path) {
+    return "http://" + std::string(64, 'x') + ".invalid" + path;
+}
+
+LoopbackListener ListenOnLoopback(int backlog) {
     auto [fd, port] = BindLoopback();
-    if (::listen(fd, 16) != 0) {
+    if (::listen(fd, backlog) != 0) {
         ::close(fd);
         throw std::runtime_error("listen() on 127.0.0.1 failed");
     }
@@ -88,8 +118,8 @@ LoopbackListener ListenOnLoopback() {
 
 HttpClient QuickHttpClient() {
     HttpLimits limits;
-    limits.connectTimeoutSeconds = 2;
-    limits.stallTimeoutSeconds = 1;
+    limits.connectTimeout = QuickTimeOut;
+    limits.stallTimeout = QuickTimeOut;
     return HttpClient(limits);
 }
 

@@ -1,0 +1,125 @@
+#include "platform/FailureCause.h"
+
+#include "platform/HttpClient.h"
+#include "support/LoopbackServer.h"
+#include "support/RawHttpServer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace lorvent;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A server of one kind, alive for as long as the case needs it; its URL.
+using Server = std::function<std::string(std::shared_ptr<void>&)>;
+
+template <typename Kind, typename... Arguments> Server Serving(Arguments... arguments) {
+    return [=](std::shared_ptr<void>& keep) {
+        auto server = std::make_shared<Kind>(arguments...);
+        keep = server;
+        return server->Url("/x");
+    };
+}
+
+Server AtUrl(std::string (*url)(const std::string&)) {
+    return [=](std::shared_ptr<void>&) { return url("/x"); };
+}
+
+} // namespace
+
+TEST(FailureCauseTest, EachFailureIsToldInPlainWords) {
+    struct Case {
+        const char* what;
+        Server server;
+        HttpLimits limits;
+        std::string cause;
+    };
+    HttpLimits quick;
+    quick.connectTimeout = 300ms;
+    quick.stallTimeout = 200ms;
+    HttpLimits wholeRequest = quick;
+    wholeRequest.stallTimeout = 1s;
+    wholeRequest.transferTimeout = 200ms;
+    HttpLimits small = quick;
+    small.maxBodyBytes = 10;
+    const std::string unresolvable = std::string(64, 'x') + ".invalid";
+    const std::vector<Case> cases = {
+        {"refused connection", AtUrl(test::RefusingUrl), quick,
+         "The connection was refused by 127.0.0.1."},
+        {"unknown host", AtUrl(test::UnresolvableUrl), quick,
+         "Could not resolve host: " + unresolvable},
+        {"time-out at connect", Serving<test::FullBacklogServer>(), quick,
+         "Could not connect to 127.0.0.1 within 300 milliseconds."},
+        {"no answer", Serving<test::SilentServer>(), quick,
+         "The server did not answer within 200 milliseconds."},
+        {"stall in the middle of the body",
+         Serving<test::RawHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf", true),
+         quick, "The server stopped sending its answer for 200 milliseconds."},
+        {"trickle past the whole-request time-out",
+         Serving<test::RawHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" +
+                                          std::string(1000, 's'),
+                                      false, 20ms),
+         wholeRequest, "The server did not finish its answer within 200 milliseconds."},
+        {"body over the size limit",
+         Serving<test::RawHttpServer>("HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n0123456789a"),
+         small, "The answer is larger than the limit of 10 bytes."},
+        {"error status",
+         Serving<test::RawHttpServer>(
+             "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"),
+         quick, "The server answered HTTP/1.1 503 Service Unavailable."},
+        {"error status without a reason phrase",
+         Serving<test::RawHttpServer>("HTTP/1.1 404\r\nContent-Length: 0\r\n\r\n"), quick,
+         "The server answered HTTP/1.1 404."},
+        {"connection closed before the answer", Serving<test::RawHttpServer>(""), quick,
+         "The connection to 127.0.0.1 failed: Empty reply from server."},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<void> server;
+        const std::string url = c.server(server);
+        try {
+            HttpClient(c.limits).Download(url);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(PlainCause(error), c.cause) << c.what;
+        }
+    }
+}
+
+TEST(FailureCauseTest, TimeLimitsReadAsSecondsWhenWhole) {
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 30s)),
+              "The server did not answer within 30 seconds.");
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::ConnectTimedOut, "h", 1s)),
+              "Could not connect to h within 1 second.");
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 1500ms)),
+              "The server did not answer within 1500 milliseconds.");
+}
+
+TEST(FailureCauseTest, ServiceFailureTellsWhatAndWhyOnTwoLines) {
+    const ServiceFailure failure("Cannot login to OpenSubtitles!", "Could not resolve host: h");
+    EXPECT_STREQ(failure.what(), "Cannot login to OpenSubtitles!\nCould not resolve host: h");
+    EXPECT_EQ(failure.Cause(), "Could not resolve host: h");
+}
+
+TEST(FailureCauseTest, ExcerptsEscapeWhatCannotBeShownAndStayShort) {
+    struct Case {
+        std::string bytes;
+        std::size_t maxBytes;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"plain text", 100, "plain text"},
+        {std::string("a\0b\r\n\x7F", 6), 100, "a\\x00b\\x0D\\x0A\\x7F"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", 100, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"caf\xE9 \xC3", 100, "caf\\xE9 \\xC3"},
+        {"\xC2\x85\xED\xA0\x80\xF4\x90\x80\x80", 100,
+         "\\xC2\\x85\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80"},
+        {"0123456789", 4, "0123..."},
+        {"ab\xC3\xA9", 3, "ab..."},
+        {"0123", 4, "0123"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowableExcerpt(c.bytes, c.maxBytes), c.shown) << c.bytes;
+}
