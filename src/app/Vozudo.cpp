@@ -8,7 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingText.h"
-#include "platform/Version.h"
+#include "platform/ProjectIdentity.h"
 #include "settings/Languages.h"
 
 #include <QApplication>

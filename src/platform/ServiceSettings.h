@@ -15,7 +15,6 @@ inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
 // The SubDB user agent: this, the project's web address and ")". The service asks every
 // client to name itself and its web page so.
 inline constexpr std::string_view SubDBUserAgentStart = "SubDB/1.0 (Lorvent/1.0; ";
-
 inline constexpr std::string_view OpenSubtitlesEndpoint = "http://api.opensubtitles.org/xml-rpc";
 // The User-Agent header of every XML-RPC call.
 inline constexpr std::string_view OpenSubtitlesXmlRpcUserAgent = "OS Test User Agent";
