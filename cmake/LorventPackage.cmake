@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lorvent)
 set(CPACK_PACKAGE_VENDOR "Lorvent developers")
-set(CPACK_PACKAGE_CONTACT "Lorvent developers <${LORVENT_WEB_ADDRESS}>")
+set(CPACK_PACKAGE_CONTACT "Lorvent developers <developers@${lorvent_host}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Fetch subtitles for the movies on your disk")
 set(CPACK_PACKAGE_DESCRIPTION
   "Lorvent fetches subtitle files for the movies on your disk from SubDB and OpenSubtitles.")

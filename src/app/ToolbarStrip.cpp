@@ -61,7 +61,9 @@ QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const 
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setMinimumHeight(53);
-    group->layout()->addWidget(button);
+    // At the top, so that glyphs and captions line up across groups with and without a
+    // group caption below.
+    static_cast<QBoxLayout*>(group->layout())->addWidget(button, 0, Qt::AlignTop);
     return button;
 }
 
