@@ -3,20 +3,13 @@
 #include "OpenSubtitlesHash.h"
 #include "SearchResponse.h"
 #include "SubtitleArchive.h"
+#include "SubtitleTarget.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileNames.h"
 
 #include <optional>
 
 namespace lorvent {
 namespace {
-
-// The last component of a name that may carry folders of either kind of separator; names
-// from the service never decide where a file goes.
-std::string_view LastComponent(std::string_view name) {
-    const std::size_t separator = name.find_last_of("/\\");
-    return separator == std::string_view::npos ? name : name.substr(separator + 1);
-}
 
 // The first "SubFileName" of a result, wherever it stands among the result's members.
 std::optional<std::string> OwnSubtitleFileName(const IXMLstructType& result) {
@@ -26,15 +19,6 @@ std::optional<std::string> OwnSubtitleFileName(const IXMLstructType& result) {
             return member.GetValue().GetString();
     }
     return std::nullopt;
-}
-
-std::filesystem::path TargetPath(const std::filesystem::path& moviePath, int position,
-                                 std::string_view subtitleFileName) {
-    std::string name = FileBaseName(moviePath.filename().string());
-    if (position >= 1)
-        name += "(" + std::to_string(position + 1) + ")";
-    name += FileExtension(LastComponent(subtitleFileName));
-    return moviePath.parent_path() / name;
 }
 
 } // namespace
@@ -52,7 +36,7 @@ void InstallSubtitle(std::string_view archive, const std::filesystem::path& movi
                                    "\" would replace the movie itself");
     const std::filesystem::path extracted = moviePath.parent_path() / extractedName;
     WriteFileAtomically(extracted, member.bytes);
-    const std::filesystem::path target = TargetPath(moviePath, position, subtitleFileName);
+    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, subtitleFileName);
     if (target != extracted)
         RenameWithoutReplacing(extracted, target);
 }

@@ -52,19 +52,32 @@ public:
         return 0;
     }
     int CommitAs(const std::filesystem::path& target) {
-        if (::fsync(m_fd) != 0)
-            return errno;
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            return errno;
+        if (const int error = Close())
+            return error;
         if (::rename(m_path.c_str(), target.c_str()) != 0)
+            return errno;
+        m_committed = true;
+        return 0;
+    }
+    // Like CommitAs, but EEXIST when `target` exists, which is then left as it was.
+    int CommitAsNew(const std::filesystem::path& target) {
+        if (const int error = Close())
+            return error;
+        if (!RenameWithoutReplacing(m_path, target))
             return errno;
         m_committed = true;
         return 0;
     }
 
 private:
+    int Close() {
+        if (::fsync(m_fd) != 0)
+            return errno;
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) != 0 ? errno : 0;
+    }
+
     std::filesystem::path m_path;
     int m_fd = -1;
     bool m_committed = false;
@@ -78,6 +91,18 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
         Fail(target, error);
     if (const int error = file.CommitAs(target))
         Fail(target, error);
+}
+
+bool WriteNewFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    TemporaryFile file(target);
+    if (const int error = file.Write(bytes))
+        Fail(target, error);
+    if (const int error = file.CommitAsNew(target)) {
+        if (error == EEXIST)
+            return false;
+        Fail(target, error);
+    }
+    return true;
 }
 
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -18,8 +18,12 @@ public:
 // raised.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Writes `bytes` to `target` as WriteFileAtomically does, but never over an existing file:
+// returns false, with nothing changed, when `target` already exists.
+bool WriteNewFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
 // Renames `from` to `to` unless `to` already exists, in which case neither file changes.
-// Returns whether the rename happened.
+// Returns whether the rename happened; when it did not, errno says why.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace lorvent

@@ -41,6 +41,17 @@ TEST(AtomicFileTest, WritesNewFilesAndReplacesOldOnesLeavingNoTemporaryBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+TEST(AtomicFileTest, ANewFileNeverTakesTheNameOfAnExistingOne) {
+    TempDir dir;
+    const auto target = dir / "movie.srt";
+    EXPECT_TRUE(WriteNewFileAtomically(target, std::string("a\0b", 3)));
+    EXPECT_EQ(ReadFile(target), std::string("a\0b", 3));
+    EXPECT_FALSE(WriteNewFileAtomically(target, "other"));
+    EXPECT_EQ(ReadFile(target), std::string("a\0b", 3));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_THROW(WriteNewFileAtomically(dir / "gone" / "movie.srt", "x"), FileWriteError);
+}
+
 // Writes fail here through a file size limit, which holds for root as well.
 TEST(AtomicFileTest, FailedWriteKeepsTheOldFileAndNamesTheTarget) {
     TempDir dir;

@@ -1,0 +1,59 @@
+#include "RestSearchAndDownload.h"
+
+#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/SubtitleTarget.h"
+#include "platform/AtomicFile.h"
+
+#include <optional>
+#include <string>
+
+namespace lorvent {
+namespace {
+
+// The service wants all 16 digits of the hash, leading zeros included.
+std::string SixteenDigits(const std::string& hashText) {
+    return std::string(16 - std::min<size_t>(hashText.size(), 16), '0') + hashText;
+}
+
+} // namespace
+
+std::filesystem::path SaveRestSubtitle(const std::filesystem::path& moviePath, int position,
+                                       std::string_view fileName, std::string_view bytes) {
+    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, fileName);
+    if (WriteNewFileAtomically(target, bytes))
+        return target;
+    const std::string_view ownName = LastComponent(fileName);
+    if (ownName.empty() || ownName == "." || ownName == "..")
+        return {};
+    const std::filesystem::path own = moviePath.parent_path() / ownName;
+    return WriteNewFileAtomically(own, bytes) ? own : std::filesystem::path();
+}
+
+int RestSearchAndDownload(OpenSubtitlesRestClient& client, const std::filesystem::path& moviePath,
+                          std::string_view languageCode, bool allSubtitles,
+                          const std::function<void()>& repaint) {
+    const std::optional<OpenSubtitlesMovieHash> hash = OpenSubtitlesHash(moviePath);
+    if (!hash)
+        return 0;
+    std::vector<SearchResult> found;
+    for (SearchResult& result : client.Search(languageCode, SixteenDigits(hash->hashText))) {
+        if (result.moviehashMatch)
+            found.push_back(std::move(result));
+    }
+    const int count = static_cast<int>(found.size());
+    for (int position = 0; position < count; ++position) {
+        // A result without a file installs nothing but keeps its number.
+        if (found[position].files.empty())
+            continue;
+        // A subtitle in several parts is for a movie split over several files; a movie of
+        // the list is one file and gets the first part.
+        const FetchedSubtitle subtitle = client.FetchSubtitle(found[position].files.front().fileId);
+        SaveRestSubtitle(moviePath, position, subtitle.download.fileName, subtitle.bytes);
+        repaint();
+        if (!allSubtitles)
+            break;
+    }
+    return count;
+}
+
+} // namespace lorvent
