@@ -27,6 +27,10 @@ TEST(RestAnswersTest, ReadsTheDocumentedAnswers) {
     EXPECT_EQ(login.baseUrl, "vip-api.opensubtitles.com");
     EXPECT_EQ(login.allowedDownloads, 1000);
 
+    const AccountInfo account = ParseUserInfoAnswer(RestUserInfoAnswer(20, 3, 17));
+    EXPECT_EQ(account.allowedDownloads, 20);
+    EXPECT_EQ(account.remainingDownloads, 17);
+
     const std::vector<SearchResult> results = ParseSearchAnswer(RestSearchAnswer(
         {{9120001, "Heat.1995.srt", true}, {9120002, "heat \"cut\".ass", false}, {0, "", true}}));
     ASSERT_EQ(results.size(), 3u);

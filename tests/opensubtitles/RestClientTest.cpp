@@ -88,6 +88,8 @@ TEST(RestClientTest, ALoginCarriesItsTokenAndMovesTheSessionToTheHostItNames) {
     EXPECT_EQ(login.allowedDownloads, 1000);
     EXPECT_EQ(client.Endpoint(), vipService.Endpoint());
     EXPECT_TRUE(client.Search("en", "0123456789abcdef").empty());
+    const AccountInfo account = client.UserInfo();
+    EXPECT_EQ(account.remainingDownloads, 100);
     client.Logout();
     EXPECT_FALSE(client.LoggedIn());
 
@@ -97,9 +99,9 @@ TEST(RestClientTest, ALoginCarriesItsTokenAndMovesTheSessionToTheHostItNames) {
     EXPECT_EQ(logins[0].body, R"({"password":"pa\"ss","username":"ana"})");
     EXPECT_EQ(logins[0].Header("Content-Type"), "application/json");
     EXPECT_FALSE(logins[0].headers.count("Authorization"));
-    EXPECT_THAT(
-        vipService.ApiCalls(),
-        ElementsAre("GET /subtitles?languages=en&moviehash=0123456789abcdef", "DELETE /logout"));
+    EXPECT_THAT(vipService.ApiCalls(),
+                ElementsAre("GET /subtitles?languages=en&moviehash=0123456789abcdef",
+                            "GET /infos/user", "DELETE /logout"));
     for (const RecordedRequest& request : vipService.Requests()) {
         EXPECT_EQ(request.Header("Authorization"), "Bearer " + login.token);
         EXPECT_EQ(request.Header("Api-Key"), FakeRestService::ApiKey);

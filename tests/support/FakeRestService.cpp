@@ -98,6 +98,18 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                   response.set_content(RestDownloadAnswer(link, fileName, m_requests, m_remaining),
                                        Json);
               }));
+    http.Get("/api/v1/infos/user",
+             Api([this](const httplib::Request& request, httplib::Response& response) {
+                 if (!request.has_header("Authorization")) {
+                     response.status = 401;
+                     response.set_content(RestErrorAnswer("You must be logged in", 401), Json);
+                     return;
+                 }
+                 if (Authorized(request, response))
+                     response.set_content(
+                         RestUserInfoAnswer(m_remaining + m_requests, m_requests, m_remaining),
+                         Json);
+             }));
     http.Delete("/api/v1/logout",
                 Api([this](const httplib::Request& request, httplib::Response& response) {
                     if (!Authorized(request, response))

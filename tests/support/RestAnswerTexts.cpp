@@ -30,6 +30,14 @@ std::string RestLoginAnswer(const std::string& token, const std::string& baseUrl
            JsonText(baseUrl) + ",\"token\":" + JsonText(token) + ",\"status\":200}";
 }
 
+std::string RestUserInfoAnswer(int allowedDownloads, int downloadsCount, int remaining) {
+    return "{\"data\":{\"allowed_downloads\":" + std::to_string(allowedDownloads) +
+           ",\"level\":\"Sub leecher\",\"user_id\":402817,\"ext_installed\":false,"
+           "\"vip\":false,\"downloads_count\":" +
+           std::to_string(downloadsCount) +
+           ",\"remaining_downloads\":" + std::to_string(remaining) + "}}";
+}
+
 namespace {
 
 std::string ResultText(const RestResult& result, size_t index) {

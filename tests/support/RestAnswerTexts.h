@@ -22,6 +22,7 @@ std::string JsonText(const std::string& text); // quoted, with JSON escapes
 
 std::string RestLoginAnswer(const std::string& token, const std::string& baseUrl,
                             int allowedDownloads);
+std::string RestUserInfoAnswer(int allowedDownloads, int downloadsCount, int remaining);
 std::string RestSearchAnswer(const std::vector<RestResult>& results);
 std::string RestDownloadAnswer(const std::string& link, const std::string& fileName, int requests,
                                int remaining);

@@ -108,6 +108,15 @@ LoginAnswer ParseLoginAnswer(std::string_view body) {
     return login;
 }
 
+AccountInfo ParseUserInfoAnswer(std::string_view body) {
+    constexpr std::string_view answer = "user information";
+    const QJsonValue data = Member(ObjectOf(body, answer), "data");
+    if (!data.isObject())
+        Missing(answer, "data", "object");
+    return {Count(data.toObject(), "allowed_downloads", answer),
+            Count(data.toObject(), "remaining_downloads", answer)};
+}
+
 std::vector<SearchResult> ParseSearchAnswer(std::string_view body) {
     constexpr std::string_view answer = "search";
     const QJsonValue data = Member(ObjectOf(body, answer), "data");

@@ -20,6 +20,12 @@ struct LoginAnswer {
     int allowedDownloads = 0; // per period, for this account
 };
 
+// What the service says about the logged-in account.
+struct AccountInfo {
+    int allowedDownloads = 0;
+    int remainingDownloads = 0;
+};
+
 struct SubtitleFile {
     std::int64_t fileId = 0;
     std::string fileName;
@@ -38,6 +44,7 @@ struct DownloadAnswer {
 };
 
 LoginAnswer ParseLoginAnswer(std::string_view body);
+AccountInfo ParseUserInfoAnswer(std::string_view body);
 // The results of the page, in the service's order.
 std::vector<SearchResult> ParseSearchAnswer(std::string_view body);
 DownloadAnswer ParseDownloadAnswer(std::string_view body);

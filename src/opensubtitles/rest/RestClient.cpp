@@ -142,6 +142,10 @@ LoginAnswer OpenSubtitlesRestClient::Login(std::string_view username, std::strin
     return login;
 }
 
+AccountInfo OpenSubtitlesRestClient::UserInfo() {
+    return ParseUserInfoAnswer(Succeeded(Call("GET", "/infos/user")).body);
+}
+
 std::vector<SearchResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
                                                           std::string_view movieHash) {
     // Keys in alphabetical order: the service redirects any other order.

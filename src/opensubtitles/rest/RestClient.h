@@ -45,6 +45,8 @@ public:
     // Logs in; later requests carry the token and go to the host the answer names.
     LoginAnswer Login(std::string_view username, std::string_view password);
     bool LoggedIn() const { return !m_token.empty(); }
+    // The logged-in account's downloads.
+    AccountInfo UserInfo();
     // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
     // given in the service's code.
     std::vector<SearchResult> Search(std::string_view languageCode, std::string_view movieHash);
