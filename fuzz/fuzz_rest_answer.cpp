@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ParseLoginAnswer(answer).token.empty())
             std::abort();
     });
+    Refusing([&] { (void)ParseUserInfoAnswer(answer); });
     Refusing([&] { (void)ParseSearchAnswer(answer); });
     Refusing([&] {
         if (ParseDownloadAnswer(answer).link.empty())
