@@ -1,7 +1,7 @@
 // Arbitrary bytes as a downloaded subtitle archive, unpacked and renamed beside a movie.
-// Refusing the archive is fine; writing outside the movie's folder, touching the movie or
-// a file already there under the movie's subtitle name, or leaving a half-written file
-// are findings.
+// Refusing the archive is fine; writing outside the movie's folder, changing or removing
+// any file that was already in it (the movie, its subtitles, unrelated files), or leaving
+// a half-written file are findings.
 #include "opensubtitles/SearchAndDownload.h"
 #include "opensubtitles/SubtitleArchive.h"
 #include "platform/AtomicFile.h"
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdlib.h>
 
 namespace fs = std::filesystem;
@@ -34,28 +35,42 @@ const fs::path& Sandbox() {
     return sandbox;
 }
 
+// The files already in the movie's folder before the archive arrives; member names of the
+// seeds and of the names below collide with each of them.
+const std::map<std::string, std::string> ExistingFiles = {
+    {"Heat.mkv", "movie"},
+    {"Heat.srt", "older subtitle"},
+    {"Heat.1995.srt", "older download"},
+    {"notes.txt", "the user's notes"},
+    {"Other.srt", "another movie's subtitle"},
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path folder = Sandbox() / "movies";
     fs::remove_all(Sandbox());
     fs::create_directories(folder);
-    const fs::path movie = folder / "Heat.mkv";
-    Write(movie, "movie");
-    Write(folder / "Heat.srt", "older subtitle");
+    for (const auto& [name, bytes] : ExistingFiles)
+        Write(folder / name, bytes);
     Write(Sandbox() / "outside.srt", "outside");
+    const fs::path movie = folder / "Heat.mkv";
 
     const std::string_view archive(reinterpret_cast<const char*>(data), size);
-    for (const char* name : {"Heat.1995.srt", "sub/../../outside.srt", "a.txt"}) {
+    int position = 0;
+    for (const char* name :
+         {"Heat.1995.srt", "sub/../../outside.srt", "a.txt", "notes.txt", "Other.srt"}) {
         try {
-            lorvent::InstallSubtitle(archive, movie, 0, name);
+            lorvent::InstallSubtitle(archive, movie, position++ % 2, name);
         } catch (const lorvent::SubtitleArchiveError&) {
         } catch (const lorvent::FileWriteError&) {
         }
     }
 
-    if (Read(movie) != "movie" || Read(folder / "Heat.srt") != "older subtitle" ||
-        Read(Sandbox() / "outside.srt") != "outside")
+    for (const auto& [name, bytes] : ExistingFiles)
+        if (Read(folder / name) != bytes)
+            std::abort();
+    if (Read(Sandbox() / "outside.srt") != "outside")
         std::abort();
     for (const auto& entry : fs::directory_iterator(Sandbox()))
         if (entry.path() != folder && entry.path() != Sandbox() / "outside.srt")

@@ -27,18 +27,15 @@ void InstallSubtitle(std::string_view archive, const std::filesystem::path& movi
                      std::string_view subtitleFileName) {
     const ArchiveMember member =
         ReadArchiveMember(archive, subtitleFileName, settings::MaxSubtitleFileBytes);
-    const std::string_view extractedName = LastComponent(member.storedName);
-    if (extractedName.empty() || extractedName == "." || extractedName == "..")
+    const std::string_view archiveName = LastComponent(member.storedName);
+    if (archiveName.empty() || archiveName == "." || archiveName == "..")
         throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
                                    "\" has no usable file name");
-    if (extractedName == moviePath.filename().string())
-        throw SubtitleArchiveError("The subtitle archive member \"" + member.storedName +
-                                   "\" would replace the movie itself");
-    const std::filesystem::path extracted = moviePath.parent_path() / extractedName;
-    WriteFileAtomically(extracted, member.bytes);
-    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, subtitleFileName);
-    if (target != extracted)
-        RenameWithoutReplacing(extracted, target);
+    // A taken target keeps its file; the subtitle then stays under its name from the
+    // archive, unless that is taken too. Either way no file of the folder is replaced.
+    WriteFileWithoutReplacing({SubtitleTargetPath(moviePath, position, subtitleFileName),
+                               moviePath.parent_path() / archiveName},
+                              member.bytes);
 }
 
 SearchAndDownloadResult

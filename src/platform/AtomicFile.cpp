@@ -15,6 +15,19 @@ namespace {
     throw FileWriteError("Cannot create file \"" + target.string() + "\": " + std::strerror(error));
 }
 
+// Renames `from` to `to` unless `to` already exists, in which case neither file changes.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without RENAME_NOREPLACE: a hard link fails just as well on a taken name.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
@@ -51,33 +64,29 @@ public:
         }
         return 0;
     }
+    // Makes the written bytes durable and closes the file; it is still under its
+    // temporary name.
+    int Finish() {
+        if (::fsync(m_fd) != 0)
+            return errno;
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            return errno;
+        return 0;
+    }
     int CommitAs(const std::filesystem::path& target) {
-        if (const int error = Close())
-            return error;
         if (::rename(m_path.c_str(), target.c_str()) != 0)
             return errno;
         m_committed = true;
         return 0;
     }
-    // Like CommitAs, but EEXIST when `target` exists, which is then left as it was.
-    int CommitAsNew(const std::filesystem::path& target) {
-        if (const int error = Close())
-            return error;
-        if (!RenameWithoutReplacing(m_path, target))
-            return errno;
-        m_committed = true;
-        return 0;
+    bool CommitAsNewFile(const std::filesystem::path& target) {
+        m_committed = RenameWithoutReplacing(m_path, target);
+        return m_committed;
     }
 
 private:
-    int Close() {
-        if (::fsync(m_fd) != 0)
-            return errno;
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) != 0 ? errno : 0;
-    }
-
     std::filesystem::path m_path;
     int m_fd = -1;
     bool m_committed = false;
@@ -89,32 +98,25 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     TemporaryFile file(target);
     if (const int error = file.Write(bytes))
         Fail(target, error);
+    if (const int error = file.Finish())
+        Fail(target, error);
     if (const int error = file.CommitAs(target))
         Fail(target, error);
 }
 
-bool WriteNewFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    TemporaryFile file(target);
+std::optional<std::filesystem::path>
+WriteFileWithoutReplacing(std::initializer_list<std::filesystem::path> names,
+                          std::string_view bytes) {
+    const std::filesystem::path& first = *names.begin();
+    TemporaryFile file(first);
     if (const int error = file.Write(bytes))
-        Fail(target, error);
-    if (const int error = file.CommitAsNew(target)) {
-        if (error == EEXIST)
-            return false;
-        Fail(target, error);
-    }
-    return true;
-}
-
-bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // File systems without RENAME_NOREPLACE: a hard link fails just as well on a taken name.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return false;
-    ::unlink(from.c_str());
-    return true;
+        Fail(first, error);
+    if (const int error = file.Finish())
+        Fail(first, error);
+    for (const std::filesystem::path& name : names)
+        if (file.CommitAsNewFile(name))
+            return name;
+    return std::nullopt;
 }
 
 } // namespace lorvent

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,12 +20,13 @@ public:
 // raised.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Writes `bytes` to `target` as WriteFileAtomically does, but never over an existing file:
-// returns false, with nothing changed, when `target` already exists.
-bool WriteNewFileAtomically(const std::filesystem::path& target, std::string_view bytes);
-
-// Renames `from` to `to` unless `to` already exists, in which case neither file changes.
-// Returns whether the rename happened; when it did not, errno says why.
-bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Writes `bytes` completely to a new temporary file in the folder of the first name, then
+// gives it the first of `names` that is free; a name that is taken keeps its file. Returns
+// the name the file took, or nothing when every name was taken (the temporary file is then
+// removed). Raises FileWriteError, naming the first name, when the bytes cannot be
+// written; no existing file changes either way.
+std::optional<std::filesystem::path>
+WriteFileWithoutReplacing(std::initializer_list<std::filesystem::path> names,
+                          std::string_view bytes);
 
 } // namespace lorvent

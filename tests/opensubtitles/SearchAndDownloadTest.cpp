@@ -149,21 +149,49 @@ TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
     EXPECT_EQ(Downloads(), 3);
 }
 
-TEST_F(SearchAndDownloadTest, ExistingTargetIsLeftAloneWhileTheArchiveNameIsReplaced) {
+// Members named like files of the folder: the user's notes, another movie's subtitle and an
+// older subtitle of this movie. Whatever the names, the folder only ever gains files.
+TEST_F(SearchAndDownloadTest, ArchivesNeverReplaceAFileOfTheFolder) {
+    test::WriteFile(m_folder / "notes.txt", "my notes");
+    test::WriteFile(m_folder / "Other.srt", "another movie's subtitle");
     test::WriteFile(m_folder / "Heat.srt", "mine");
-    test::WriteFile(m_folder / "Heat.1995.srt", "older download");
-    test::WriteFile(m_folder / "Heat(2).srt", "older second");
-    m_archives["1"] = test::BuildZip({{"Heat.1995.srt", "new"}});
-    m_archives["2"] = test::BuildZip({{"Heat(2).srt", "new second"}});
+    test::WriteFile(m_folder / "Heat(3).srt", "older third");
+    const test::FolderSnapshot before = test::SnapshotFolder(m_folder);
+    m_archives["1"] = test::BuildZip({{"notes.txt", "hostile notes"}});
+    m_archives["2"] = test::BuildZip({{"Other.srt", "second"}});
+    m_archives["3"] = test::BuildZip({{"Heat.srt", "third"}});
+    m_archives["4"] = test::BuildZip({{"Heat.1995.srt", "fourth"}});
+    m_archives["5"] = test::BuildZip({{"Heat.mkv", "fifth"}});
     m_answer = SearchAnswer("200 OK",
-                            Results({{{"SubFileName", "Heat.1995.srt"}, {"ZipDownloadLink", "@1"}},
-                                     {{"SubFileName", "Heat(2).srt"}, {"ZipDownloadLink", "@2"}}}));
-    Search(true);
-    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "mine");
-    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.srt"), "new");
-    EXPECT_EQ(ReadFile(m_folder / "Heat(2).srt"), "new second");
-    EXPECT_EQ(FolderFiles(),
-              (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat.1995.srt", "Heat(2).srt"}));
+                            Results({{{"SubFileName", "notes.txt"}, {"ZipDownloadLink", "@1"}},
+                                     {{"SubFileName", "Other.srt"}, {"ZipDownloadLink", "@2"}},
+                                     {{"SubFileName", "Heat.srt"}, {"ZipDownloadLink", "@3"}},
+                                     {{"SubFileName", "Heat.1995.srt"}, {"ZipDownloadLink", "@4"}},
+                                     {{"SubFileName", "Heat.mkv"}, {"ZipDownloadLink", "@5"}}}));
+    EXPECT_EQ(Search(true).resultCount, 5);
+    EXPECT_EQ(m_repaints, 5);
+
+    // Every subtitle goes to its target if that is free; the third one's target and its
+    // archive name are both taken, so it is dropped.
+    test::FolderSnapshot expected = before;
+    expected["Heat.txt"] = "hostile notes";
+    expected["Heat(2).srt"] = "second";
+    expected["Heat(4).srt"] = "fourth";
+    expected["Heat(5).mkv"] = "fifth";
+    EXPECT_EQ(test::SnapshotFolder(m_folder), expected);
+}
+
+// When the target is taken the subtitle keeps its name from the archive, if that is free.
+TEST_F(SearchAndDownloadTest, TakenTargetLeavesTheSubtitleUnderItsArchiveName) {
+    test::WriteFile(m_folder / "Heat.srt", "mine");
+    m_archives["1"] = test::BuildZip({{"subs/Heat.1995.srt", "new"}});
+    m_answer = SearchAnswer(
+        "200 OK", Results({{{"SubFileName", "subs/Heat.1995.srt"}, {"ZipDownloadLink", "@1"}}}));
+    Search(false);
+    EXPECT_EQ(test::SnapshotFolder(m_folder),
+              (test::FolderSnapshot{{"Heat.mkv", std::string(70000, 'm')},
+                                    {"Heat.srt", "mine"},
+                                    {"Heat.1995.srt", "new"}}));
 }
 
 TEST_F(SearchAndDownloadTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
@@ -223,7 +251,6 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     m_archives["notzip"] = "PK but not really an archive";
     m_archives["other"] = test::BuildZip({{"other.srt", "x"}});
     m_archives["folder"] = test::BuildZip({{"b.srt/..", "x"}});
-    m_archives["movie"] = test::BuildZip({{"Heat.mkv", "x"}});
     // The first result installs; the second fails.
     const auto failSecondWith = [&](const std::string& link, const std::string& name) {
         std::filesystem::remove(m_folder / "Heat.srt");
@@ -240,8 +267,6 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     failSecondWith("other", "b.srt");
     EXPECT_THROW(Search(true), SubtitleArchiveError);
     failSecondWith("folder", "b.srt/..");
-    EXPECT_THROW(Search(true), SubtitleArchiveError);
-    failSecondWith("movie", "Heat.mkv");
     EXPECT_THROW(Search(true), SubtitleArchiveError);
     EXPECT_EQ(ReadFile(m_movie), std::string(70000, 'm'));
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));

@@ -1,8 +1,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileNames.h"
+#include "support/FolderSnapshot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 using namespace lorvent;
 using lorvent::test::ReadFile;
@@ -41,17 +44,6 @@ TEST(AtomicFileTest, WritesNewFilesAndReplacesOldOnesLeavingNoTemporaryBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
-TEST(AtomicFileTest, ANewFileNeverTakesTheNameOfAnExistingOne) {
-    TempDir dir;
-    const auto target = dir / "movie.srt";
-    EXPECT_TRUE(WriteNewFileAtomically(target, std::string("a\0b", 3)));
-    EXPECT_EQ(ReadFile(target), std::string("a\0b", 3));
-    EXPECT_FALSE(WriteNewFileAtomically(target, "other"));
-    EXPECT_EQ(ReadFile(target), std::string("a\0b", 3));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
-    EXPECT_THROW(WriteNewFileAtomically(dir / "gone" / "movie.srt", "x"), FileWriteError);
-}
-
 // Writes fail here through a file size limit, which holds for root as well.
 TEST(AtomicFileTest, FailedWriteKeepsTheOldFileAndNamesTheTarget) {
     TempDir dir;
@@ -73,4 +65,38 @@ TEST(AtomicFileTest, FailedWriteKeepsTheOldFileAndNamesTheTarget) {
 TEST(AtomicFileTest, MissingFolderIsAClearError) {
     TempDir dir;
     EXPECT_THROW(WriteFileAtomically(dir / "gone" / "movie.sub", "x"), FileWriteError);
+}
+
+TEST(AtomicFileTest, NewFileTakesTheFirstFreeNameAndNeverReplacesOne) {
+    struct Case {
+        std::vector<std::string> taken;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "a.srt"},
+        {{"a.srt"}, "b.srt"},
+        {{"a.srt", "b.srt"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const std::string& name : c.taken)
+            test::WriteFile(dir / name, "old " + name);
+        const auto before = test::SnapshotFolder(dir.Path());
+
+        const auto took = WriteFileWithoutReplacing({dir / "a.srt", dir / "b.srt"}, "new");
+
+        auto expected = before;
+        if (c.expected)
+            expected[*c.expected] = "new";
+        EXPECT_EQ(took, c.expected ? std::optional(dir / *c.expected) : std::nullopt);
+        EXPECT_EQ(test::SnapshotFolder(dir.Path()), expected) << c.taken.size() << " taken";
+    }
+}
+
+TEST(AtomicFileTest, NewFileThatCannotBeWrittenLeavesNothing) {
+    TempDir dir;
+    test::FileSizeLimit limit(1000);
+    EXPECT_THROW(WriteFileWithoutReplacing({dir / "a.srt"}, std::string(100000, 'n')),
+                 FileWriteError);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }

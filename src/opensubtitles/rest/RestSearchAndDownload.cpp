@@ -19,14 +19,14 @@ std::string SixteenDigits(const std::string& hashText) {
 
 std::filesystem::path SaveRestSubtitle(const std::filesystem::path& moviePath, int position,
                                        std::string_view fileName, std::string_view bytes) {
-    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, fileName);
-    if (WriteNewFileAtomically(target, bytes))
-        return target;
     const std::string_view ownName = LastComponent(fileName);
-    if (ownName.empty() || ownName == "." || ownName == "..")
-        return {};
-    const std::filesystem::path own = moviePath.parent_path() / ownName;
-    return WriteNewFileAtomically(own, bytes) ? own : std::filesystem::path();
+    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, fileName);
+    const bool ownNameUsable = !ownName.empty() && ownName != "." && ownName != "..";
+    const std::optional<std::filesystem::path> saved =
+        ownNameUsable
+            ? WriteFileWithoutReplacing({target, moviePath.parent_path() / ownName}, bytes)
+            : WriteFileWithoutReplacing({target}, bytes);
+    return saved.value_or(std::filesystem::path());
 }
 
 int RestSearchAndDownload(OpenSubtitlesRestClient& client, const std::filesystem::path& moviePath,
