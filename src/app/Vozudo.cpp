@@ -8,7 +8,9 @@
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingText.h"
+#include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
+#include "settings/Services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,6 +92,11 @@ QWidget* TFMain::BuildToolbarStrip() {
     m_download->setEnabled(false);
 
     QWidget* about = strip->AddGroup("AdvToolBar4", "Untitled");
+    m_services = MakeToolbarButton(about, "GServices", "Services",
+                                   look->standardIcon(QStyle::SP_DriveNetIcon));
+    // The window keeps its width: the button shows its caption as a tip.
+    m_services->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_services->setToolTip("Services");
     m_about = MakeToolbarButton(about, "GAbout", "About",
                                 look->standardIcon(QStyle::SP_MessageBoxInformation));
     strip->EndGroups();
@@ -140,6 +147,7 @@ void TFMain::ConnectHandlers() {
     clicks(m_delete, &TFMain::GDeleteClick);
     clicks(m_deleteAll, &TFMain::GDeleteAllClick);
     clicks(m_language, &TFMain::AdvGlowButton1Click);
+    clicks(m_services, &TFMain::GServicesClick);
     clicks(m_download, &TFMain::GDownloadClick);
     clicks(m_stop, &TFMain::GStopClick);
     clicks(m_about, &TFMain::GAboutClick);
@@ -155,6 +163,10 @@ void TFMain::ConnectHandlers() {
 
 void TFMain::SetLanguageDialog(TFLanguages* dialog) {
     m_languageDialog = dialog;
+}
+
+void TFMain::SetServicesDialog(TFServices* dialog) {
+    m_servicesDialog = dialog;
 }
 
 void TFMain::AddMovieFile(const QString& path) {
@@ -225,6 +237,16 @@ bool TFMain::AllSubtitles() const {
     return m_allSubtitles->isChecked();
 }
 
+ServiceChoices TFMain::Services() const {
+    return m_servicesDialog ? m_servicesDialog->Choices() : ServiceChoices();
+}
+
+std::optional<QString> TFMain::OpenSubtitlesPassword(const QString& username) {
+    if (!m_servicesDialog)
+        return std::nullopt;
+    return m_servicesDialog->Passwords().PasswordOf(username);
+}
+
 void TFMain::Repaint() {
     repaint();
 }
@@ -281,6 +303,18 @@ void TFMain::AdvGlowButton1Click() {
     m_languageDialog->show();
     m_languageDialog->raise();
     m_languageDialog->activateWindow();
+}
+
+void TFMain::GServicesClick() {
+    if (!m_servicesDialog)
+        return;
+    m_servicesDialog->adjustSize();
+    m_servicesDialog->move(frameGeometry().center() - m_servicesDialog->rect().center());
+    // Modal without a nested event loop, as the language dialog.
+    m_servicesDialog->setWindowModality(Qt::ApplicationModal);
+    m_servicesDialog->show();
+    m_servicesDialog->raise();
+    m_servicesDialog->activateWindow();
 }
 
 void TFMain::GDownloadClick() {

@@ -16,6 +16,7 @@ namespace lorvent {
 class MovieListView;
 class Prompts;
 class TFLanguages;
+class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar and the Stop button. A click on "Download Subtitles" runs a download over
@@ -28,6 +29,8 @@ public:
 
     // The language dialog that the language button shows and whose edits hold the codes.
     void SetLanguageDialog(TFLanguages* dialog);
+    // The Services dialog that the Services button shows and whose saved choices runs use.
+    void SetServicesDialog(TFServices* dialog);
 
     // Adds `path` to the list when it is a video file that is not listed yet; silent
     // otherwise. Leaves the buttons alone: callers finish the batch once at the end.
@@ -61,6 +64,8 @@ private:
     QString PrimaryLanguage() const override;
     QString SecondaryLanguage() const override;
     bool AllSubtitles() const override;
+    ServiceChoices Services() const override;
+    std::optional<QString> OpenSubtitlesPassword(const QString& username) override;
     void Repaint() override;
     void ProcessMessages() override;
     Prompts& WindowPrompts() override { return m_prompts; }
@@ -76,6 +81,7 @@ private:
     void GDeleteClick();
     void GDeleteAllClick();
     void AdvGlowButton1Click();
+    void GServicesClick();
     void GDownloadClick();
     void GStopClick();
     void GAboutClick();
@@ -87,6 +93,7 @@ private:
 
     Prompts& m_prompts;
     TFLanguages* m_languageDialog = nullptr;
+    TFServices* m_servicesDialog = nullptr;
     DownloadRun m_run;
     // Where the folder dialog opens: the folder last chosen there, at first the folder
     // that was current when the window was made.
@@ -98,6 +105,7 @@ private:
     QToolButton* m_deleteAll = nullptr;
     QPushButton* m_language = nullptr;
     QCheckBox* m_allSubtitles = nullptr;
+    QToolButton* m_services = nullptr;
     QToolButton* m_download = nullptr;
     QToolButton* m_about = nullptr;
     MovieListView* m_list = nullptr;

@@ -1,12 +1,14 @@
 #include "DownloadRun.h"
 
 #include "OpenSubtitlesSession.h"
+#include "RestSession.h"
 #include "RunWindow.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingText.h"
 
 #include <QFile>
+#include <memory>
 
 namespace lorvent {
 namespace {
@@ -23,6 +25,20 @@ public:
 
 private:
     bool& m_running;
+};
+
+// The XML-RPC session as the run's session.
+class XmlRpcSession : public RunSession {
+public:
+    XmlRpcSession(const OpenSubtitlesApi& api, RunWindow& window) : m_session(api, window) {}
+    bool Start() override { return m_session.Start(); }
+    int Attempt(const QString& moviePath, const QString& language) override {
+        return m_session.Attempt(moviePath, language);
+    }
+    void End() override { m_session.End(); }
+
+private:
+    OpenSubtitlesSession m_session;
 };
 
 } // namespace
@@ -43,7 +59,14 @@ void DownloadRun::Execute() {
         return;
     RunningMark running(m_running);
 
-    OpenSubtitlesSession session(m_services.openSubtitles, m_window);
+    m_choices = m_window.Services();
+    std::unique_ptr<RunSession> chosen;
+    if (m_choices.protocol == OpenSubtitlesProtocol::Rest)
+        chosen = std::make_unique<RestSession>(m_services.restHttp, m_services.rest, m_choices,
+                                               m_window);
+    else
+        chosen = std::make_unique<XmlRpcSession>(m_services.openSubtitles, m_window);
+    RunSession& session = *chosen;
     if (!session.Start())
         return;
     if (m_window.PrimaryLanguage().size() != 3 || m_window.SecondaryLanguage().size() != 3) {
@@ -61,7 +84,7 @@ void DownloadRun::Execute() {
     session.End();
 }
 
-void DownloadRun::RunItems(OpenSubtitlesSession& session) {
+void DownloadRun::RunItems(RunSession& session) {
     // The list may grow or shrink whenever messages are let through: count it every time.
     for (int index = 0; index < m_window.MovieCount(); ++index) {
         if (!ProcessMovie(index, session))
@@ -76,7 +99,7 @@ bool DownloadRun::StopChecked() {
     return true;
 }
 
-bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
+bool DownloadRun::ProcessMovie(int index, RunSession& session) {
     const QString movie = m_window.MovieCaption(index);
     const std::filesystem::path moviePath(QFile::encodeName(movie).toStdString());
     const QString subdbLabel = SettingText(settings::SubDBLabel);
@@ -85,6 +108,8 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     // A SubDB request that failed counts as "not served", like a not-found answer; only a
     // hit is ever stored.
     auto askSubDB = [&](const QString& code) {
+        if (!m_choices.askSubDB)
+            return false;
         const SubDBAnswer answer =
             m_services.subdb.SubDBDownload(moviePath, SubDBLanguage(code).toStdString());
         if (answer.outcome != SubDBOutcome::Hit)

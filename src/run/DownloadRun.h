@@ -1,19 +1,24 @@
 #pragma once
 
+#include "ServiceChoices.h"
 #include "opensubtitles/Opensubtitlesapi.h"
+#include "opensubtitles/rest/RestClient.h"
 #include "subdb/SubDBClient.h"
 
 #include <QString>
 
 namespace lorvent {
 
-class OpenSubtitlesSession;
+class RunSession;
 class RunWindow;
 
-// The two services a run asks, reached through their endpoints.
+// The services a run asks, reached through their endpoints: OpenSubtitles through its
+// XML-RPC or its REST API, as the user chooses.
 struct DownloadServices {
     SubDBClient subdb = SubDBClient();
     OpenSubtitlesApi openSubtitles = OpenSubtitlesApi();
+    HttpClient restHttp = HttpClient();
+    RestClientSettings rest = RestClientSettings();
 };
 
 // One click on "Download Subtitles": walks the movie list from the top and, for each
@@ -33,13 +38,14 @@ public:
     void Execute();
 
 private:
-    void RunItems(OpenSubtitlesSession& session);
+    void RunItems(RunSession& session);
     // Returns false when the user has asked to stop.
-    bool ProcessMovie(int index, OpenSubtitlesSession& session);
+    bool ProcessMovie(int index, RunSession& session);
     bool StopChecked();
 
     RunWindow& m_window;
     DownloadServices m_services;
+    ServiceChoices m_choices; // of the current run
     bool m_running = false;
 };
 

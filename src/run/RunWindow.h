@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ServiceChoices.h"
+
 #include <QString>
+#include <optional>
 
 namespace lorvent {
 
@@ -32,6 +35,10 @@ public:
     virtual QString PrimaryLanguage() const = 0;
     virtual QString SecondaryLanguage() const = 0;
     virtual bool AllSubtitles() const = 0;
+    // How the services are asked; read once at the start of a run.
+    virtual ServiceChoices Services() const = 0;
+    // The OpenSubtitles password of `username`; empty when the user gives none.
+    virtual std::optional<QString> OpenSubtitlesPassword(const QString& username) = 0;
 
     // Paints what is waiting to be painted; handles no input.
     virtual void Repaint() = 0;

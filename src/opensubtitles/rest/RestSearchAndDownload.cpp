@@ -29,31 +29,40 @@ std::filesystem::path SaveRestSubtitle(const std::filesystem::path& moviePath, i
     return saved.value_or(std::filesystem::path());
 }
 
-int RestSearchAndDownload(OpenSubtitlesRestClient& client, const std::filesystem::path& moviePath,
-                          std::string_view languageCode, bool allSubtitles,
-                          const std::function<void()>& repaint) {
+RestSearchOutcome RestSearchAndDownload(OpenSubtitlesRestClient& client,
+                                        const std::filesystem::path& moviePath,
+                                        std::string_view languageCode, bool allSubtitles,
+                                        const std::function<void()>& repaint) {
+    RestSearchOutcome outcome;
     const std::optional<OpenSubtitlesMovieHash> hash = OpenSubtitlesHash(moviePath);
     if (!hash)
-        return 0;
+        return outcome;
     std::vector<SearchResult> found;
     for (SearchResult& result : client.Search(languageCode, SixteenDigits(hash->hashText))) {
         if (result.moviehashMatch)
             found.push_back(std::move(result));
     }
-    const int count = static_cast<int>(found.size());
-    for (int position = 0; position < count; ++position) {
+    outcome.resultCount = static_cast<int>(found.size());
+    for (int position = 0; position < outcome.resultCount; ++position) {
         // A result without a file installs nothing but keeps its number.
         if (found[position].files.empty())
             continue;
         // A subtitle in several parts is for a movie split over several files; a movie of
         // the list is one file and gets the first part.
-        const FetchedSubtitle subtitle = client.FetchSubtitle(found[position].files.front().fileId);
+        FetchedSubtitle subtitle;
+        try {
+            subtitle = client.FetchSubtitle(found[position].files.front().fileId);
+        } catch (const QuotaReachedError& refusal) {
+            outcome.quotaReached = refusal.Quota();
+            break;
+        }
         SaveRestSubtitle(moviePath, position, subtitle.download.fileName, subtitle.bytes);
+        ++outcome.installed;
         repaint();
         if (!allSubtitles)
             break;
     }
-    return count;
+    return outcome;
 }
 
 } // namespace lorvent
