@@ -2,7 +2,9 @@
 # target of the project links it.
 add_library(lorvent_options INTERFACE)
 target_compile_features(lorvent_options INTERFACE cxx_std_20)
-target_compile_options(lorvent_options INTERFACE -Wall -Wextra)
+target_compile_options(lorvent_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor
+  -Woverloaded-virtual)
 if(LORVENT_WARNINGS_AS_ERRORS)
   target_compile_options(lorvent_options INTERFACE -Werror)
 endif()

@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingText.h"
+#include "platform/Version.h"
 #include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
 #include "settings/Services.h"
@@ -33,7 +34,7 @@ TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
       m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
-    setWindowTitle("Lorvent 2.0");
+    setWindowTitle("Lorvent " + SettingText(settings::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
 
     auto* client = new QWidget(this);

@@ -68,7 +68,7 @@ std::string OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
         {"Content-Type", "text/xml; charset=us-ascii"},
         {"Accept", "*/*"},
         {"Connection", "Keep-Alive"},
-        {"User-Agent", "OS Test User Agent"},
+        {"User-Agent", std::string(settings::OpenSubtitlesXmlRpcUserAgent)},
     };
     try {
         return m_http.PostText(m_endpoint, document, headers);

@@ -9,11 +9,18 @@
 namespace lorvent::settings {
 
 inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
-// Sent inside the SubDB user agent, as the service asks every client to do.
+// The SubDB user agent: this, the project's web address and ")". The service asks every
+// client to name itself and its web page so.
+inline constexpr std::string_view SubDBUserAgentStart = "SubDB/1.0 (Lorvent/1.0; ";
 inline constexpr std::string_view ProjectWebAddress = "https://lorvent.example.org";
+
 inline constexpr std::string_view OpenSubtitlesEndpoint = "http://api.opensubtitles.org/xml-rpc";
+// The User-Agent header of every XML-RPC call.
+inline constexpr std::string_view OpenSubtitlesXmlRpcUserAgent = "OS Test User Agent";
 // The application identifier that OpenSubtitles has registered; sent with LogIn.
 inline constexpr std::string_view OpenSubtitlesApplicationId = "OSTestUserAgent";
+// The interface language of the anonymous LogIn: fixed, the user never chooses it.
+inline constexpr std::string_view OpenSubtitlesLogInLanguage = "hrv";
 
 // The OpenSubtitles REST service. A login may name another host of the service for the
 // rest of its session. No API key is built in: every user brings their own.

@@ -15,7 +15,8 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
 
 bool OpenSubtitlesSession::Start() {
     // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer = m_api.LogIn("", "", "hrv", settings::OpenSubtitlesApplicationId);
+    const std::string answer = m_api.LogIn("", "", settings::OpenSubtitlesLogInLanguage,
+                                           settings::OpenSubtitlesApplicationId);
     XmlAnswerDocument document(answer);
     // The service lists the token first and the status second.
     const TXMLstructType members =

@@ -15,7 +15,7 @@ SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string proj
     : m_http(http), m_endpoint(std::move(endpoint)), m_projectAddress(std::move(projectAddress)) {}
 
 std::string SubDBClient::UserAgent() const {
-    return "SubDB/1.0 (Lorvent/1.0; " + m_projectAddress + ")";
+    return std::string(settings::SubDBUserAgentStart) + m_projectAddress + ")";
 }
 
 SubDBAnswer SubDBClient::SubDBDownload(const std::filesystem::path& moviePath,

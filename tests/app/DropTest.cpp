@@ -112,9 +112,9 @@ TEST_F(DropTest, OnlyTheListTakesDropsOfLocalFiles) {
 
 TEST_F(DropTest, ALongDroppedPathIsTakenWhole) {
     // Cut to 255 characters, the long path would name this other movie.
-    const fs::path folder = tree / std::string(200, 'f');
-    const size_t nameLength = 255 - (folder.string().size() + 1);
-    const fs::path decoy = folder / (std::string(nameLength - 4, 'm') + ".avi");
+    const fs::path longFolder = tree / std::string(200, 'f');
+    const size_t nameLength = 255 - (longFolder.string().size() + 1);
+    const fs::path decoy = longFolder / (std::string(nameLength - 4, 'm') + ".avi");
     const fs::path whole = decoy.string() + " - extended.avi";
     ASSERT_EQ(decoy.string().size(), 255u);
     WriteFile(decoy, "x");

@@ -371,13 +371,13 @@ TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
 
 INSTANTIATE_TEST_SUITE_P(LogInOrSearch, SilentServiceTest,
                          testing::Values("LogIn", "SearchSubtitles"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& method) {
+                             return std::string(method.param);
                          });
 
 TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) {
     const fs::path a = AddMovie("a.avi");
-    // A sound archive would replace this file with its member and rename it to a.srt.
+    // A file of the member's archive name, which no download may replace.
     WriteFile(folder / "Movies/a.Croatian.srt", "older download");
     WriteFile(folder / "Movies/notes.txt", "mine");
     ServeOpenSubtitles(a, "HRV", "a.zip", "a.Croatian.srt", "new");
@@ -424,7 +424,7 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "new");
     EXPECT_EQ(ReadFile(folder / "Movies/notes.txt"), "mine");
-    EXPECT_FALSE(fs::exists(folder / "Movies/a.Croatian.srt"));
+    EXPECT_EQ(ReadFile(folder / "Movies/a.Croatian.srt"), "older download");
 }
 
 TEST_F(DownloadRunTest, EmptyListStillOpensAndClosesTheSession) {

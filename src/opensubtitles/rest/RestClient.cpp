@@ -1,5 +1,7 @@
 #include "RestClient.h"
 
+#include "platform/Version.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,7 +86,7 @@ bool SameService(const std::string& current, const std::string& named) {
 } // namespace
 
 std::string RestUserAgent() {
-    return "Lorvent v" LORVENT_VERSION;
+    return "Lorvent v" + std::string(settings::ProgramVersion);
 }
 
 OpenSubtitlesRestClient::OpenSubtitlesRestClient(HttpClient http, RestClientSettings settings,
