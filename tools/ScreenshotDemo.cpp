@@ -1,6 +1,6 @@
-// The real main window with a few movies in its list, for scripts/screenshot. The program
-// itself takes no command line, so the entries come from here: movie files made in a
-// temporary folder, added through AddMovieFile, and Found cells as a download run writes them.
+// The real main window with a few movies in its list, for scripts/screenshot: movie files
+// made in a temporary folder, added through AddMovieFile, and Found cells as a download run
+// writes them, without a run against the real services.
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
 

@@ -19,7 +19,7 @@ PasswordQuestion PasswordDialog(QWidget& parent) {
 } // namespace
 
 StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
-                               const QString& languagesIni, ServicesSetup servicesSetup)
+                               const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup)
     : m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring,
                   servicesSetup.askPassword ? std::move(servicesSetup.askPassword)
                                             : PasswordDialog(FMain)),

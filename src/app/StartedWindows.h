@@ -23,7 +23,7 @@ struct ServicesSetup {
 class StartedWindows {
 public:
     explicit StartedWindows(Prompts& prompts, DownloadServices services = {},
-                            const QString& languagesIni = TFLanguages::DefaultIniPath(),
+                            const LanguagesIniPaths& languagesIni = ProgramLanguagesIni(),
                             ServicesSetup servicesSetup = {});
 
 private:

@@ -36,10 +36,12 @@ QWidget* ToolbarStrip::AddGroup(const QString& objectName, const QString& captio
     controlRow->setSpacing(0);
     column->addWidget(controls, 1);
 
-    auto* label = new QLabel(caption, group);
-    label->setProperty("class", "ToolbarGroupCaption");
-    label->setAlignment(Qt::AlignCenter);
-    column->addWidget(label);
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, group);
+        label->setProperty("class", "ToolbarGroupCaption");
+        label->setAlignment(Qt::AlignCenter);
+        column->addWidget(label);
+    }
 
     layout()->addWidget(group);
     return controls;

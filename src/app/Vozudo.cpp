@@ -5,10 +5,10 @@
 #include "ToolbarStrip.h"
 #include "VideoExtensions.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ProjectIdentity.h"
 #include "platform/Prompts.h"
 #include "platform/ServiceSettings.h"
 #include "platform/SettingText.h"
-#include "platform/Version.h"
 #include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
 #include "settings/Services.h"
@@ -66,7 +66,7 @@ QWidget* TFMain::BuildToolbarStrip() {
     m_addFolder = MakeToolbarButton(addMovies, "GAddFolder", "Add folder",
                                     look->standardIcon(QStyle::SP_DirIcon));
 
-    QWidget* removal = strip->AddGroup("AdvToolBar2", "Untitled");
+    QWidget* removal = strip->AddGroup("AdvToolBar2");
     m_delete = MakeToolbarButton(removal, "GDelete", "Delete",
                                  look->standardIcon(QStyle::SP_DialogDiscardButton));
     m_deleteAll = MakeToolbarButton(removal, "GDeleteAll", "Delete all",
@@ -74,7 +74,7 @@ QWidget* TFMain::BuildToolbarStrip() {
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
 
-    QWidget* languages = strip->AddGroup("AdvToolBar3", "Untitled");
+    QWidget* languages = strip->AddGroup("AdvToolBar3");
     auto* languageColumn = new QVBoxLayout;
     languageColumn->setContentsMargins(3, 3, 3, 0);
     languageColumn->setSpacing(2);
@@ -87,12 +87,12 @@ QWidget* TFMain::BuildToolbarStrip() {
     languageColumn->addWidget(m_allSubtitles);
     static_cast<QBoxLayout*>(languages->layout())->addLayout(languageColumn);
 
-    QWidget* download = strip->AddGroup("AdvToolBar5", "");
+    QWidget* download = strip->AddGroup("AdvToolBar5");
     m_download = MakeToolbarButton(download, "GDownload", "Download Subtitles",
                                    look->standardIcon(QStyle::SP_ArrowDown));
     m_download->setEnabled(false);
 
-    QWidget* about = strip->AddGroup("AdvToolBar4", "Untitled");
+    QWidget* about = strip->AddGroup("AdvToolBar4");
     m_services = MakeToolbarButton(about, "GServices", "Services",
                                    look->standardIcon(QStyle::SP_DriveNetIcon));
     // The window keeps its width: the button shows its caption as a tip.
@@ -194,6 +194,13 @@ void TFMain::FinishBatch() {
         return;
     m_deleteAll->setEnabled(true);
     m_download->setEnabled(true);
+}
+
+void TFMain::OpenPaths(const QByteArrayList& paths) {
+    QStringList dropped;
+    for (const QByteArray& path : paths)
+        dropped << QFile::decodeName(path);
+    RunGuarded(m_prompts, [&] { ListView1DragDrop(dropped); });
 }
 
 int TFMain::MovieCount() const {

@@ -4,6 +4,7 @@
 #include "run/DownloadRun.h"
 #include "run/RunWindow.h"
 
+#include <QByteArrayList>
 #include <QMainWindow>
 
 class QCheckBox;
@@ -42,6 +43,9 @@ public:
     void AddMovieFolder(const QString& folder);
     // Enables Delete all and Download Subtitles when the list holds an entry.
     void FinishBatch();
+    // Adds files and folders given from outside the window (the command line) exactly as a
+    // drop of `paths` on the list adds them, errors shown as a drop shows them.
+    void OpenPaths(const QByteArrayList& paths);
 
     // What a download run works with.
     int MovieCount() const override;

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/ProjectIdentity.h"
+
 #include <cstdint>
 #include <string_view>
 
 // The fixed settings of Lorvent: service endpoints, labels, identifiers and network
-// limits. Clients and the window take these as constructor defaults; tests pass their
-// own values (loopback endpoints, short time-outs) instead.
+// limits; the project's web address and application id come from ProjectIdentity.h.
+// Clients and the window take these as constructor defaults; tests pass their own values
+// (loopback endpoints, short time-outs) instead.
 namespace lorvent::settings {
 
 inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
 // The SubDB user agent: this, the project's web address and ")". The service asks every
 // client to name itself and its web page so.
 inline constexpr std::string_view SubDBUserAgentStart = "SubDB/1.0 (Lorvent/1.0; ";
-inline constexpr std::string_view ProjectWebAddress = "https://lorvent.example.org";
-
 inline constexpr std::string_view OpenSubtitlesEndpoint = "http://api.opensubtitles.org/xml-rpc";
 // The User-Agent header of every XML-RPC call.
 inline constexpr std::string_view OpenSubtitlesXmlRpcUserAgent = "OS Test User Agent";

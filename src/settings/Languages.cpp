@@ -8,8 +8,9 @@
 #include "platform/SettingText.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,9 +82,9 @@ std::optional<QByteArray> ReadExisting(const QString& path) {
 
 } // namespace
 
-TFLanguages::TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButton& languageButton,
-                         QWidget* parent)
-    : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_languageButton(languageButton) {
+TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts,
+                         QAbstractButton& languageButton, QWidget* parent)
+    : QDialog(parent), m_ini(ini), m_prompts(prompts), m_languageButton(languageButton) {
     setObjectName("FLanguages");
     setWindowTitle("Lorvent - language");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -120,14 +121,10 @@ TFLanguages::TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButt
     WriteSummary();
 }
 
-QString TFLanguages::DefaultIniPath() {
-    return QCoreApplication::applicationDirPath() + "/languages.ini";
-}
-
 void TFLanguages::ReadIni() {
     std::string text;
     // A missing or unreadable file means the defaults.
-    QFile file(m_iniPath);
+    QFile file(m_ini.read);
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll().toStdString();
     m_primary->setText(QString::fromStdString(IniValue(text, Section, PrimaryKey).value_or("HRV")));
@@ -136,11 +133,13 @@ void TFLanguages::ReadIni() {
 }
 
 void TFLanguages::WriteIni() const {
-    const std::string old = ReadExisting(m_iniPath).value_or(QByteArray()).toStdString();
+    // The user's own configuration folder may not exist yet.
+    QDir().mkpath(QFileInfo(m_ini.write).path());
+    const std::string old = ReadExisting(m_ini.write).value_or(QByteArray()).toStdString();
     const std::string withPrimary =
         WithIniValue(old, Section, PrimaryKey, m_primary->text().toStdString());
     WriteFileAtomically(
-        QFile::encodeName(m_iniPath).toStdString(),
+        QFile::encodeName(m_ini.write).toStdString(),
         WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguagesIniLocation.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,13 +18,10 @@ class Prompts;
 class TFLanguages : public QDialog {
     Q_OBJECT
 public:
-    // Reads the codes from `iniPath` (defaults "HRV" and "ENG") and writes their summary
-    // on `languageButton`.
-    TFLanguages(const QString& iniPath, Prompts& prompts, QAbstractButton& languageButton,
+    // Reads the codes from `ini.read` (defaults "HRV" and "ENG") and writes their summary
+    // on `languageButton`; Save writes them to `ini.write`.
+    TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QAbstractButton& languageButton,
                 QWidget* parent = nullptr);
-
-    // languages.ini beside the executable.
-    static QString DefaultIniPath();
 
     QLineEdit& EPrimaryLanguage() const { return *m_primary; }
     QLineEdit& ESecondaryLanguage() const { return *m_secondary; }
@@ -34,7 +33,7 @@ private:
     void AdvGlowButton1Click();
     void AdvGlowButton3Click();
 
-    QString m_iniPath;
+    LanguagesIniPaths m_ini;
     Prompts& m_prompts;
     QAbstractButton& m_languageButton;
     QLineEdit* m_primary = nullptr;

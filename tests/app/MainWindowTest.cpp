@@ -67,6 +67,11 @@ TEST_F(MainWindowTest, ToolbarGroupsStandLeftToRightWithTheirButtons) {
         for (int i = 1; i < 3 && group[i]; ++i)
             EXPECT_TRUE(frame.isAncestorOf(&Find<QWidget>(group[i]))) << group[i];
     }
+    // Only the first group has a caption; the others go without one.
+    QStringList captions;
+    for (const QLabel* label : Find<QWidget>("AdvToolBarPager1").findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_EQ(captions, QStringList{"Add movies"});
 }
 
 TEST_F(MainWindowTest, ResizingGrowsTheListAndKeepsTheStripAndBarHeights) {

@@ -1,6 +1,6 @@
 #include "RestClient.h"
 
-#include "platform/Version.h"
+#include "platform/ProjectIdentity.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
