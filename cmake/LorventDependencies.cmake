@@ -1,4 +1,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+# The OpenSubtitles password lives in the system keyring, never in a file.
+find_package(Qt6Keychain REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml CONFIG REQUIRED)

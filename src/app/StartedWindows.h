@@ -1,20 +1,39 @@
 #pragma once
 
 #include "Vozudo.h"
+#include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
+#include "settings/ServiceChoicesFile.h"
+#include "settings/Services.h"
 
 namespace lorvent {
 
-// The two windows of the program, made and wired in the order of start-up: the main window
-// first, then the hidden language dialog, which reads languages.ini; the language button
-// then shows its codes.
+// Where the Services dialog keeps its choices and the password.
+struct ServicesSetup {
+    QString iniPath = DefaultServicesIniPath();
+    // The system's keyring when null.
+    Keyring* keyring = nullptr;
+    // A password dialog when empty.
+    PasswordQuestion askPassword;
+};
+
+// The windows of the program, made and wired in the order of start-up: the main window
+// first, then the hidden language dialog, which reads languages.ini (the language button
+// then shows its codes), and the hidden Services dialog.
 class StartedWindows {
 public:
     explicit StartedWindows(Prompts& prompts, DownloadServices services = {},
-                            const LanguagesIniPaths& languagesIni = ProgramLanguagesIni());
+                            const LanguagesIniPaths& languagesIni = ProgramLanguagesIni(),
+                            ServicesSetup servicesSetup = {});
 
+private:
+    SystemKeyring m_systemKeyring;
+    AccountPasswords m_passwords;
+
+public:
     TFMain FMain;
     TFLanguages FLanguages;
+    TFServices FServices;
 };
 
 } // namespace lorvent

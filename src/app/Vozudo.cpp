@@ -7,7 +7,9 @@
 #include "platform/FolderScan.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/ServiceSettings.h"
+#include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
+#include "settings/Services.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -103,6 +105,11 @@ QWidget* TFMain::BuildToolbarStrip() {
     m_download->setEnabled(false);
 
     QWidget* about = strip->AddGroup("AdvToolBar4");
+    m_services = MakeToolbarButton(about, "GServices", "Services",
+                                   look->standardIcon(QStyle::SP_DriveNetIcon));
+    // The window keeps its width: the button shows its caption as a tip.
+    m_services->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_services->setToolTip("Services");
     m_about = MakeToolbarButton(about, "GAbout", "About",
                                 look->standardIcon(QStyle::SP_MessageBoxInformation));
     strip->EndGroups();
@@ -153,6 +160,7 @@ void TFMain::ConnectHandlers() {
     clicks(m_delete, &TFMain::GDeleteClick);
     clicks(m_deleteAll, &TFMain::GDeleteAllClick);
     clicks(m_language, &TFMain::AdvGlowButton1Click);
+    clicks(m_services, &TFMain::GServicesClick);
     clicks(m_download, &TFMain::GDownloadClick);
     clicks(m_stop, &TFMain::GStopClick);
     clicks(m_about, &TFMain::GAboutClick);
@@ -174,6 +182,10 @@ void TFMain::SetLanguageDialog(TFLanguages* dialog) {
 
 void TFMain::ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& secondary) {
     m_language->setText(LanguageCaption(primary, secondary));
+}
+
+void TFMain::SetServicesDialog(TFServices* dialog) {
+    m_servicesDialog = dialog;
 }
 
 void TFMain::AddMovieFile(const std::string& path) {
@@ -272,6 +284,16 @@ bool TFMain::AllSubtitles() const {
     return m_allSubtitles->isChecked();
 }
 
+ServiceChoices TFMain::Services() const {
+    return m_servicesDialog ? m_servicesDialog->Choices() : ServiceChoices();
+}
+
+std::optional<QString> TFMain::OpenSubtitlesPassword(const QString& username) {
+    if (!m_servicesDialog)
+        return std::nullopt;
+    return m_servicesDialog->Passwords().PasswordOf(username);
+}
+
 void TFMain::Repaint() {
     repaint();
 }
@@ -346,6 +368,18 @@ void TFMain::AdvGlowButton1Click() {
     m_languageDialog->show();
     m_languageDialog->raise();
     m_languageDialog->activateWindow();
+}
+
+void TFMain::GServicesClick() {
+    if (!m_servicesDialog)
+        return;
+    m_servicesDialog->adjustSize();
+    m_servicesDialog->move(frameGeometry().center() - m_servicesDialog->rect().center());
+    // Modal without a nested event loop, as the language dialog.
+    m_servicesDialog->setWindowModality(Qt::ApplicationModal);
+    m_servicesDialog->show();
+    m_servicesDialog->raise();
+    m_servicesDialog->activateWindow();
 }
 
 void TFMain::GDownloadClick() {

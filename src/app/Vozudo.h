@@ -21,6 +21,7 @@ namespace lorvent {
 class MovieListView;
 class Prompts;
 class TFLanguages;
+class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar and the Stop button. A click on "Download Subtitles" runs a download over
@@ -34,6 +35,8 @@ public:
     // The language dialog that the language button shows and whose edits hold the codes.
     // From now on the button shows the codes of the dialog, and those it saves.
     void SetLanguageDialog(TFLanguages* dialog);
+    // The Services dialog that the Services button shows and whose saved choices runs use.
+    void SetServicesDialog(TFServices* dialog);
 
     // Adds `path` (the bytes that name the file) to the list when it is a video file that
     // is not listed yet; silent otherwise. Leaves the buttons alone: callers finish the
@@ -72,6 +75,8 @@ private:
     LanguageCode PrimaryLanguage() const override;
     LanguageCode SecondaryLanguage() const override;
     bool AllSubtitles() const override;
+    ServiceChoices Services() const override;
+    std::optional<QString> OpenSubtitlesPassword(const QString& username) override;
     void Repaint() override;
     void ProcessMessages() override;
     Prompts& WindowPrompts() override { return m_prompts; }
@@ -88,6 +93,7 @@ private:
     void GDeleteClick();
     void GDeleteAllClick();
     void AdvGlowButton1Click();
+    void GServicesClick();
     void GDownloadClick();
     void GStopClick();
     void GAboutClick();
@@ -106,6 +112,7 @@ private:
 
     Prompts& m_prompts;
     TFLanguages* m_languageDialog = nullptr;
+    TFServices* m_servicesDialog = nullptr;
     DownloadRun m_run;
     // Where the folder dialog opens: the folder last chosen there, at first the folder
     // that was current when the window was made.
@@ -117,6 +124,7 @@ private:
     QToolButton* m_deleteAll = nullptr;
     QPushButton* m_language = nullptr;
     QCheckBox* m_allSubtitles = nullptr;
+    QToolButton* m_services = nullptr;
     QToolButton* m_download = nullptr;
     QToolButton* m_about = nullptr;
     MovieListView* m_list = nullptr;

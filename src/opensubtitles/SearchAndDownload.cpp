@@ -3,33 +3,13 @@
 #include "AnswerReaders.h"
 #include "OpenSubtitlesHash.h"
 #include "SubtitleArchive.h"
+#include "SubtitleTarget.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureCause.h"
-#include "platform/FileNames.h"
 
 #include <optional>
 
 namespace lorvent {
-namespace {
-
-// The last component of a name that may carry folders of either kind of separator; names
-// from the service never decide where a file goes.
-std::string_view LastComponent(std::string_view name) {
-    const std::size_t separator = name.find_last_of("/\\");
-    return separator == std::string_view::npos ? name : name.substr(separator + 1);
-}
-
-std::filesystem::path TargetPath(const std::filesystem::path& moviePath, int position,
-                                 std::string_view subtitleFileName) {
-    std::string name = FileBaseName(moviePath.filename().string());
-    if (position >= 1)
-        name += "(" + std::to_string(position + 1) + ")";
-    name += FileExtension(LastComponent(subtitleFileName));
-    return moviePath.parent_path() / name;
-}
-
-} // namespace
-
 void InstallSubtitle(std::string_view archive, const std::filesystem::path& moviePath, int position,
                      std::string_view subtitleFileName) {
     const ArchiveMember member =
@@ -40,9 +20,9 @@ void InstallSubtitle(std::string_view archive, const std::filesystem::path& movi
                                    "\" has no usable file name");
     // A taken target keeps its file; the subtitle then stays under its name from the
     // archive, unless that is taken too. Either way no file of the folder is replaced.
-    WriteFileWithoutReplacing(
-        {TargetPath(moviePath, position, subtitleFileName), moviePath.parent_path() / archiveName},
-        member.bytes);
+    WriteFileWithoutReplacing({SubtitleTargetPath(moviePath, position, subtitleFileName),
+                               moviePath.parent_path() / archiveName},
+                              member.bytes);
 }
 
 SearchAndDownloadResult

@@ -3,6 +3,7 @@
 #include "HttpError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <curl/curl.h>
@@ -37,6 +38,8 @@ struct Transfer {
     std::uint64_t maxBodyBytes = 0;
     std::uint64_t bytesReceived = 0; // headers and body
     bool overLimit = false;
+    // Filled with the headers of the last response when set.
+    std::vector<HttpHeader>* headers = nullptr;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -51,16 +54,30 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-// Keeps the status line of the last response seen (after any interim 1xx answer).
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                             text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Keeps the status line (and, when asked, the headers) of the last response seen, after
+// any interim 1xx answer.
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     transfer->bytesReceived += bytes;
-    std::string_view line(data, bytes);
+    const std::string_view line = Trimmed(std::string_view(data, bytes));
     if (line.starts_with("HTTP/")) {
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.remove_suffix(1);
         transfer->statusLine.assign(line);
+        if (transfer->headers)
+            transfer->headers->clear();
+    } else if (const size_t colon = line.find(':');
+               transfer->headers && colon != std::string_view::npos) {
+        transfer->headers->push_back(
+            {std::string(line.substr(0, colon)), std::string(Trimmed(line.substr(colon + 1)))});
     }
     return bytes;
 }
@@ -219,7 +236,8 @@ HttpTransportError TransportError(CURLcode code, const char* reason, CURL* handl
     }
 }
 
-std::string Perform(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
+// Runs the transfer; returns the status of a complete answer.
+long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
     char reason[CURL_ERROR_SIZE] = {};
     Check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason));
     Driver driver(handle);
@@ -232,9 +250,44 @@ std::string Perform(CURL* handle, Transfer& transfer, const HttpLimits& limits) 
         throw TransportError(code, reason, handle, transfer, limits, driver.Connected());
     long status = 0;
     Check(curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status));
+    return status;
+}
+
+std::string Perform(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
+    const long status = PerformTransfer(handle, transfer, limits);
     if (status < 200 || status > 299)
         throw HttpProtocolError(transfer.statusLine, status);
     return std::move(transfer.body);
+}
+
+// Sets the headers of a request: the User-Agent through libcurl's own option, the others
+// as given. The returned list must outlive the transfer.
+HeaderList SetHeaders(CURL* handle, const std::vector<HttpHeader>& headers) {
+    HeaderList list;
+    auto append = [&list](const std::string& line) {
+        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+        if (!grown)
+            throw HttpTransportError("Out of memory while building the request headers");
+        (void)list.release();
+        list.reset(grown);
+    };
+    for (const HttpHeader& header : headers) {
+        if (header.name == "User-Agent")
+            Check(curl_easy_setopt(handle, CURLOPT_USERAGENT, header.value.c_str()));
+        else
+            append(header.name + ": " + header.value);
+    }
+    // Sending the body at once saves the round trip of "Expect: 100-continue".
+    append("Expect:");
+    Check(curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get()));
+    return list;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 } // namespace
@@ -257,27 +310,40 @@ std::string HttpClient::PostText(const std::string& url, const std::string& body
     Transfer transfer;
     EasyHandle handle = NewHandle(url, m_limits, transfer);
     CURL* h = handle.get();
-    HeaderList list;
-    auto append = [&list](const std::string& line) {
-        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
-        if (!grown)
-            throw HttpTransportError("Out of memory while building the request headers");
-        (void)list.release();
-        list.reset(grown);
-    };
-    for (const HttpHeader& header : headers) {
-        if (header.name == "User-Agent")
-            Check(curl_easy_setopt(h, CURLOPT_USERAGENT, header.value.c_str()));
-        else
-            append(header.name + ": " + header.value);
-    }
-    // Sending the body at once saves the round trip of "Expect: 100-continue".
-    append("Expect:");
-    Check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get()));
+    const HeaderList list = SetHeaders(h, headers);
     Check(curl_easy_setopt(h, CURLOPT_POST, 1L));
     Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
     Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data()));
     return Perform(h, transfer, m_limits);
+}
+
+std::string HttpResponse::Header(std::string_view name) const {
+    for (const HttpHeader& header : headers) {
+        if (SameLetters(header.name, name))
+            return header.value;
+    }
+    return {};
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request) const {
+    HttpResponse response;
+    Transfer transfer;
+    transfer.headers = &response.headers;
+    EasyHandle handle = NewHandle(request.url, m_limits, transfer);
+    CURL* h = handle.get();
+    const HeaderList list = SetHeaders(h, request.headers);
+    if (!request.body.empty()) {
+        Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                               static_cast<curl_off_t>(request.body.size())));
+        Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data()));
+    }
+    // libcurl sends a GET, or a POST when there is a body, unless told otherwise.
+    if (request.method != (request.body.empty() ? "GET" : "POST"))
+        Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str()));
+    response.status = PerformTransfer(h, transfer, m_limits);
+    response.statusLine = std::move(transfer.statusLine);
+    response.body = std::move(transfer.body);
+    return response;
 }
 
 } // namespace lorvent

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lorvent {
@@ -19,6 +20,24 @@ struct HttpLimits {
 struct HttpHeader {
     std::string name;
     std::string value;
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<HttpHeader> headers;
+    std::string body; // sent when not empty
+};
+
+struct HttpResponse {
+    long status = 0;
+    std::string statusLine; // as received, such as "HTTP/1.1 429 Too Many Requests"
+    std::vector<HttpHeader> headers;
+    std::string body;
+
+    // The value of the first header of that name, compared without regard to case; empty
+    // when there is none.
+    std::string Header(std::string_view name) const;
 };
 
 // Blocking HTTP over libcurl. Every request gets a handle of its own that is released
@@ -38,6 +57,11 @@ public:
     // POST of `body` with exactly the given headers added to libcurl's own.
     std::string PostText(const std::string& url, const std::string& body,
                          const std::vector<HttpHeader>& headers) const;
+
+    // Any method with exactly the given headers added to libcurl's own. Every answer that
+    // arrives is returned, whatever its status; only a failure to get one raises
+    // (HttpTransportError). Certificates are checked against the system's store.
+    HttpResponse Send(const HttpRequest& request) const;
 
 private:
     HttpLimits m_limits;

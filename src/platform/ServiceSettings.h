@@ -24,6 +24,14 @@ inline constexpr std::string_view OpenSubtitlesApplicationId = "OSTestUserAgent"
 // The interface language of the anonymous LogIn: fixed, the user never chooses it.
 inline constexpr std::string_view OpenSubtitlesLogInLanguage = "hrv";
 
+// The OpenSubtitles REST service. A login may name another host of the service for the
+// rest of its session. No API key is built in: every user brings their own.
+inline constexpr std::string_view OpenSubtitlesRestEndpoint =
+    "https://api.opensubtitles.com/api/v1";
+// The REST service's rate limit may ask a client to wait before its next request; a wait
+// longer than this would freeze the program, so the request is given up instead.
+inline constexpr long RestLongestWaitSeconds = 60;
+
 inline constexpr std::string_view SubDBLabel = "SubDB";
 inline constexpr std::string_view OpenSubtitlesLabel = "OpenSubtitles";
 

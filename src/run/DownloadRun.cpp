@@ -2,11 +2,14 @@
 
 #include "MovieReport.h"
 #include "OpenSubtitlesSession.h"
+#include "RestSession.h"
 #include "RunWindow.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
+
+#include <memory>
 
 namespace lorvent {
 namespace {
@@ -39,7 +42,14 @@ void DownloadRun::Execute() {
         return;
     RunningMark running(m_running);
 
-    OpenSubtitlesSession session(m_services.openSubtitles, m_window);
+    m_choices = m_window.Services();
+    std::unique_ptr<RunSession> chosen;
+    if (m_choices.protocol == OpenSubtitlesProtocol::Rest)
+        chosen = std::make_unique<RestSession>(m_services.restHttp, m_services.rest, m_choices,
+                                               m_window);
+    else
+        chosen = std::make_unique<OpenSubtitlesSession>(m_services.openSubtitles, m_window);
+    RunSession& session = *chosen;
     if (!session.Start())
         return;
     if (!m_window.PrimaryLanguage().HasValidLength() ||
@@ -64,7 +74,7 @@ void DownloadRun::Execute() {
     session.End();
 }
 
-void DownloadRun::RunItems(OpenSubtitlesSession& session) {
+void DownloadRun::RunItems(RunSession& session) {
     // The list may grow or shrink whenever messages are let through: count it every time.
     for (int index = 0; index < m_window.MovieCount(); ++index) {
         if (!ProcessMovie(index, session))
@@ -79,7 +89,7 @@ bool DownloadRun::StopChecked() {
     return true;
 }
 
-bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
+bool DownloadRun::ProcessMovie(int index, RunSession& session) {
     MovieReport report(SettingText(settings::SubDBLabel),
                        SettingText(settings::OpenSubtitlesLabel));
     try {
@@ -96,7 +106,7 @@ bool DownloadRun::ProcessMovie(int index, OpenSubtitlesSession& session) {
     }
 }
 
-bool DownloadRun::ProcessSteps(int index, OpenSubtitlesSession& session, MovieReport& report) {
+bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& report) {
     const std::filesystem::path moviePath = m_window.MoviePath(index);
     const QString subdbLabel = SettingText(settings::SubDBLabel);
     const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
@@ -115,6 +125,10 @@ bool DownloadRun::ProcessSteps(int index, OpenSubtitlesSession& session, MovieRe
     // hit is ever stored.
     auto askSubDB = [&](MovieReport::Step step, const QString& code) {
         report.Asking(step, code);
+        if (!m_choices.askSubDB) {
+            report.Answered("not asked (switched off in Services)");
+            return false;
+        }
         const SubDBAnswer answer =
             m_services.subdb.SubDBDownload(moviePath, LanguageCode(code).SubDBCode().toStdString());
         if (answer.outcome == SubDBOutcome::NotFound)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ServiceChoices.h"
 #include "opensubtitles/Opensubtitlesapi.h"
+#include "opensubtitles/rest/RestClient.h"
 #include "subdb/SubDBClient.h"
 
 #include <QString>
@@ -8,13 +10,16 @@
 namespace lorvent {
 
 class MovieReport;
-class OpenSubtitlesSession;
+class RunSession;
 class RunWindow;
 
-// The two services a run asks, reached through their endpoints.
+// The services a run asks, reached through their endpoints: OpenSubtitles through its
+// XML-RPC or its REST API, as the user chooses.
 struct DownloadServices {
     SubDBClient subdb = SubDBClient();
     OpenSubtitlesApi openSubtitles = OpenSubtitlesApi();
+    HttpClient restHttp = HttpClient();
+    RestClientSettings rest = RestClientSettings();
 };
 
 // One click on "Download Subtitles": walks the movie list from the top and, for each
@@ -35,15 +40,16 @@ public:
     bool IsRunning() const { return m_running; }
 
 private:
-    void RunItems(OpenSubtitlesSession& session);
+    void RunItems(RunSession& session);
     // Returns false when the user has asked to stop. Tells what each service said in the
     // tooltip of the movie's Found cell, also when an error ends the run.
-    bool ProcessMovie(int index, OpenSubtitlesSession& session);
-    bool ProcessSteps(int index, OpenSubtitlesSession& session, MovieReport& report);
+    bool ProcessMovie(int index, RunSession& session);
+    bool ProcessSteps(int index, RunSession& session, MovieReport& report);
     bool StopChecked();
 
     RunWindow& m_window;
     DownloadServices m_services;
+    ServiceChoices m_choices; // of the current run
     bool m_running = false;
 };
 

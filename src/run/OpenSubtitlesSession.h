@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunSession.h"
 #include "opensubtitles/Opensubtitlesapi.h"
 
 #include <QString>
@@ -10,30 +11,21 @@ namespace lorvent {
 
 class RunWindow;
 
-// What one OpenSubtitles attempt came to.
-struct AttemptResult {
-    // How many results the service listed; 0 for none.
-    int resultCount = 0;
-    // Why the service could not be asked or its answer said no, in plain words; empty
-    // when it answered.
-    QString failureCause;
-};
-
-// The OpenSubtitles side of one download run: an anonymous login before the first movie,
-// one search (and download) per movie and language, and a logout at the end.
-class OpenSubtitlesSession {
+// The OpenSubtitles side of one download run over XML-RPC: an anonymous login before the first
+// movie, one search (and download) per movie and language, and a logout at the end.
+class OpenSubtitlesSession : public RunSession {
 public:
     OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindow& window);
 
     // Logs in. When the service refuses, tells the user and returns false. A call that
     // failed and an answer that cannot be read raise ServiceFailure ("Cannot login to
     // OpenSubtitles!" and the cause).
-    bool Start();
+    bool Start() override;
     // Searches for the movie's subtitles in `language` (sent as given) and installs them
     // beside the movie.
-    AttemptResult Attempt(const std::filesystem::path& moviePath, const QString& language);
+    AttemptResult Attempt(const std::filesystem::path& moviePath, const QString& language) override;
     // Logs out; the answer is not read.
-    void End();
+    void End() override;
 
 private:
     const OpenSubtitlesApi& m_api;

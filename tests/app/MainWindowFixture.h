@@ -2,6 +2,7 @@
 
 #include "app/MovieListView.h"
 #include "app/StartedWindows.h"
+#include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTest>
+#include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +35,13 @@ inline QStringList QPaths(const std::filesystem::path& folder,
     return paths;
 }
 
+// REST settings whose endpoint nothing listens behind.
+inline RestClientSettings RefusingRest() {
+    RestClientSettings settings;
+    settings.endpoint = RefusingUrl("/api/v1");
+    return settings;
+}
+
 // The program's two windows as at start-up, on scripted prompts, with languages.ini in a
 // temporary folder; the main window is shown (offscreen) and active.
 class MainWindowFixture : public testing::Test {
@@ -41,8 +50,17 @@ protected:
     void Start(const std::optional<std::string>& languagesIni = std::nullopt) {
         if (languagesIni)
             WriteFile(IniPath(), *languagesIni);
-        m_windows =
-            std::make_unique<StartedWindows>(prompts, services, QString::fromStdString(IniPath()));
+        ServicesSetup setup{QString::fromStdString(ServicesIniPath()), &keyring,
+                            [this](const QString&) {
+                                ++passwordQuestions;
+                                if (passwordAnswers.empty())
+                                    return std::optional<QString>();
+                                const std::optional<QString> answer = passwordAnswers.front();
+                                passwordAnswers.pop_front();
+                                return answer;
+                            }};
+        m_windows = std::make_unique<StartedWindows>(
+            prompts, services, QString::fromStdString(IniPath()), std::move(setup));
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -50,14 +68,18 @@ protected:
     void SetUp() override { Start(); }
 
     std::string IniPath() const { return (folder / "languages.ini").string(); }
+    std::string ServicesIniPath() const { return (folder / "config" / "services.ini").string(); }
     TFMain& Main() { return m_windows->FMain; }
     TFLanguages& Languages() { return m_windows->FLanguages; }
+    TFServices& Services() { return m_windows->FServices; }
     MovieListView& List() { return Main().ListView1(); }
 
     template <typename Widget = QAbstractButton> Widget& Find(const char* objectName) {
         auto* found = Main().findChild<Widget*>(objectName);
         if (!found)
             found = Languages().findChild<Widget*>(objectName);
+        if (!found)
+            found = Services().findChild<Widget*>(objectName);
         if (!found)
             throw std::runtime_error(std::string("no widget named ") + objectName);
         return *found;
@@ -114,7 +136,12 @@ protected:
     ScriptedPrompts prompts;
     // Nothing listens behind these unless a test points them at its own servers.
     DownloadServices services{SubDBClient(QuickHttpClient(), RefusingUrl()),
-                              OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc"))};
+                              OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc")),
+                              QuickHttpClient(), RefusingRest()};
+    // The Services dialog's keyring, and the answers to its password questions.
+    FakeKeyring keyring;
+    std::deque<std::optional<QString>> passwordAnswers;
+    int passwordQuestions = 0;
 
 private:
     std::unique_ptr<StartedWindows> m_windows;

@@ -146,3 +146,48 @@ TEST(HttpClientTest, TrickleEndsAfterTheTransferTimeOut) {
     const std::string error = ErrorOf([&] { HttpClient(limits).Download(trickle.Url("/")); });
     EXPECT_TRUE(error.starts_with("Operation timed out after")) << error;
 }
+
+TEST(HttpClientTest, SendMakesAnyRequestAndReturnsEveryAnswerWithItsHeaders) {
+    LoopbackServer server;
+    server.Http().Delete("/session", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 429;
+        response.set_header("RateLimit-Remaining", "0");
+        response.set_header("RateLimit-Reset", "  2 ");
+        response.set_content("{}", "application/json");
+    });
+    server.Http().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.body, "application/octet-stream");
+    });
+    const HttpClient http = test::QuickHttpClient();
+
+    const HttpResponse refused =
+        http.Send({"DELETE", server.Url("/session"), {{"Authorization", "Bearer t"}}, ""});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.statusLine, "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(refused.Header("ratelimit-remaining"), "0");
+    EXPECT_EQ(refused.Header("RATELIMIT-RESET"), "2");
+    EXPECT_EQ(refused.Header("Retry-After"), "");
+    EXPECT_EQ(refused.body, "{}");
+
+    const std::string body("{\"a\":\"\xC3\xA9\"}\0x", 12);
+    const HttpResponse echoed =
+        http.Send({"POST",
+                   server.Url("/echo"),
+                   {{"Content-Type", "application/json"}, {"User-Agent", "U v1"}},
+                   body});
+    EXPECT_EQ(echoed.status, 200);
+    EXPECT_EQ(echoed.body, body);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "DELETE");
+    EXPECT_EQ(requests[0].Header("Authorization"), "Bearer t");
+    EXPECT_EQ(requests[1].Header("Content-Type"), "application/json");
+    EXPECT_EQ(requests[1].Header("User-Agent"), "U v1");
+    EXPECT_EQ(requests[1].Header("Expect"), "");
+}
+
+TEST(HttpClientTest, SendRaisesOnlyWhenNoAnswerArrives) {
+    EXPECT_THROW(test::QuickHttpClient().Send({"GET", test::RefusingUrl("/x"), {}, ""}),
+                 HttpTransportError);
+}

@@ -1,0 +1,23 @@
+#include "SubtitleTarget.h"
+
+#include "platform/FileNames.h"
+
+#include <string>
+
+namespace lorvent {
+
+std::string_view LastComponent(std::string_view name) {
+    const std::size_t separator = name.find_last_of("/\\");
+    return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
+
+std::filesystem::path SubtitleTargetPath(const std::filesystem::path& moviePath, int position,
+                                         std::string_view subtitleFileName) {
+    std::string name = FileBaseName(moviePath.filename().string());
+    if (position >= 1)
+        name += "(" + std::to_string(position + 1) + ")";
+    name += FileExtension(LastComponent(subtitleFileName));
+    return moviePath.parent_path() / name;
+}
+
+} // namespace lorvent

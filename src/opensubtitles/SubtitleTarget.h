@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lorvent {
+
+// The last component of a name that may carry folders of either kind of separator; names
+// from the service never decide where a file goes.
+std::string_view LastComponent(std::string_view name);
+
+// Where the subtitle of the result at list position `position` (from 0) goes: beside the
+// movie, named after it, with "(position+1)" from the second result on and the extension
+// of the subtitle's own file name.
+std::filesystem::path SubtitleTargetPath(const std::filesystem::path& moviePath, int position,
+                                         std::string_view subtitleFileName);
+
+} // namespace lorvent

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RestErrors.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The answers of the OpenSubtitles REST service, read with QJsonDocument into plain
+// structs. Only the members Lorvent uses are read; members it does not use may be
+// anything, null included. A body that is not JSON, or lacks a member that is used,
+// raises RestAnswerError.
+namespace lorvent {
+
+struct LoginAnswer {
+    std::string token;
+    std::string baseUrl;      // the host to use from now on; empty when not given
+    int allowedDownloads = 0; // per period, for this account
+};
+
+// What the service says about the logged-in account.
+struct AccountInfo {
+    int allowedDownloads = 0;
+    int remainingDownloads = 0;
+};
+
+struct SubtitleFile {
+    std::int64_t fileId = 0;
+    std::string fileName;
+};
+
+struct SearchResult {
+    // Whether the subtitle was found by the movie's hash; others are guesses by name.
+    bool moviehashMatch = false;
+    std::vector<SubtitleFile> files;
+};
+
+struct DownloadAnswer {
+    std::string link;
+    std::string fileName;
+    DownloadQuota quota;
+};
+
+LoginAnswer ParseLoginAnswer(std::string_view body);
+AccountInfo ParseUserInfoAnswer(std::string_view body);
+// The results of the page, in the service's order.
+std::vector<SearchResult> ParseSearchAnswer(std::string_view body);
+DownloadAnswer ParseDownloadAnswer(std::string_view body);
+// The quota of a refused download; empty when the body does not give it.
+std::optional<DownloadQuota> ParseQuota(std::string_view body);
+// The "message" of an error answer, or the first of its "errors"; empty when the body is
+// no JSON object with either.
+std::string ErrorMessage(std::string_view body);
+
+} // namespace lorvent

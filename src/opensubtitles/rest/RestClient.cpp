@@ -1,0 +1,202 @@
+#include "RestClient.h"
+
+#include "platform/ProjectIdentity.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+namespace lorvent {
+namespace {
+
+// A request refused as one too many is sent again after its wait, this many times.
+constexpr int RateLimitRetries = 2;
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// One query item as the service wants it: the value in lower case; anything but letters,
+// digits and "-._~" percent-encoded.
+std::string QueryItem(std::string_view key, std::string_view value) {
+    const QByteArray encoded =
+        QUrl::toPercentEncoding(QString::fromStdString(LowerCase(std::string(value))));
+    return std::string(key) + "=" + encoded.toStdString();
+}
+
+std::string JsonBody(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "scheme://authority/path" split at its authority.
+struct UrlParts {
+    std::string scheme;
+    std::string authority;
+    std::string path;
+};
+
+UrlParts SplitUrl(const std::string& url) {
+    const size_t schemeEnd = url.find("://");
+    const size_t authorityStart = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
+    const size_t pathStart = std::min(url.find('/', authorityStart), url.size());
+    return {schemeEnd == std::string::npos ? std::string() : url.substr(0, schemeEnd),
+            url.substr(authorityStart, pathStart - authorityStart), url.substr(pathStart)};
+}
+
+std::string HostName(const std::string& authority) {
+    return LowerCase(authority.substr(0, authority.find(':')));
+}
+
+bool IsHostAndPort(const std::string& authority) {
+    const size_t colon = authority.find(':');
+    const std::string host = authority.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "0" : authority.substr(colon + 1);
+    return !host.empty() &&
+           std::all_of(host.begin(), host.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; }) &&
+           !port.empty() && port.size() <= 5 &&
+           std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The login may move a session to another host of the service (such as one for VIP
+// members), never elsewhere: the API key and the token go wherever requests go.
+bool SameService(const std::string& current, const std::string& named) {
+    if (named == current)
+        return true;
+    const size_t firstDot = current.find('.');
+    if (firstDot == std::string::npos)
+        return false;
+    const std::string domain = current.substr(firstDot);
+    return domain.find('.', 1) != std::string::npos && named.size() > domain.size() &&
+           named.ends_with(domain);
+}
+
+} // namespace
+
+std::string RestUserAgent() {
+    return "Lorvent v" + std::string(settings::ProgramVersion);
+}
+
+OpenSubtitlesRestClient::OpenSubtitlesRestClient(HttpClient http, RestClientSettings settings,
+                                                 Waiter& waiter)
+    : m_http(std::move(http)), m_settings(std::move(settings)), m_endpoint(m_settings.endpoint),
+      m_pacing(waiter, m_settings.longestWait) {}
+
+HttpResponse OpenSubtitlesRestClient::Call(const std::string& method, const std::string& path,
+                                           const std::string& body) {
+    HttpRequest request{method,
+                        m_endpoint + path,
+                        {{"Api-Key", m_settings.apiKey},
+                         {"User-Agent", m_settings.userAgent},
+                         {"Accept", "application/json"}},
+                        body};
+    if (!body.empty())
+        request.headers.push_back({"Content-Type", "application/json"});
+    if (!m_token.empty())
+        request.headers.push_back({"Authorization", "Bearer " + m_token});
+    for (int attempt = 0;; ++attempt) {
+        m_pacing.BeforeRequest();
+        HttpResponse answer = m_http.Send(request);
+        m_pacing.AfterAnswer(answer);
+        if (answer.status != 429 || attempt == RateLimitRetries)
+            return answer;
+    }
+}
+
+HttpResponse OpenSubtitlesRestClient::Succeeded(HttpResponse answer) const {
+    if (answer.status >= 200 && answer.status <= 299)
+        return answer;
+    const std::string message = ErrorMessage(answer.body);
+    throw RestRefusal(message.empty() ? answer.statusLine : message, answer.status);
+}
+
+void OpenSubtitlesRestClient::SwitchHost(const std::string& baseUrl) {
+    if (baseUrl.empty())
+        return;
+    const UrlParts named = SplitUrl(baseUrl);
+    UrlParts endpoint = SplitUrl(m_endpoint);
+    if (!IsHostAndPort(named.authority) ||
+        !SameService(HostName(endpoint.authority), HostName(named.authority)))
+        throw RestAnswerError("The login answer of OpenSubtitles names a host outside the "
+                              "service: \"" +
+                              baseUrl + "\"");
+    m_endpoint = endpoint.scheme + "://" + named.authority + endpoint.path;
+}
+
+LoginAnswer OpenSubtitlesRestClient::Login(std::string_view username, std::string_view password) {
+    const std::string body = JsonBody({{QStringLiteral("username"), Text(username)},
+                                       {QStringLiteral("password"), Text(password)}});
+    LoginAnswer login = ParseLoginAnswer(Succeeded(Call("POST", "/login", body)).body);
+    SwitchHost(login.baseUrl);
+    m_token = login.token;
+    return login;
+}
+
+AccountInfo OpenSubtitlesRestClient::UserInfo() {
+    return ParseUserInfoAnswer(Succeeded(Call("GET", "/infos/user")).body);
+}
+
+std::vector<SearchResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
+                                                          std::string_view movieHash) {
+    // Keys in alphabetical order: the service redirects any other order.
+    const std::string query =
+        QueryItem("languages", languageCode) + "&" + QueryItem("moviehash", movieHash);
+    return ParseSearchAnswer(Succeeded(Call("GET", "/subtitles?" + query)).body);
+}
+
+DownloadAnswer OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId) {
+    HttpResponse answer =
+        Call("POST", "/download", JsonBody({{QStringLiteral("file_id"), qint64(fileId)}}));
+    // The same status also refuses a token that has expired; only an answer with the
+    // quota's counts is about the quota.
+    if (answer.status == 406) {
+        if (std::optional<DownloadQuota> quota = ParseQuota(answer.body))
+            throw QuotaReachedError(std::move(*quota));
+    }
+    return ParseDownloadAnswer(Succeeded(std::move(answer)).body);
+}
+
+FetchedSubtitle OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
+    for (int attempt = 0;; ++attempt) {
+        DownloadAnswer download = RequestDownload(fileId);
+        // The link leads to a file server, not to the API: it gets neither the key nor
+        // the token.
+        HttpResponse file =
+            m_http.Send({"GET", download.link, {{"User-Agent", m_settings.userAgent}}, ""});
+        if (file.status == 410 && attempt == 0)
+            continue;
+        if (file.status == 410)
+            throw RestRefusal("The download link of OpenSubtitles expired twice", 410);
+        if (file.status < 200 || file.status > 299)
+            throw RestRefusal("OpenSubtitles could not serve the subtitle file (" +
+                                  file.statusLine + ")",
+                              file.status);
+        return {std::move(file.body), std::move(download)};
+    }
+}
+
+void OpenSubtitlesRestClient::Logout() {
+    if (m_token.empty())
+        return;
+    try {
+        (void)Call("DELETE", "/logout");
+    } catch (const std::exception&) {
+        // Nothing is lost when a logout fails: the service ends the session itself when
+        // its token expires.
+    }
+    m_token.clear();
+}
+
+} // namespace lorvent

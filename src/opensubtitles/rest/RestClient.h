@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RestAnswers.h"
+#include "RestPacing.h"
+#include "platform/HttpClient.h"
+#include "platform/ServiceSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lorvent {
+
+// "Lorvent v" and the program's version: how the REST service asks applications to name
+// themselves.
+std::string RestUserAgent();
+
+struct RestClientSettings {
+    std::string endpoint = std::string(settings::OpenSubtitlesRestEndpoint);
+    std::string apiKey;
+    std::string userAgent = RestUserAgent();
+    std::chrono::seconds longestWait{settings::RestLongestWaitSeconds};
+};
+
+// A subtitle file fetched through its download link.
+struct FetchedSubtitle {
+    std::string bytes;
+    DownloadAnswer download; // the answer whose link served the file
+};
+
+// The requests Lorvent makes of the OpenSubtitles REST service, for one session. Every
+// request names the API key and the program, asks for JSON, and carries the login's
+// token once there is one. Requests keep to the service's rate limit, and one refused as
+// one too many (429) is sent again after the wait, at most twice.
+//
+// Failures raise: HttpError when no answer arrived, RestRefusal (QuotaReachedError for a
+// used-up download quota) when the service refused, RestAnswerError for an answer that
+// cannot be read.
+class OpenSubtitlesRestClient {
+public:
+    OpenSubtitlesRestClient(HttpClient http, RestClientSettings settings,
+                            Waiter& waiter = SystemWaiter());
+
+    // Logs in; later requests carry the token and go to the host the answer names.
+    LoginAnswer Login(std::string_view username, std::string_view password);
+    bool LoggedIn() const { return !m_token.empty(); }
+    // The logged-in account's downloads.
+    AccountInfo UserInfo();
+    // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
+    // given in the service's code.
+    std::vector<SearchResult> Search(std::string_view languageCode, std::string_view movieHash);
+    // Asks for a download link of a file; this is what counts against the quota.
+    DownloadAnswer RequestDownload(std::int64_t fileId);
+    // Asks for a link and fetches the file behind it; a link that has expired (410) by
+    // the time it is fetched is asked for once more.
+    FetchedSubtitle FetchSubtitle(std::int64_t fileId);
+    // Ends the session. The answer is not read and a failure is not reported: the token
+    // expires on its own.
+    void Logout();
+
+    // Where requests go now: the configured endpoint, or the login's host.
+    const std::string& Endpoint() const { return m_endpoint; }
+
+private:
+    HttpResponse Call(const std::string& method, const std::string& path,
+                      const std::string& body = {});
+    HttpResponse Succeeded(HttpResponse answer) const;
+    void SwitchHost(const std::string& baseUrl);
+
+    HttpClient m_http;
+    RestClientSettings m_settings;
+    std::string m_endpoint;
+    std::string m_token;
+    RestPacing m_pacing;
+};
+
+} // namespace lorvent

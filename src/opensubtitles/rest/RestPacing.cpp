@@ -1,0 +1,71 @@
+#include "RestPacing.h"
+
+#include "RestErrors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <thread>
+
+namespace lorvent {
+namespace {
+
+class SystemClockWaiter : public Waiter {
+public:
+    std::chrono::steady_clock::time_point Now() const override {
+        return std::chrono::steady_clock::now();
+    }
+    void Sleep(std::chrono::milliseconds duration) override {
+        std::this_thread::sleep_for(duration);
+    }
+};
+
+// A header holding a non-negative whole number; anything else counts as absent, as
+// malformed rate limit fields must be ignored.
+std::optional<long> Seconds(const HttpResponse& answer, std::string_view name) {
+    const std::string text = answer.Header(name);
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Waiter& SystemWaiter() {
+    static SystemClockWaiter waiter;
+    return waiter;
+}
+
+RestPacing::RestPacing(Waiter& waiter, std::chrono::seconds longestWait)
+    : m_waiter(waiter), m_longestWait(longestWait) {}
+
+void RestPacing::BeforeRequest() {
+    const auto now = m_waiter.Now();
+    if (now >= m_readyAt)
+        return;
+    if (m_askedSeconds > m_longestWait.count())
+        throw RestRefusal("OpenSubtitles asks to wait " + std::to_string(m_askedSeconds) +
+                              " seconds before the next request",
+                          429);
+    m_waiter.Sleep(std::chrono::ceil<std::chrono::milliseconds>(m_readyAt - now));
+}
+
+void RestPacing::AfterAnswer(const HttpResponse& answer) {
+    const std::optional<long> remaining = Seconds(answer, "RateLimit-Remaining");
+    const bool refused = answer.status == 429;
+    if (!refused && (!remaining || *remaining > 0))
+        return;
+    // A refusal that does not say how long to wait gets the second the service's
+    // documented limits are counted in.
+    std::optional<long> wait = Seconds(answer, "RateLimit-Reset");
+    if (!wait)
+        wait = Seconds(answer, "Retry-After");
+    if (!wait && !refused)
+        return;
+    m_askedSeconds = refused ? std::max(wait.value_or(1), 1L) : *wait;
+    m_readyAt = m_waiter.Now() + std::chrono::seconds(m_askedSeconds);
+}
+
+} // namespace lorvent

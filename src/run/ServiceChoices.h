@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace lorvent {
+
+enum class OpenSubtitlesProtocol { XmlRpc, Rest };
+
+// The user's choices of how the services are asked. The defaults are the program's
+// behaviour when nothing is configured.
+struct ServiceChoices {
+    OpenSubtitlesProtocol protocol = OpenSubtitlesProtocol::XmlRpc;
+    QString apiKey;
+    // Empty for no account: the REST service is then asked with the API key alone.
+    QString username;
+    bool askSubDB = true;
+
+    bool operator==(const ServiceChoices&) const = default;
+};
+
+} // namespace lorvent

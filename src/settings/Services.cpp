@@ -1,0 +1,159 @@
+#include "Services.h"
+
+#include "AccountPasswords.h"
+#include "ServiceChoicesFile.h"
+#include "platform/ServiceSettings.h"
+#include "uisupport/HandlerGuard.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lorvent {
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, const char* objectName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setMinimumWidth(260);
+    return edit;
+}
+
+QString LoginRefused(const QString& cause) {
+    return "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!\n" + cause;
+}
+
+} // namespace
+
+TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
+                       HttpClient http, RestClientSettings rest, QWidget* parent)
+    : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_passwords(passwords),
+      m_http(std::move(http)), m_rest(std::move(rest)), m_saved(ReadServiceChoices(iniPath)) {
+    setObjectName("FServices");
+    setWindowTitle("Lorvent - services");
+
+    m_protocol = new QComboBox(this);
+    m_protocol->setObjectName("CProtocol");
+    m_protocol->addItem("XML-RPC (opensubtitles.org)");
+    m_protocol->addItem("REST (opensubtitles.com)");
+    m_apiKey = MakeEdit(this, "EApiKey");
+    m_username = MakeEdit(this, "EUsername");
+    m_username->setPlaceholderText("none: the API key alone");
+    m_password = MakeEdit(this, "EPassword");
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setPlaceholderText("kept in the system keyring");
+    m_askSubDB = new QCheckBox("Ask &SubDB", this);
+    m_askSubDB->setObjectName("CAskSubDB");
+
+    auto* form = new QFormLayout;
+    form->addRow("OpenSubtitles &protocol:", m_protocol);
+    form->addRow("&API key:", m_apiKey);
+    form->addRow("&Username:", m_username);
+    form->addRow("Pass&word:", m_password);
+    form->addRow(QString(), m_askSubDB);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* check = buttons->addButton("&Check", QDialogButtonBox::ActionRole);
+    check->setObjectName("GCheck");
+    QPushButton* save = buttons->addButton("Save", QDialogButtonBox::AcceptRole);
+    save->setObjectName("GSave");
+    save->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName("GCancel");
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+
+    ConnectGuarded(check, &QAbstractButton::clicked, this, m_prompts, [this] { GCheckClick(); });
+    ConnectGuarded(save, &QAbstractButton::clicked, this, m_prompts, [this] { GSaveClick(); });
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+void TFServices::showEvent(QShowEvent* event) {
+    // What was typed and not saved is gone when the dialog opens again.
+    m_protocol->setCurrentIndex(m_saved.protocol == OpenSubtitlesProtocol::Rest ? 1 : 0);
+    m_apiKey->setText(m_saved.apiKey);
+    m_username->setText(m_saved.username);
+    m_password->clear();
+    m_askSubDB->setChecked(m_saved.askSubDB);
+    m_protocol->setFocus();
+    QDialog::showEvent(event);
+}
+
+ServiceChoices TFServices::Entered() const {
+    ServiceChoices choices;
+    choices.protocol = m_protocol->currentIndex() == 1 ? OpenSubtitlesProtocol::Rest
+                                                       : OpenSubtitlesProtocol::XmlRpc;
+    choices.apiKey = m_apiKey->text().trimmed();
+    choices.username = m_username->text().trimmed();
+    choices.askSubDB = m_askSubDB->isChecked();
+    return choices;
+}
+
+void TFServices::GCheckClick() {
+    const ServiceChoices entered = Entered();
+    if (entered.apiKey.isEmpty() || entered.username.isEmpty()) {
+        m_prompts.PlainMessage("Enter the API key and the username of your " +
+                                   SettingText(settings::OpenSubtitlesLabel) +
+                                   " account to check it.",
+                               MessageIcon::Information);
+        return;
+    }
+    std::optional<QString> password = m_password->text();
+    if (password->isEmpty())
+        password = m_passwords.PasswordOf(entered.username);
+    if (!password)
+        return;
+    RestClientSettings rest = m_rest;
+    rest.apiKey = entered.apiKey.toStdString();
+    OpenSubtitlesRestClient client(m_http, rest);
+    try {
+        client.Login(entered.username.toStdString(), password->toStdString());
+        const AccountInfo account = client.UserInfo();
+        client.Logout();
+        m_prompts.PlainMessage(
+            SettingText(settings::OpenSubtitlesLabel) + " accepts the account " + entered.username +
+                ".\nDownloads left: " + QString::number(account.remainingDownloads) + " of " +
+                QString::number(account.allowedDownloads) + ".",
+            MessageIcon::Information);
+    } catch (const std::exception& error) {
+        client.Logout();
+        m_prompts.PlainMessage(LoginRefused(QString::fromUtf8(error.what())), MessageIcon::None);
+    }
+}
+
+void TFServices::GSaveClick() {
+    const ServiceChoices entered = Entered();
+    if (entered.protocol == OpenSubtitlesProtocol::Rest && entered.apiKey.isEmpty()) {
+        m_prompts.PlainMessage(SettingText(settings::OpenSubtitlesLabel) +
+                                   " over REST needs your API key.",
+                               MessageIcon::Warning);
+        return;
+    }
+    m_saved = entered;
+    const QString password = m_password->text();
+    if (!password.isEmpty() && !entered.username.isEmpty() &&
+        !m_passwords.Store(entered.username, password))
+        m_prompts.PlainMessage("No keyring is available: the password is kept only until "
+                               "Lorvent ends.",
+                               MessageIcon::Warning);
+    try {
+        WriteServiceChoices(m_iniPath, m_saved);
+    } catch (const std::exception& error) {
+        // The choices hold until the program ends; the next start would not have them.
+        m_prompts.PlainMessage("The service settings could not be saved.\n" +
+                                   QString::fromUtf8(error.what()),
+                               MessageIcon::Warning);
+    }
+    accept();
+}
+
+} // namespace lorvent

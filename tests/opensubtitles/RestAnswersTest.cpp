@@ -1,0 +1,106 @@
+#include "opensubtitles/rest/RestAnswers.h"
+
+#include "support/RestAnswerTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace lorvent;
+using namespace lorvent::test;
+
+namespace {
+
+template <typename Parse> std::string ErrorOf(Parse parse) {
+    try {
+        parse();
+    } catch (const RestAnswerError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(RestAnswersTest, ReadsTheDocumentedAnswers) {
+    const LoginAnswer login =
+        ParseLoginAnswer(RestLoginAnswer("tok.en", "vip-api.opensubtitles.com", 1000));
+    EXPECT_EQ(login.token, "tok.en");
+    EXPECT_EQ(login.baseUrl, "vip-api.opensubtitles.com");
+    EXPECT_EQ(login.allowedDownloads, 1000);
+
+    const AccountInfo account = ParseUserInfoAnswer(RestUserInfoAnswer(20, 3, 17));
+    EXPECT_EQ(account.allowedDownloads, 20);
+    EXPECT_EQ(account.remainingDownloads, 17);
+
+    const std::vector<SearchResult> results = ParseSearchAnswer(RestSearchAnswer(
+        {{9120001, "Heat.1995.srt", true}, {9120002, "heat \"cut\".ass", false}, {0, "", true}}));
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0].moviehashMatch);
+    ASSERT_EQ(results[0].files.size(), 1u);
+    EXPECT_EQ(results[0].files[0].fileId, 9120001);
+    EXPECT_EQ(results[0].files[0].fileName, "Heat.1995.srt");
+    EXPECT_FALSE(results[1].moviehashMatch);
+    EXPECT_EQ(results[1].files[0].fileName, "heat \"cut\".ass");
+    EXPECT_TRUE(results[2].files.empty());
+    EXPECT_TRUE(ParseSearchAnswer(RestSearchAnswer({})).empty());
+
+    const DownloadAnswer download =
+        ParseDownloadAnswer(RestDownloadAnswer("https://dl.example/f", "Heat.srt", 3, 17));
+    EXPECT_EQ(download.link, "https://dl.example/f");
+    EXPECT_EQ(download.fileName, "Heat.srt");
+    EXPECT_EQ(download.quota.requests, 3);
+    EXPECT_EQ(download.quota.remaining, 17);
+    EXPECT_EQ(download.quota.resetTime, "3 hours and 10 minutes");
+    EXPECT_EQ(download.quota.resetTimeUtc, QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
+
+    const std::optional<DownloadQuota> quota = ParseQuota(RestQuotaAnswer(20));
+    ASSERT_TRUE(quota);
+    EXPECT_EQ(quota->requests, 20);
+    EXPECT_EQ(quota->remaining, 0);
+    EXPECT_EQ(quota->resetTimeUtc, download.quota.resetTimeUtc);
+    EXPECT_FALSE(ParseQuota(RestErrorAnswer("invalid token", 406)));
+}
+
+TEST(RestAnswersTest, AResultFoundByNameOnlyOrWithoutTheFlagIsNoHashMatch) {
+    const auto results = ParseSearchAnswer(
+        R"({"data":[{"attributes":{"files":[]}},{"attributes":{"moviehash_match":null,"files":[]}},)"
+        R"({"attributes":{"moviehash_match":"true","files":[]}}]})");
+    ASSERT_EQ(results.size(), 3u);
+    for (const SearchResult& result : results)
+        EXPECT_FALSE(result.moviehashMatch);
+}
+
+TEST(RestAnswersTest, BrokenAnswersAreClearErrors) {
+    EXPECT_EQ(ErrorOf([] { ParseSearchAnswer(R"({"data":[)"); }),
+              "The search answer of OpenSubtitles is not valid JSON (unterminated array at "
+              "byte 9)");
+    EXPECT_EQ(ErrorOf([] { ParseLoginAnswer("<html>502 Bad Gateway</html>"); }),
+              "The login answer of OpenSubtitles is not valid JSON (illegal value at byte 1)");
+    EXPECT_EQ(ErrorOf([] { ParseSearchAnswer("[]"); }),
+              "The search answer of OpenSubtitles is not a JSON object");
+    EXPECT_EQ(ErrorOf([] { ParseSearchAnswer(R"({"data":{}})"); }),
+              "The search answer of OpenSubtitles has no list \"data\"");
+    EXPECT_EQ(ErrorOf([] { ParseSearchAnswer(R"({"data":[{"id":"1"}]})"); }),
+              "The search answer of OpenSubtitles has no object \"attributes\"");
+    EXPECT_EQ(ErrorOf([] {
+                  ParseSearchAnswer(R"({"data":[{"attributes":{"files":[{"file_id":1.5}]}}]})");
+              }),
+              "The search answer of OpenSubtitles has no whole number \"file_id\"");
+    EXPECT_EQ(ErrorOf([] { ParseLoginAnswer(R"({"token":null,"status":200})"); }),
+              "The login answer of OpenSubtitles has no text \"token\"");
+    EXPECT_EQ(ErrorOf([] { ParseLoginAnswer(R"({"token":"","status":200})"); }),
+              "The login answer of OpenSubtitles has no text \"token\"");
+    EXPECT_EQ(ErrorOf([] {
+                  ParseDownloadAnswer(R"({"link":"https://x","requests":1,"remaining":"9"})");
+              }),
+              "The download answer of OpenSubtitles has no whole number \"remaining\"");
+    EXPECT_EQ(ErrorOf([] { ParseDownloadAnswer(R"({"file_name":"a.srt"})"); }),
+              "The download answer of OpenSubtitles has no text \"link\"");
+}
+
+TEST(RestAnswersTest, ErrorMessagesComeFromTheAnswerWhenItHasOne) {
+    EXPECT_EQ(ErrorMessage(RestErrorAnswer("Wrong username or password", 401)),
+              "Wrong username or password");
+    EXPECT_EQ(ErrorMessage(R"({"errors":["Invalid file_id"],"status":400})"), "Invalid file_id");
+    EXPECT_EQ(ErrorMessage("<html><title>503</title></html>"), "");
+    EXPECT_EQ(ErrorMessage(R"({"message":3})"), "");
+}

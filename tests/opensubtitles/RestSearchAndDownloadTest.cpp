@@ -1,0 +1,106 @@
+#include "opensubtitles/rest/RestSearchAndDownload.h"
+
+#include "support/FakeRestService.h"
+#include "support/FolderSnapshot.h"
+#include "support/RecordingWaiter.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace lorvent;
+using namespace lorvent::test;
+using ::testing::ElementsAre;
+
+namespace {
+
+// A movie of the bytes 01 00 00 00 00 00 00 00, whose hash is 10: "a" to the XML-RPC
+// service, "000000000000000a" to the REST one.
+constexpr const char* MovieHash = "000000000000000a";
+
+class RestSearchAndDownloadTest : public ::testing::Test {
+protected:
+    RestSearchAndDownloadTest() {
+        WriteFile(m_movie, std::string("\x01\0\0\0\0\0\0\0", 8));
+        m_service.SetResults("hr", MovieHash,
+                             {{9120001, "Heat.1995.srt"},
+                              {9120002, "Heat.guessed.srt", false},
+                              {9120003, "heat.ass"},
+                              {0, ""},
+                              {9120005, "subs/Heat"}});
+        m_service.SetFileBytes(9120001, std::string("first\r\n\0\xFF", 10));
+        m_service.SetFileBytes(9120003, "third");
+        m_service.SetFileBytes(9120005, "fifth");
+    }
+
+    RestSearchOutcome Run(bool allSubtitles, const std::filesystem::path& movie) {
+        RestClientSettings settings;
+        settings.endpoint = m_service.Endpoint();
+        settings.apiKey = FakeRestService::ApiKey;
+        OpenSubtitlesRestClient client(QuickHttpClient(), settings, m_waiter);
+        return RestSearchAndDownload(client, movie, "hr", allSubtitles, [this] { ++m_repaints; });
+    }
+    int Run(bool allSubtitles) { return Run(allSubtitles, m_movie).resultCount; }
+
+    TempDir m_folder;
+    std::filesystem::path m_movie = m_folder / "Heat.mkv";
+    FakeRestService m_service;
+    RecordingWaiter m_waiter;
+    int m_repaints = 0;
+};
+
+} // namespace
+
+TEST_F(RestSearchAndDownloadTest, EveryHashMatchIsInstalledUnderItsNumberWithAllSubtitles) {
+    EXPECT_EQ(Run(true), 4);
+    // The guess by name neither counts nor takes a number; the match without a file does.
+    EXPECT_EQ(SnapshotFolder(m_folder.Path()),
+              FolderSnapshot({{"Heat.mkv", std::string("\x01\0\0\0\0\0\0\0", 8)},
+                              {"Heat.srt", std::string("first\r\n\0\xFF", 10)},
+                              {"Heat(2).ass", "third"},
+                              {"Heat(4)", "fifth"}}));
+    EXPECT_EQ(m_repaints, 3);
+    EXPECT_THAT(m_service.ApiCalls(),
+                ElementsAre("GET /subtitles?languages=hr&moviehash=000000000000000a",
+                            "POST /download", "POST /download", "POST /download"));
+}
+
+TEST_F(RestSearchAndDownloadTest, OnlyTheFirstMatchIsInstalledOtherwiseAndAllAreCounted) {
+    EXPECT_EQ(Run(false), 4);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.srt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
+    EXPECT_EQ(m_repaints, 1);
+    EXPECT_EQ(m_service.ApiCalls().size(), 2u);
+}
+
+TEST_F(RestSearchAndDownloadTest, AnExistingFileIsNeverReplaced) {
+    WriteFile(m_folder / "Heat.srt", "mine");
+    EXPECT_EQ(Run(false), 4);
+    // The subtitle keeps the name the service gave it.
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "mine");
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.srt"), std::string("first\r\n\0\xFF", 10));
+
+    // With that name taken too, nothing is written at all.
+    WriteFile(m_folder / "Heat.1995.srt", "also mine");
+    EXPECT_EQ(Run(false), 4);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "mine");
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.srt"), "also mine");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 3);
+}
+
+TEST_F(RestSearchAndDownloadTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRenews) {
+    m_service.SetRemainingDownloads(1);
+    const RestSearchOutcome outcome = Run(true, m_movie);
+    EXPECT_EQ(outcome.resultCount, 4);
+    EXPECT_EQ(outcome.installed, 1);
+    ASSERT_TRUE(outcome.quotaReached);
+    EXPECT_EQ(outcome.quotaReached->resetTimeUtc,
+              QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(m_service.ApiCalls().size(), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
+}
+
+TEST_F(RestSearchAndDownloadTest, AMovieThatCannotBeReadIsNotSearchedFor) {
+    EXPECT_EQ(Run(true, m_folder / "missing.mkv").resultCount, 0);
+    EXPECT_TRUE(m_service.Requests().empty());
+}

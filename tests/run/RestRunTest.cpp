@@ -1,0 +1,170 @@
+#include "app/MainWindowFixture.h"
+#include "opensubtitles/OpenSubtitlesHash.h"
+#include "settings/ServiceChoicesFile.h"
+#include "support/FakeRestService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace fs = std::filesystem;
+
+namespace lorvent::test {
+namespace {
+
+// Download runs through the main window with OpenSubtitles over REST, on a loopback fake
+// of the REST service and a loopback SubDB that has nothing.
+class RestRunTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+        });
+        services.subdb = SubDBClient(QuickHttpClient(), m_subdb.Url());
+        services.rest.endpoint = rest.Endpoint();
+    }
+    // Starts the windows with these choices saved.
+    void StartWith(const ServiceChoices& choices) {
+        WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices);
+        Start();
+    }
+    static ServiceChoices Rest(const QString& username = {}) {
+        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true};
+    }
+    // A listed movie that the REST service has a subtitle for in Croatian.
+    fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {
+        const fs::path path = folder / "Movies" / name;
+        WriteFile(path, PatternBytes(70000) + name);
+        std::string hash = OpenSubtitlesHash(path)->hashText;
+        hash.insert(0, 16 - hash.size(), '0');
+        rest.SetResults("hr", hash, {{fileId, name + ".hr.srt"}});
+        rest.SetFileBytes(fileId, "subtitle of " + name);
+        Main().AddMovieFile(path.native());
+        Main().FinishBatch();
+        return path;
+    }
+    std::pair<QString, int> Found(int index) {
+        return {List().FoundText(index), List().FoundImageIndex(index)};
+    }
+    QStringList Shown() const {
+        QStringList texts;
+        for (const ShownMessage& message : prompts.shown)
+            texts << message.text;
+        return texts;
+    }
+    size_t SubDBRequests() const { return m_subdb.Requests().size(); }
+
+    FakeRestService rest;
+
+private:
+    LoopbackServer m_subdb;
+};
+
+} // namespace
+
+TEST_F(RestRunTest, ChosenInTheServicesDialogTheKeyAloneFetchesSubtitles) {
+    Start();
+    const fs::path movie = AddServedMovie("Heat.mkv", 9120001);
+    Click("GServices");
+    ASSERT_TRUE(Services().isVisible());
+    Find<QComboBox>("CProtocol").setCurrentIndex(1);
+    QTest::keyClicks(&Find<QLineEdit>("EApiKey"), FakeRestService::ApiKey);
+    QTest::keyClick(&Find<QLineEdit>("EApiKey"), Qt::Key_Return);
+    ASSERT_FALSE(Services().isVisible());
+
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(ReadFile(folder / "Movies/Heat.srt"), "subtitle of Heat.mkv");
+    // No account: no login and no logout, only the search and the download.
+    EXPECT_EQ(rest.ApiCalls().size(), 2u);
+    EXPECT_EQ(rest.ApiCalls()[1], "POST /download");
+    EXPECT_EQ(SubDBRequests(), 1u);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(RestRunTest, AnAccountLogsInWithThePasswordFromTheKeyringAndOutAtTheEnd) {
+    rest.AddAccount("ana", "secret");
+    keyring.passwords["ana"] = "secret";
+    StartWith(Rest("ana"));
+    AddServedMovie("Heat.mkv", 9120001);
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(rest.ApiCalls().front(), "POST /login");
+    EXPECT_EQ(rest.ApiCalls().back(), "DELETE /logout");
+    EXPECT_EQ(rest.Requests()[1].Header("Authorization").rfind("Bearer ", 0), 0u);
+    EXPECT_EQ(passwordQuestions, 0);
+}
+
+TEST_F(RestRunTest, WithoutAKeyringThePasswordIsAskedForOnceASession) {
+    rest.AddAccount("ana", "secret");
+    keyring.available = false;
+    passwordAnswers = {QString("secret")};
+    StartWith(Rest("ana"));
+    AddServedMovie("Heat.mkv", 9120001);
+    Click("GDownload");
+    Click("GDownload");
+    EXPECT_EQ(passwordQuestions, 1);
+    const std::vector<std::string> calls = rest.ApiCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "POST /login"), 2);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(RestRunTest, ARefusedLoginEndsTheRunWithTheCause) {
+    rest.AddAccount("ana", "secret");
+    keyring.passwords["ana"] = "wrong";
+    StartWith(Rest("ana"));
+    AddServedMovie("Heat.mkv", 9120001);
+    Click("GDownload");
+    EXPECT_EQ(Shown(), QStringList{"Cannot login to OpenSubtitles!\nWrong username or password"});
+    EXPECT_EQ(rest.ApiCalls(), std::vector<std::string>{"POST /login"});
+    EXPECT_EQ(SubDBRequests(), 0u);
+    EXPECT_EQ(Found(0).first, "");
+}
+
+TEST_F(RestRunTest, ALanguageTheServiceDoesNotHaveStopsTheRunBeforeAnythingIsAsked) {
+    StartWith(Rest());
+    AddServedMovie("Heat.mkv", 9120001);
+    Find<QLineEdit>("ESecondaryLanguage").setText("XXQ");
+    Click("GDownload");
+    EXPECT_EQ(Shown(), QStringList{"OpenSubtitles has no language for the code \"XXQ\"."});
+    EXPECT_TRUE(rest.Requests().empty());
+    EXPECT_EQ(SubDBRequests(), 0u);
+}
+
+TEST_F(RestRunTest, AUsedUpQuotaIsToldOnceAndOnlySubDBIsAskedForTheRestOfTheRun) {
+    StartWith(Rest());
+    AddServedMovie("A.mkv", 9120001);
+    AddServedMovie("B.mkv", 9120002);
+    rest.SetRemainingDownloads(0);
+    Click("GDownload");
+
+    const QDateTime renewal(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC);
+    EXPECT_EQ(Shown(), QStringList{"The download limit of OpenSubtitles is reached; it renews on " +
+                                   QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat) +
+                                   ".\nOpenSubtitles is not asked again in this run."});
+    // The first movie's search and refused download; nothing more of OpenSubtitles.
+    EXPECT_EQ(rest.ApiCalls().size(), 2u);
+    EXPECT_EQ(SubDBRequests(), 4u);
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+
+    // The next run asks again.
+    rest.SetRemainingDownloads(5);
+    prompts.shown.clear();
+    Click("GDownload");
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+}
+
+TEST_F(RestRunTest, SubDBIsNotAskedWhenTheUserSaysSo) {
+    ServiceChoices choices = Rest();
+    choices.askSubDB = false;
+    StartWith(choices);
+    AddServedMovie("Heat.mkv", 9120001);
+    Click("GDownload");
+    EXPECT_EQ(SubDBRequests(), 0u);
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+}
+
+} // namespace lorvent::test
