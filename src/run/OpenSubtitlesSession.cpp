@@ -13,7 +13,7 @@ OpenSubtitlesSession::OpenSubtitlesSession(const OpenSubtitlesApi& api, RunWindo
     : m_api(api), m_window(window) {}
 
 bool OpenSubtitlesSession::Start() {
-    const std::string failed = "Cannot login to " + std::string(settings::OpenSubtitlesLabel) + "!";
+    const std::string failed = LogInFailedHeadline().toStdString();
     // An anonymous login: no user name, no password, the interface language fixed.
     const XmlRpcAnswer answer = m_api.LogIn("", "", settings::OpenSubtitlesLogInLanguage,
                                             settings::OpenSubtitlesApplicationId);

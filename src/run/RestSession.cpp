@@ -40,9 +40,7 @@ RestSession::RestSession(HttpClient http, RestClientSettings rest, const Service
       m_username(choices.username), m_window(window) {}
 
 bool RestSession::Refuse(const QString& cause) {
-    m_window.WindowPrompts().PlainMessage(
-        "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!\n" + cause,
-        MessageIcon::None);
+    m_window.WindowPrompts().PlainMessage(LogInFailedHeadline() + "\n" + cause, MessageIcon::None);
     return false;
 }
 

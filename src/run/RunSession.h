@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ServiceSettings.h"
+#include "uisupport/SettingText.h"
+
 #include <QString>
 #include <filesystem>
 
@@ -13,6 +16,12 @@ struct AttemptResult {
     // when it answered.
     QString failureCause;
 };
+
+// The first line of every message about an OpenSubtitles login that failed or was refused,
+// whichever protocol spoke to the service.
+inline QString LogInFailedHeadline() {
+    return "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!";
+}
 
 // The OpenSubtitles side of one download run, whichever protocol speaks to the service:
 // started before the first movie, asked per movie and language, ended after the last.

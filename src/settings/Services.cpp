@@ -3,6 +3,7 @@
 #include "AccountPasswords.h"
 #include "ServiceChoicesFile.h"
 #include "platform/ServiceSettings.h"
+#include "run/RunSession.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -27,7 +28,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* objectName) {
 }
 
 QString LoginRefused(const QString& cause) {
-    return "Cannot login to " + SettingText(settings::OpenSubtitlesLabel) + "!\n" + cause;
+    return LogInFailedHeadline() + "\n" + cause;
 }
 
 } // namespace
