@@ -7,7 +7,7 @@
 //
 // A sparse file over 4 GiB must take as long as a 200 KB one: hashes read a fixed amount.
 #include "opensubtitles/OpenSubtitlesHash.h"
-#include "subdb/SubDBHash.h"
+#include "run/MovieHashes.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -84,15 +84,13 @@ std::uint64_t Floor(const fs::path& movie, bool withMd5) {
     return sum;
 }
 
-// As a run hashes a movie: its windows read once for both.
+// As a run hashes a movie when its turn comes.
 void BothHashes(const fs::path& movie) {
-    const lorvent::MovieWindows windows(movie);
-    benchmark::DoNotOptimize(lorvent::SubDBHash(windows));
-    benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(windows));
+    benchmark::DoNotOptimize(lorvent::HashMovie(movie));
 }
 
 void OpenSubtitlesHashAlone(const fs::path& movie) {
-    benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(movie));
+    benchmark::DoNotOptimize(lorvent::OpenSubtitlesHash(lorvent::MovieWindows(movie)));
 }
 
 // Times `hash` and its floor over the first `count` movies in turns, and reports the ratio.

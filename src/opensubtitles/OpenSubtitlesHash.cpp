@@ -23,10 +23,6 @@ std::uint64_t WordSum(std::span<const unsigned char> bytes) {
 
 } // namespace
 
-std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const std::filesystem::path& moviePath) {
-    return OpenSubtitlesHash(MovieWindows(moviePath));
-}
-
 std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const MovieWindows& windows) {
     const std::optional<std::uint64_t> size = windows.Size();
     if (!size)

@@ -3,7 +3,6 @@
 #include "platform/MovieWindows.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,9 +18,7 @@ struct OpenSubtitlesMovieHash {
 // every whole little-endian 8-byte word of its first 64 KiB and, in a second independent
 // pass, of the 64 KiB that end at its last byte. Words in both windows (files under
 // 128 KiB) count twice; trailing bytes short of a word count not at all.
-// Empty when the file cannot be opened or is no regular file.
-std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const std::filesystem::path& moviePath);
-// The same from the windows of a movie read already.
+// Empty when the file could not be read.
 std::optional<OpenSubtitlesMovieHash> OpenSubtitlesHash(const MovieWindows& windows);
 
 } // namespace lorvent

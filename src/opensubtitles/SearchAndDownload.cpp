@@ -1,7 +1,6 @@
 #include "SearchAndDownload.h"
 
 #include "AnswerReaders.h"
-#include "OpenSubtitlesHash.h"
 #include "SubtitleArchive.h"
 #include "SubtitleTarget.h"
 #include "platform/AtomicFile.h"
@@ -27,20 +26,14 @@ void InstallSubtitle(std::string_view archive, const std::filesystem::path& movi
 
 SearchAndDownloadResult
 SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
-                  const std::filesystem::path& moviePath, std::string_view language,
-                  bool allSubtitles, const std::function<void()>& repaint,
+                  const std::filesystem::path& moviePath, const OpenSubtitlesMovieHash& hash,
+                  std::string_view language, bool allSubtitles,
+                  const std::function<void()>& repaint,
                   const std::function<void(const std::string&)>& showMessage) {
     SearchAndDownloadResult outcome;
-    const std::optional<OpenSubtitlesMovieHash> hash = OpenSubtitlesHash(moviePath);
-    if (!hash) {
-        outcome.failureCause = "The movie file could not be read.";
-        return outcome;
-    }
-
     const std::string failed =
         "Error getting response from " + std::string(settings::OpenSubtitlesLabel) + "!";
-    const XmlRpcAnswer answer =
-        api.SearchSubtitles(token, language, hash->hashText, hash->byteSize);
+    const XmlRpcAnswer answer = api.SearchSubtitles(token, language, hash.hashText, hash.byteSize);
     if (answer.failure)
         throw ServiceFailure(failed, *answer.failure);
     SearchReply reply;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OpenSubtitlesHash.h"
 #include "Opensubtitlesapi.h"
 
 #include <filesystem>
@@ -11,20 +12,19 @@
 namespace lorvent {
 
 struct SearchAndDownloadResult {
-    // Results the service listed; 0 when the answer's status was not "200 OK" or the
-    // movie could not be read. Counted before any download.
+    // Results the service listed; 0 when the answer's status was not "200 OK". Counted
+    // before any download.
     int resultCount = 0;
-    // Why nothing could be searched for (an unreadable movie) or found (a status other
-    // than "200 OK"), in plain words.
+    // Why nothing could be found (a status other than "200 OK"), in plain words.
     std::optional<std::string> failureCause;
 };
 
-// Searches OpenSubtitles for the movie's subtitles in one language and installs the first
-// result that has an archive (every result when `allSubtitles` is set) beside the movie:
-// the subtitle is unpacked into the movie's folder and renamed after the movie, the result
-// at list position k (from 0) with "(k+1)" after the base name from the second on. A name
-// already taken is never replaced: the subtitle then keeps its name from the archive, or is
-// dropped when that is taken too.
+// Searches OpenSubtitles by the movie's hash for its subtitles in one language and installs
+// the first result that has an archive (every result when `allSubtitles` is set) beside the
+// movie: the subtitle is unpacked into the movie's folder and renamed after the movie, the
+// result at list position k (from 0) with "(k+1)" after the base name from the second on. A
+// name already taken is never replaced: the subtitle then keeps its name from the archive,
+// or is dropped when that is taken too.
 //
 // Only the first settings::MaxInstalledResults results are ever installed.
 //
@@ -35,8 +35,9 @@ struct SearchAndDownloadResult {
 // FileWriteError) leave the call as they are. Subtitles installed before stay.
 SearchAndDownloadResult
 SearchAndDownload(const OpenSubtitlesApi& api, std::string_view token,
-                  const std::filesystem::path& moviePath, std::string_view language,
-                  bool allSubtitles, const std::function<void()>& repaint,
+                  const std::filesystem::path& moviePath, const OpenSubtitlesMovieHash& hash,
+                  std::string_view language, bool allSubtitles,
+                  const std::function<void()>& repaint,
                   const std::function<void(const std::string&)>& showMessage);
 
 // Unpacks the member named `subtitleFileName` from a downloaded archive into a new file in

@@ -1,5 +1,6 @@
 #include "DownloadRun.h"
 
+#include "MovieHashes.h"
 #include "MovieReport.h"
 #include "OpenSubtitlesSession.h"
 #include "RestSession.h"
@@ -121,6 +122,11 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
         return true;
     };
 
+    if (stopped())
+        return false;
+    // The file is read once for all requests of the movie.
+    const MovieHashes hashes = HashMovie(moviePath);
+
     // A SubDB request that failed counts as "not served", like a not-found answer; only a
     // hit is ever stored.
     auto askSubDB = [&](MovieReport::Step step, const QString& code) {
@@ -129,8 +135,8 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
             report.Answered("not asked (switched off in Services)");
             return false;
         }
-        const SubDBAnswer answer =
-            m_services.subdb.SubDBDownload(moviePath, LanguageCode(code).SubDBCode().toStdString());
+        const SubDBAnswer answer = m_services.subdb.SubDBDownload(
+            hashes.subdb, LanguageCode(code).SubDBCode().toStdString());
         if (answer.outcome == SubDBOutcome::NotFound)
             report.Answered("no subtitle");
         if (answer.outcome == SubDBOutcome::Failed)
@@ -144,7 +150,11 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
     };
     auto askOpenSubtitles = [&](MovieReport::Step step, const QString& code) {
         report.Asking(step, code);
-        const AttemptResult result = session.Attempt(moviePath, code);
+        if (!hashes.openSubtitles) {
+            report.Answered("failed: The movie file could not be read.");
+            return false;
+        }
+        const AttemptResult result = session.Attempt(moviePath, *hashes.openSubtitles, code);
         if (result.resultCount != 0)
             report.Answered("served");
         else if (!result.failureCause.isEmpty())
@@ -154,8 +164,6 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
         return result.resultCount != 0;
     };
 
-    if (stopped())
-        return false;
     const QString primary = m_window.PrimaryLanguage().Text();
     const bool subdbPrimary = askSubDB(MovieReport::SubDBPrimary, primary);
     if (subdbPrimary && !m_window.AllSubtitles()) {

@@ -34,9 +34,10 @@ bool OpenSubtitlesSession::Start() {
 }
 
 AttemptResult OpenSubtitlesSession::Attempt(const std::filesystem::path& moviePath,
+                                            const OpenSubtitlesMovieHash& hash,
                                             const QString& language) {
     const SearchAndDownloadResult result = SearchAndDownload(
-        m_api, m_token, moviePath, language.toStdString(), m_window.AllSubtitles(),
+        m_api, m_token, moviePath, hash, language.toStdString(), m_window.AllSubtitles(),
         [this] { m_window.Repaint(); },
         [this](const std::string& message) {
             m_window.WindowPrompts().PlainMessage(QString::fromStdString(message),

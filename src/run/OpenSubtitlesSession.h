@@ -23,7 +23,8 @@ public:
     bool Start() override;
     // Searches for the movie's subtitles in `language` (sent as given) and installs them
     // beside the movie.
-    AttemptResult Attempt(const std::filesystem::path& moviePath, const QString& language) override;
+    AttemptResult Attempt(const std::filesystem::path& moviePath,
+                          const OpenSubtitlesMovieHash& hash, const QString& language) override;
     // Logs out; the answer is not read.
     void End() override;
 

@@ -75,11 +75,11 @@ bool RestSession::Start() {
 }
 
 AttemptResult RestSession::Attempt(const std::filesystem::path& moviePath,
-                                   const QString& language) {
+                                   const OpenSubtitlesMovieHash& hash, const QString& language) {
     if (m_quotaReached)
         return {0, QuotaReachedCause};
     const RestSearchOutcome outcome =
-        RestSearchAndDownload(m_client, moviePath, RestLanguageCode(language.toStdString()),
+        RestSearchAndDownload(m_client, moviePath, hash, RestLanguageCode(language.toStdString()),
                               m_window.AllSubtitles(), [this] { m_window.Repaint(); });
     if (outcome.quotaReached) {
         m_quotaReached = true;

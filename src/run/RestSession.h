@@ -19,7 +19,8 @@ public:
     // Checks that the service has both language codes and logs in when there is an
     // account; tells the user and returns false when either fails.
     bool Start() override;
-    AttemptResult Attempt(const std::filesystem::path& moviePath, const QString& language) override;
+    AttemptResult Attempt(const std::filesystem::path& moviePath,
+                          const OpenSubtitlesMovieHash& hash, const QString& language) override;
     void End() override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "opensubtitles/OpenSubtitlesHash.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/SettingText.h"
 
@@ -30,10 +31,10 @@ public:
     virtual ~RunSession() = default;
     // Returns false when the run must end at once; the user has been told why.
     virtual bool Start() = 0;
-    // Searches for the movie's subtitles in `language` (the code as the language dialog
-    // holds it) and installs them beside the movie.
+    // Searches by the movie's hash for its subtitles in `language` (the code as the
+    // language dialog holds it) and installs them beside the movie.
     virtual AttemptResult Attempt(const std::filesystem::path& moviePath,
-                                  const QString& language) = 0;
+                                  const OpenSubtitlesMovieHash& hash, const QString& language) = 0;
     virtual void End() = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "SubDBClient.h"
 
-#include "SubDBHash.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureCause.h"
 #include "platform/FileNames.h"
@@ -35,10 +34,10 @@ std::string SubDBClient::UserAgent() const {
     return std::string(settings::SubDBUserAgentStart) + m_projectAddress + ")";
 }
 
-SubDBAnswer SubDBClient::SubDBDownload(const std::filesystem::path& moviePath,
+SubDBAnswer SubDBClient::SubDBDownload(std::string_view movieHash,
                                        std::string_view language) const {
     try {
-        const std::string url = m_endpoint + "/?action=download&hash=" + SubDBHash(moviePath) +
+        const std::string url = m_endpoint + "/?action=download&hash=" + std::string(movieHash) +
                                 "&language=" + std::string(language);
         std::string body = m_http.GetText(url, UserAgent());
         if (body.empty())

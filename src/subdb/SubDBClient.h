@@ -35,11 +35,10 @@ public:
                          std::string endpoint = std::string(settings::SubDBEndpoint),
                          std::string projectAddress = std::string(settings::ProjectWebAddress));
 
-    // `language` goes into the query as given (the run passes a two-letter code). A movie
-    // that cannot be read is still asked for, with an empty hash. A 200 answer that cannot
-    // be a subtitle (CanBeSubtitle) is a failure. Raises nothing.
-    SubDBAnswer SubDBDownload(const std::filesystem::path& moviePath,
-                              std::string_view language) const;
+    // Asks for the movie whose SubDBHash is `movieHash`. `language` goes into the query as
+    // given (the run passes a two-letter code). A 200 answer that cannot be a subtitle
+    // (CanBeSubtitle) is a failure. Raises nothing.
+    SubDBAnswer SubDBDownload(std::string_view movieHash, std::string_view language) const;
 
 private:
     std::string UserAgent() const;

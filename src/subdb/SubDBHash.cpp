@@ -6,10 +6,6 @@
 
 namespace lorvent {
 
-std::string SubDBHash(const std::filesystem::path& moviePath) {
-    return SubDBHash(MovieWindows(moviePath));
-}
-
 std::string SubDBHash(const MovieWindows& windows) {
     if (!windows.Size())
         return {};

@@ -64,7 +64,7 @@ TEST(OpenSubtitlesHashTest, SumsSizeAndBothWindows) {
     for (const Case& c : cases) {
         const auto path = dir / "movie.avi";
         test::WriteFile(path, c.bytes);
-        const auto hash = OpenSubtitlesHash(path);
+        const auto hash = OpenSubtitlesHash(MovieWindows(path));
         ASSERT_TRUE(hash) << c.what;
         EXPECT_EQ(hash->byteSize, c.bytes.size()) << c.what;
         EXPECT_EQ(hash->hashText, c.hashText) << c.what;
@@ -84,7 +84,7 @@ TEST(OpenSubtitlesHashTest, SparseFileOverFourGigabytesUsesItsFullSizeAndTrueEnd
               ssize_t(tail.size()));
     ::close(fd);
 
-    const auto hash = OpenSubtitlesHash(path);
+    const auto hash = OpenSubtitlesHash(MovieWindows(path));
     ASSERT_TRUE(hash);
     EXPECT_EQ(hash->byteSize, size);
     EXPECT_EQ(hash->hashText, Hex(size + WordSum(head) + WordSum(tail)));
@@ -92,6 +92,6 @@ TEST(OpenSubtitlesHashTest, SparseFileOverFourGigabytesUsesItsFullSizeAndTrueEnd
 
 TEST(OpenSubtitlesHashTest, UnreadableFileGivesNoHash) {
     TempDir dir;
-    EXPECT_FALSE(OpenSubtitlesHash(dir / "missing.avi"));
-    EXPECT_FALSE(OpenSubtitlesHash(dir.Path()));
+    EXPECT_FALSE(OpenSubtitlesHash(MovieWindows(dir / "missing.avi")));
+    EXPECT_FALSE(OpenSubtitlesHash(MovieWindows(dir.Path())));
 }

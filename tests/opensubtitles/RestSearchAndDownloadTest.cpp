@@ -33,14 +33,15 @@ protected:
         m_service.SetFileBytes(9120005, "fifth");
     }
 
-    RestSearchOutcome Run(bool allSubtitles, const std::filesystem::path& movie) {
+    RestSearchOutcome Outcome(bool allSubtitles) {
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
         OpenSubtitlesRestClient client(QuickHttpClient(), settings, m_waiter);
-        return RestSearchAndDownload(client, movie, "hr", allSubtitles, [this] { ++m_repaints; });
+        return RestSearchAndDownload(client, m_movie, *OpenSubtitlesHash(MovieWindows(m_movie)),
+                                     "hr", allSubtitles, [this] { ++m_repaints; });
     }
-    int Run(bool allSubtitles) { return Run(allSubtitles, m_movie).resultCount; }
+    int Run(bool allSubtitles) { return Outcome(allSubtitles).resultCount; }
 
     TempDir m_folder;
     std::filesystem::path m_movie = m_folder / "Heat.mkv";
@@ -90,7 +91,7 @@ TEST_F(RestSearchAndDownloadTest, AnExistingFileIsNeverReplaced) {
 
 TEST_F(RestSearchAndDownloadTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRenews) {
     m_service.SetRemainingDownloads(1);
-    const RestSearchOutcome outcome = Run(true, m_movie);
+    const RestSearchOutcome outcome = Outcome(true);
     EXPECT_EQ(outcome.resultCount, 4);
     EXPECT_EQ(outcome.installed, 1);
     ASSERT_TRUE(outcome.quotaReached);
@@ -98,9 +99,4 @@ TEST_F(RestSearchAndDownloadTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRene
               QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(m_service.ApiCalls().size(), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
-}
-
-TEST_F(RestSearchAndDownloadTest, AMovieThatCannotBeReadIsNotSearchedFor) {
-    EXPECT_EQ(Run(true, m_folder / "missing.mkv").resultCount, 0);
-    EXPECT_TRUE(m_service.Requests().empty());
 }

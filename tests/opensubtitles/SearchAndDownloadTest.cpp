@@ -60,7 +60,8 @@ protected:
     SearchAndDownloadResult Search(bool allSubtitles) {
         const OpenSubtitlesApi api(HttpClient(), m_server.Url("/xml-rpc"));
         return SearchAndDownload(
-            api, "tok", m_movie, "hrv", allSubtitles, [this] { ++m_repaints; },
+            api, "tok", m_movie, *OpenSubtitlesHash(MovieWindows(m_movie)), "hrv", allSubtitles,
+            [this] { ++m_repaints; },
             [this](const std::string& message) { m_messages.push_back(message); });
     }
 
@@ -109,7 +110,7 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     EXPECT_EQ(ReadFile(m_folder / "Heat(3).srt"), "three");
 
     const auto search = m_server.Requests().at(0);
-    const auto hash = OpenSubtitlesHash(m_movie);
+    const auto hash = OpenSubtitlesHash(MovieWindows(m_movie));
     EXPECT_NE(search.body.find("<string>tok</string>"), std::string::npos);
     EXPECT_NE(search.body.find("<string>hrv</string>"), std::string::npos);
     EXPECT_NE(search.body.find("<string>" + hash->hashText + "</string>"), std::string::npos);
@@ -248,15 +249,6 @@ TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
     EXPECT_TRUE(files.contains("Heat(500).srt"));
     EXPECT_FALSE(files.contains("Heat(501).srt"));
     EXPECT_EQ(m_repaints, 500);
-}
-
-TEST_F(SearchAndDownloadTest, UnreadableMovieSendsNoSearch) {
-    std::filesystem::remove(m_movie);
-    const SearchAndDownloadResult result = Search(true);
-    EXPECT_EQ(result.resultCount, 0);
-    EXPECT_EQ(result.failureCause, "The movie file could not be read.");
-    EXPECT_TRUE(m_server.Requests().empty());
-    EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {

@@ -1,7 +1,6 @@
 #include "app/MainWindowFixture.h"
-#include "opensubtitles/OpenSubtitlesHash.h"
 #include "platform/ServiceSettings.h"
-#include "subdb/SubDBHash.h"
+#include "run/MovieHashes.h"
 #include "support/FolderSnapshot.h"
 #include "support/OneAnswerServer.h"
 #include "support/RawHttpServer.h"
@@ -13,11 +12,13 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <condition_variable>
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +36,8 @@ class DownloadRunTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         m_server.Http().Get("/", [this](const httplib::Request& request, httplib::Response& r) {
+            if (onSubDBRequest)
+                std::exchange(onSubDBRequest, nullptr)();
             const auto hit = subdbHits.find(
                 {request.get_param_value("hash"), request.get_param_value("language")});
             if (hit == subdbHits.end())
@@ -107,10 +110,12 @@ protected:
         Main().FinishBatch();
         return path;
     }
-    static std::string OsHash(const fs::path& movie) { return OpenSubtitlesHash(movie)->hashText; }
+    static std::string OsHash(const fs::path& movie) {
+        return HashMovie(movie).openSubtitles->hashText;
+    }
 
     void ServeSubDB(const fs::path& movie, const std::string& language, const std::string& body) {
-        subdbHits[{SubDBHash(movie), language}] = body;
+        subdbHits[{HashMovie(movie).subdb, language}] = body;
     }
     void ServeOpenSubtitles(const fs::path& movie, const std::string& language,
                             const std::string& archive, const std::string& subFileName,
@@ -142,7 +147,7 @@ protected:
         return seen;
     }
     std::string SubDBRequest(const fs::path& movie, const std::string& language) {
-        return "SubDB " + SubDBHash(movie) + " " + language;
+        return "SubDB " + HashMovie(movie).subdb + " " + language;
     }
     std::string SearchRequest(const fs::path& movie, const std::string& language) {
         return "Search " + OsHash(movie) + " " + language;
@@ -180,6 +185,8 @@ protected:
     int loginHttpStatus = 200;
     // The XML-RPC method whose requests the server takes and never answers.
     std::string silentMethod;
+    // Called once, at the next SubDB request.
+    std::function<void()> onSubDBRequest;
     // The status and body every search is answered with, when set.
     std::optional<std::pair<int, std::string>> searchReply;
 
@@ -261,6 +268,30 @@ TEST_F(DownloadRunTest, MoviesNamedInLatin1GetTheirSubtitlesBesideThemUnderTheir
         EXPECT_THAT(Requests(), testing::Contains(SearchRequest(nino, "HRV")));
         EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
     }
+}
+
+TEST_F(DownloadRunTest, EachMovieIsReadOnceWhenItsTurnComes) {
+    const fs::path gone = AddMovie("gone.avi"), missing = AddMovie("missing.avi");
+    fs::remove(missing);
+    const std::vector<std::string> expected = {"LogIn",
+                                               SubDBRequest(gone, "hr"),
+                                               SearchRequest(gone, "HRV"),
+                                               SubDBRequest(gone, "en"),
+                                               SearchRequest(gone, "ENG"),
+                                               "SubDB  hr",
+                                               "SubDB  en",
+                                               "LogOut"};
+    // Every request for the movie carries what was read before the first one.
+    onSubDBRequest = [&] { fs::remove(gone); };
+    Click("GDownload");
+
+    EXPECT_EQ(Requests(), expected);
+    EXPECT_EQ(FoundDetails(1), "SubDB HRV: no subtitle\n"
+                               "OpenSubtitles HRV: failed: The movie file could not be read.\n"
+                               "SubDB ENG: no subtitle\n"
+                               "OpenSubtitles ENG: failed: The movie file could not be read.");
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 TEST_F(DownloadRunTest, AllSubtitlesAsksOpenSubtitlesAfterASubDBHitButNeverTheSecondCode) {

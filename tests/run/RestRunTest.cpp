@@ -1,5 +1,5 @@
 #include "app/MainWindowFixture.h"
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "run/MovieHashes.h"
 #include "settings/ServiceChoicesFile.h"
 #include "support/FakeRestService.h"
 
@@ -35,7 +35,7 @@ protected:
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {
         const fs::path path = folder / "Movies" / name;
         WriteFile(path, PatternBytes(70000) + name);
-        std::string hash = OpenSubtitlesHash(path)->hashText;
+        std::string hash = HashMovie(path).openSubtitles->hashText;
         hash.insert(0, 16 - hash.size(), '0');
         rest.SetResults("hr", hash, {{fileId, name + ".hr.srt"}});
         rest.SetFileBytes(fileId, "subtitle of " + name);

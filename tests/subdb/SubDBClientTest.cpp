@@ -1,7 +1,6 @@
 #include "subdb/SubDBClient.h"
 
 #include "platform/AtomicFile.h"
-#include "subdb/SubDBHash.h"
 #include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
@@ -14,33 +13,27 @@ using lorvent::test::LoopbackServer;
 using lorvent::test::ReadFile;
 using lorvent::test::TempDir;
 
+namespace {
+
+constexpr const char* AnyHash = "ffd8d4aa68033dc03d1c8ef373b9028c";
+
+} // namespace
+
 TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
-    TempDir dir;
-    const auto movie = dir / "Movie.2016.mkv";
-    test::WriteFile(movie, std::string(70000, 'm'));
     LoopbackServer server;
     server.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n", "text/plain");
     });
     const SubDBClient client(test::QuickHttpClient(), server.Url(), "https://lorvent.example.org");
-    const SubDBAnswer answer = client.SubDBDownload(movie, "hr");
+    const SubDBAnswer answer = client.SubDBDownload(AnyHash, "hr");
     EXPECT_EQ(answer.outcome, SubDBOutcome::Hit);
     EXPECT_EQ(answer.subtitle, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].target, "/?action=download&hash=" + SubDBHash(movie) + "&language=hr");
+    EXPECT_EQ(requests[0].target,
+              "/?action=download&hash=ffd8d4aa68033dc03d1c8ef373b9028c&language=hr");
     EXPECT_EQ(requests[0].Header("User-Agent"),
               "SubDB/1.0 (Lorvent/1.0; https://lorvent.example.org)");
-}
-
-TEST(SubDBClientTest, UnreadableMovieIsAskedForWithAnEmptyHash) {
-    TempDir dir;
-    LoopbackServer server;
-    server.Http().Get(
-        "/", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
-    SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(dir / "missing.avi", "en");
-    ASSERT_EQ(server.Requests().size(), 1u);
-    EXPECT_EQ(server.Requests()[0].target, "/?action=download&hash=&language=en");
 }
 
 // Told apart by the status alone, whatever the status line or the body say.
@@ -71,12 +64,10 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
         {raw("HTTP/1.1 403 Forbidden", ""), SubDBOutcome::Failed, "",
          "The server answered HTTP/1.1 403 Forbidden."},
     };
-    TempDir dir;
-    test::WriteFile(dir / "m.avi", "movie");
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw);
         const SubDBAnswer answer =
-            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(dir / "m.avi", "en");
+            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(AnyHash, "en");
         EXPECT_EQ(answer.outcome, c.outcome) << c.raw;
         EXPECT_EQ(answer.subtitle, c.subtitle) << c.raw;
         EXPECT_EQ(answer.failureCause, c.cause) << c.raw;
@@ -104,7 +95,6 @@ TEST(SubDBClientTest, AnHtmlOrXmlDocumentOrNothingCannotBeASubtitle) {
 }
 
 TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
-    TempDir dir;
     test::SilentServer silent;
     const std::pair<std::string, std::string> cases[] = {
         {test::RefusingUrl(), "The connection was refused by 127.0.0.1."},
@@ -112,7 +102,7 @@ TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     };
     for (const auto& [endpoint, cause] : cases) {
         const SubDBAnswer answer =
-            SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(dir / "m.avi", "en");
+            SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(AnyHash, "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
         EXPECT_EQ(answer.failureCause, cause);
     }
@@ -147,12 +137,10 @@ TEST(SubDBClientTest, FailedSaveLeavesTheOldSubtitleAndNamesTheFile) {
 
 // Nothing of a broken answer is taken for a subtitle.
 TEST(SubDBClientTest, BrokenAnswersAreFailuresWithTheirCause) {
-    TempDir dir;
-    test::WriteFile(dir / "movie.avi", std::string(70000, 'm'));
     for (const test::BrokenAnswer& broken : test::BrokenAnswers()) {
         test::RawHttpServer server(broken.raw, broken.holdOpen);
-        const SubDBAnswer answer = SubDBClient(test::QuickHttpClient(), server.Url())
-                                       .SubDBDownload(dir / "movie.avi", "en");
+        const SubDBAnswer answer =
+            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(AnyHash, "en");
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << broken.what;
         EXPECT_EQ(answer.subtitle, "") << broken.what;
         EXPECT_EQ(answer.failureCause, broken.cause) << broken.what;

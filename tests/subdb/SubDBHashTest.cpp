@@ -38,7 +38,7 @@ TEST(SubDBHashTest, DigestsHeadAndTailWindowsForEverySize) {
         const std::string bytes = test::PatternBytes(size);
         const auto path = dir / ("movie" + std::to_string(size) + ".avi");
         test::WriteFile(path, bytes);
-        const std::string hash = SubDBHash(path);
+        const std::string hash = SubDBHash(MovieWindows(path));
         EXPECT_EQ(hash, ExpectedHash(bytes)) << size << " bytes";
         EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos);
         EXPECT_EQ(hash.size(), 32u);
@@ -58,11 +58,11 @@ TEST(SubDBHashTest, SparseFileOverFourGigabytesHashesItsTrueEnd) {
               ssize_t(tail.size()));
     ::close(fd);
 
-    EXPECT_EQ(SubDBHash(path), Md5Hex(head + tail));
+    EXPECT_EQ(SubDBHash(MovieWindows(path)), Md5Hex(head + tail));
 }
 
 TEST(SubDBHashTest, UnreadableFileGivesTheEmptyText) {
     TempDir dir;
-    EXPECT_EQ(SubDBHash(dir / "missing.avi"), "");
-    EXPECT_EQ(SubDBHash(dir.Path()), "");
+    EXPECT_EQ(SubDBHash(MovieWindows(dir / "missing.avi")), "");
+    EXPECT_EQ(SubDBHash(MovieWindows(dir.Path())), "");
 }

@@ -1,6 +1,5 @@
 #include "RestSearchAndDownload.h"
 
-#include "opensubtitles/OpenSubtitlesHash.h"
 #include "opensubtitles/SubtitleTarget.h"
 #include "platform/AtomicFile.h"
 
@@ -31,14 +30,12 @@ std::filesystem::path SaveRestSubtitle(const std::filesystem::path& moviePath, i
 
 RestSearchOutcome RestSearchAndDownload(OpenSubtitlesRestClient& client,
                                         const std::filesystem::path& moviePath,
+                                        const OpenSubtitlesMovieHash& hash,
                                         std::string_view languageCode, bool allSubtitles,
                                         const std::function<void()>& repaint) {
     RestSearchOutcome outcome;
-    const std::optional<OpenSubtitlesMovieHash> hash = OpenSubtitlesHash(moviePath);
-    if (!hash)
-        return outcome;
     std::vector<SearchResult> found;
-    for (SearchResult& result : client.Search(languageCode, SixteenDigits(hash->hashText))) {
+    for (SearchResult& result : client.Search(languageCode, SixteenDigits(hash.hashText))) {
         if (result.moviehashMatch)
             found.push_back(std::move(result));
     }

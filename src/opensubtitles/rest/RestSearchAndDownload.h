@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RestClient.h"
+#include "opensubtitles/OpenSubtitlesHash.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace lorvent {
 
 struct RestSearchOutcome {
-    // Results found by the movie's hash; 0 when the movie cannot be read.
+    // Results found by the movie's hash.
     int resultCount = 0;
     int installed = 0;
     // Set when a download was refused for the quota; nothing more was downloaded then.
@@ -28,6 +29,7 @@ struct RestSearchOutcome {
 // before stay.
 RestSearchOutcome RestSearchAndDownload(OpenSubtitlesRestClient& client,
                                         const std::filesystem::path& moviePath,
+                                        const OpenSubtitlesMovieHash& hash,
                                         std::string_view languageCode, bool allSubtitles,
                                         const std::function<void()>& repaint);
 
