@@ -199,18 +199,7 @@ void TFMain::AddMovieFolder(const std::filesystem::path& folder) {
 
 void TFMain::CollectMovieFolder(const std::filesystem::path& folder,
                                 std::vector<std::string>& batch) {
-    std::vector<std::filesystem::path> folders;
-    CollectFolders(folder, folders);
-    for (const std::filesystem::path& each : folders) {
-        const std::vector<std::string> names = ListFolderFiles(each);
-        std::string prefix = each.native();
-        if (!prefix.ends_with('/'))
-            prefix += '/';
-        for (const std::string& name : names) {
-            if (IsVideoFile(name))
-                batch.push_back(prefix + name);
-        }
-    }
+    CollectFolderFiles(folder, IsVideoFile, batch);
 }
 
 void TFMain::AddCollected(const std::function<void(std::vector<std::string>&)>& collect) {

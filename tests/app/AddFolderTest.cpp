@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-#include "platform/FolderScan.h"
 #include "support/UnreachableFolder.h"
 
 #include <QDir>
@@ -13,6 +12,21 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
 namespace {
+
+// The folders of a tree as the scan reads them: each before its subfolders, siblings in
+// the order the file system lists them, hidden folders and links left out.
+std::vector<fs::path> WalkOrder(const fs::path& folder) {
+    std::vector<fs::path> order{folder};
+    std::error_code unlistable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unlistable)) {
+        if (entry.is_directory() && !entry.is_symlink() &&
+            !entry.path().filename().string().starts_with('.')) {
+            for (fs::path& below : WalkOrder(entry.path()))
+                order.push_back(std::move(below));
+        }
+    }
+    return order;
+}
 
 class AddFolderTest : public MainWindowFixture {
 protected:
@@ -94,10 +108,9 @@ TEST_F(AddFolderTest, AFolderThatCannotBeListedEndsTheScanKeepingWhatWasAdded) {
     for (int i = 3; i < 6; ++i)
         WriteFile(sideVideo(i), "x");
 
-    // The walk keeps the folder it could not enter; the listing stops there, so only the
-    // folders before it in walk order give entries.
-    std::vector<fs::path> order;
-    CollectFolders(tree.Path(), order);
+    // The walk stops at the folder it could not list, so only the folders before it in walk
+    // order give entries.
+    const std::vector<fs::path> order = WalkOrder(tree.Path());
     const auto failing = std::find(order.begin(), order.end(), unreachable.Path());
     ASSERT_NE(failing, order.end());
     QStringList expected{QPath(tree / "a.avi"), QPath(unreachable.Parent() / "deep.avi")};
