@@ -1,6 +1,6 @@
 // A download run over 300 movies against loopback services that answer at once and have
-// nothing: per movie two SubDB requests and two searches, each hash computed as often as
-// the run asks for it. The same requests made by a plain libcurl loop give the share of the
+// nothing: per movie two SubDB requests and two searches, both hashes made from one read of
+// the movie. The same requests made by a plain libcurl loop give the share of the
 // network exchanges; what is left is the run's own work (hashing, XML, list updates,
 // message pumping).
 #include "app/StartedWindows.h"

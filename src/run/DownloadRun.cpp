@@ -129,14 +129,15 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
 
     // A SubDB request that failed counts as "not served", like a not-found answer; only a
     // hit is ever stored.
-    auto askSubDB = [&](MovieReport::Step step, const QString& code) {
+    auto askSubDB = [&](MovieReport::Step step, const LanguageCode& language) {
+        const QString& code = language.Text();
         report.Asking(step, code);
         if (!m_choices.askSubDB) {
             report.Answered("not asked (switched off in Services)");
             return false;
         }
-        const SubDBAnswer answer = m_services.subdb.SubDBDownload(
-            hashes.subdb, LanguageCode(code).SubDBCode().toStdString());
+        const SubDBAnswer answer =
+            m_services.subdb.SubDBDownload(hashes.subdb, language.SubDBCode().toStdString());
         if (answer.outcome == SubDBOutcome::NotFound)
             report.Answered("no subtitle");
         if (answer.outcome == SubDBOutcome::Failed)
@@ -164,11 +165,11 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
         return result.resultCount != 0;
     };
 
-    const QString primary = m_window.PrimaryLanguage().Text();
+    const LanguageCode primary = m_window.PrimaryLanguage();
     const bool subdbPrimary = askSubDB(MovieReport::SubDBPrimary, primary);
     if (subdbPrimary && !m_window.AllSubtitles()) {
-        report.Rest(primary, m_window.SecondaryLanguage().Text(),
-                    "not asked (" + subdbLabel + " had " + primary.toUpper() + ")");
+        report.Rest(primary.Text(), m_window.SecondaryLanguage().Text(),
+                    "not asked (" + subdbLabel + " had " + primary.Text().toUpper() + ")");
         return true;
     }
     if (stopped())
@@ -188,9 +189,9 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
         rest(m_window.PrimaryLanguage().Text().toUpper() + " was served");
         return true;
     }
-    const QString secondary = m_window.SecondaryLanguage().Text();
+    const LanguageCode secondary = m_window.SecondaryLanguage();
     if (askSubDB(MovieReport::SubDBSecondary, secondary)) {
-        rest(subdbLabel + " had " + secondary.toUpper());
+        rest(subdbLabel + " had " + secondary.Text().toUpper());
         return true;
     }
     if (stopped())
