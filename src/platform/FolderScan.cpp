@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -34,7 +35,7 @@ public:
     // `folder` is the folder's path with a "/" at its end. It is opened by its full path,
     // so a folder whose path is too long to open fails its listing.
     void Read(const std::string& folder) {
-        DIR* listing = ::opendir(folder.c_str());
+        std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
         if (!listing)
             Fail(folder, errno);
         const std::size_t filesBefore = m_files.size();
@@ -42,13 +43,13 @@ public:
         int error = 0;
         for (;;) {
             errno = 0;
-            const dirent* entry = ::readdir(listing);
+            const dirent* entry = ::readdir(listing.get());
             if (!entry) {
                 error = errno;
                 break;
             }
             const std::string_view name = entry->d_name;
-            if (name == "." || name == ".." || IsHiddenName(name))
+            if (IsHiddenName(name)) // "." and ".." among them
                 continue;
             std::string path = folder;
             path += name;
@@ -57,7 +58,8 @@ public:
             else if (m_wanted(name) && IsPlainFile(path, entry->d_type))
                 m_files.push_back(std::move(path));
         }
-        ::closedir(listing);
+        // Closed before going down, so that a deep tree does not hold a listing per level.
+        listing.reset();
         if (error) {
             m_files.resize(filesBefore);
             Fail(folder, error);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,23 @@ TEST(FolderScanTest, TakesPlainVisibleFilesThatAreWantedAndNeverEntersHiddenFold
     // The chosen folder itself is read even when hidden or reached through a link.
     EXPECT_EQ(Collect(dir / "real/.hidden"), std::vector<std::string>{real + ".hidden/deep/e.avi"});
     EXPECT_EQ(Collect(dir / "real/link/"), std::vector<std::string>{real + "link/inside/f.avi"});
+}
+
+TEST(FolderScanTest, ADeepTreeIsWalkedWithOneListingOpenAtATime) {
+    TempDir dir;
+    fs::path deepest = dir.Path();
+    for (int level = 0; level < 200; ++level)
+        deepest /= "d";
+    fs::create_directories(deepest);
+    WriteFile(deepest / "bottom.avi", "x");
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit few{64, limit.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    std::vector<std::string> files;
+    EXPECT_NO_THROW(CollectFolderFiles(dir.Path(), Any, files));
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(files, std::vector<std::string>{(deepest / "bottom.avi").string()});
 }
 
 TEST(FolderScanTest, AFolderThatCannotBeListedEndsTheWalkNamingIt) {
