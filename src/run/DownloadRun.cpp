@@ -136,6 +136,10 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
             report.Answered("not asked (switched off in Services)");
             return false;
         }
+        if (!hashes.subdbFailure.empty()) {
+            report.Answered("failed: " + QString::fromStdString(hashes.subdbFailure));
+            return false;
+        }
         const SubDBAnswer answer =
             m_services.subdb.SubDBDownload(hashes.subdb, language.SubDBCode().toStdString());
         if (answer.outcome == SubDBOutcome::NotFound)

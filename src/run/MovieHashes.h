@@ -13,6 +13,9 @@ namespace lorvent {
 struct MovieHashes {
     // Empty when the file cannot be read; SubDB is asked with it all the same.
     std::string subdb;
+    // Why there is no SubDB hash of a file that was read (this system's cryptography has no
+    // MD5); SubDB is then not asked.
+    std::string subdbFailure;
     // Empty when the file cannot be read; OpenSubtitles is then not asked.
     std::optional<OpenSubtitlesMovieHash> openSubtitles;
 };
