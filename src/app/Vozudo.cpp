@@ -347,28 +347,24 @@ void TFMain::DisableListCommands() {
     m_download->setEnabled(false);
 }
 
-void TFMain::AdvGlowButton1Click() {
-    if (!m_languageDialog)
+void TFMain::ShowCentredModal(QWidget* dialog) {
+    if (!dialog)
         return;
-    m_languageDialog->adjustSize();
-    m_languageDialog->move(frameGeometry().center() - m_languageDialog->rect().center());
+    dialog->adjustSize();
+    dialog->move(frameGeometry().center() - dialog->rect().center());
     // Modal, but without a nested event loop: nothing happens after the dialog closes.
-    m_languageDialog->setWindowModality(Qt::ApplicationModal);
-    m_languageDialog->show();
-    m_languageDialog->raise();
-    m_languageDialog->activateWindow();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TFMain::AdvGlowButton1Click() {
+    ShowCentredModal(m_languageDialog);
 }
 
 void TFMain::GServicesClick() {
-    if (!m_servicesDialog)
-        return;
-    m_servicesDialog->adjustSize();
-    m_servicesDialog->move(frameGeometry().center() - m_servicesDialog->rect().center());
-    // Modal without a nested event loop, as the language dialog.
-    m_servicesDialog->setWindowModality(Qt::ApplicationModal);
-    m_servicesDialog->show();
-    m_servicesDialog->raise();
-    m_servicesDialog->activateWindow();
+    ShowCentredModal(m_servicesDialog);
 }
 
 void TFMain::GDownloadClick() {

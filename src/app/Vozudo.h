@@ -103,6 +103,8 @@ private:
     void ListView1KeyUp(int key);
     void ListView1DragDrop(const std::vector<std::string>& paths);
 
+    // Shows `dialog` over the middle of the window, modal to the whole program.
+    void ShowCentredModal(QWidget* dialog);
     // Adds the video files of `folder` and the folders below it to `batch`.
     static void CollectMovieFolder(const std::filesystem::path& folder,
                                    std::vector<std::string>& batch);

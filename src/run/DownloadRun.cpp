@@ -100,21 +100,22 @@ bool DownloadRun::ProcessMovie(int index, RunSession& session) {
         return goOn;
     } catch (const std::exception& error) {
         report.Failed(QString::fromStdString(FailureCauseOf(error)));
-        report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
-                    "not asked (the run ended)");
+        ReportNotAsked(report, "the run ended");
         m_window.SetFoundDetails(index, report.Text());
         throw;
     }
+}
+
+void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why) const {
+    report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
+                "not asked (" + why + ")");
 }
 
 bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& report) {
     const std::filesystem::path moviePath = m_window.MoviePath(index);
     const QString subdbLabel = SettingText(settings::SubDBLabel);
     const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
-    const auto rest = [&](const QString& why) {
-        report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
-                    "not asked (" + why + ")");
-    };
+    const auto rest = [&](const QString& why) { ReportNotAsked(report, why); };
     const auto stopped = [&] {
         if (!StopChecked())
             return false;
@@ -137,7 +138,7 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
             return false;
         }
         if (!hashes.subdbFailure.empty()) {
-            report.Answered("failed: " + QString::fromStdString(hashes.subdbFailure));
+            report.Failed(QString::fromStdString(hashes.subdbFailure));
             return false;
         }
         const SubDBAnswer answer =
@@ -145,7 +146,7 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
         if (answer.outcome == SubDBOutcome::NotFound)
             report.Answered("no subtitle");
         if (answer.outcome == SubDBOutcome::Failed)
-            report.Answered("failed: " + QString::fromStdString(answer.failureCause));
+            report.Failed(QString::fromStdString(answer.failureCause));
         if (answer.outcome != SubDBOutcome::Hit)
             return false;
         SaveSubDBSubtitle(moviePath, answer.subtitle);
@@ -156,14 +157,14 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
     auto askOpenSubtitles = [&](MovieReport::Step step, const QString& code) {
         report.Asking(step, code);
         if (!hashes.openSubtitles) {
-            report.Answered("failed: The movie file could not be read.");
+            report.Failed("The movie file could not be read.");
             return false;
         }
         const AttemptResult result = session.Attempt(moviePath, *hashes.openSubtitles, code);
         if (result.resultCount != 0)
             report.Answered("served");
         else if (!result.failureCause.isEmpty())
-            report.Answered("failed: " + result.failureCause);
+            report.Failed(result.failureCause);
         else
             report.Answered("no subtitle");
         return result.resultCount != 0;
@@ -172,8 +173,7 @@ bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& repo
     const LanguageCode primary = m_window.PrimaryLanguage();
     const bool subdbPrimary = askSubDB(MovieReport::SubDBPrimary, primary);
     if (subdbPrimary && !m_window.AllSubtitles()) {
-        report.Rest(primary.Text(), m_window.SecondaryLanguage().Text(),
-                    "not asked (" + subdbLabel + " had " + primary.Text().toUpper() + ")");
+        rest(subdbLabel + " had " + primary.Text().toUpper());
         return true;
     }
     if (stopped())

@@ -45,6 +45,8 @@ private:
     // tooltip of the movie's Found cell, also when an error ends the run.
     bool ProcessMovie(int index, RunSession& session);
     bool ProcessSteps(int index, RunSession& session, MovieReport& report);
+    // Every step of the movie not reported yet was not asked, for `why`.
+    void ReportNotAsked(MovieReport& report, const QString& why) const;
     bool StopChecked();
 
     RunWindow& m_window;

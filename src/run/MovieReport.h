@@ -18,7 +18,7 @@ public:
     void Asking(Step step, const QString& code);
     // The outcome of the step being asked.
     void Answered(const QString& outcome);
-    // The step being asked failed with an error that ends the run.
+    // The step being asked failed, for `cause`.
     void Failed(const QString& cause);
     // Every step without a line yet gets one with `outcome`, for the code of its language.
     void Rest(const QString& primary, const QString& secondary, const QString& outcome);
