@@ -1,6 +1,7 @@
 #include "SubtitleArchive.h"
 
-#include <algorithm>
+#include "platform/AsciiText.h"
+
 #include <memory>
 #include <zip.h>
 
@@ -13,12 +14,6 @@ struct ArchiveCloser {
 struct MemberCloser {
     void operator()(zip_file_t* member) const { zip_fclose(member); }
 };
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";

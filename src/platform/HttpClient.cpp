@@ -1,9 +1,9 @@
 #include "HttpClient.h"
 
+#include "AsciiText.h"
 #include "HttpError.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <curl/curl.h>
@@ -283,13 +283,6 @@ HeaderList SetHeaders(CURL* handle, const std::vector<HttpHeader>& headers) {
     return list;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 std::string HttpClient::GetText(const std::string& url, const std::string& userAgent) const {
@@ -319,7 +312,7 @@ std::string HttpClient::PostText(const std::string& url, const std::string& body
 
 std::string HttpResponse::Header(std::string_view name) const {
     for (const HttpHeader& header : headers) {
-        if (SameLetters(header.name, name))
+        if (EqualIgnoringAsciiCase(header.name, name))
             return header.value;
     }
     return {};

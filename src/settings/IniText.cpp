@@ -1,7 +1,7 @@
 #include "IniText.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/AsciiText.h"
+
 #include <vector>
 
 namespace lorvent {
@@ -16,13 +16,6 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool SameName(std::string_view left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
 }
 
 // One line of the text, its line end included.
@@ -51,7 +44,8 @@ std::optional<std::string_view> SectionName(std::string_view content) {
 // The value of a "key=value" line when its key is `key`.
 std::optional<std::string_view> ValueOf(std::string_view content, std::string_view key) {
     const size_t equals = content.find('=');
-    if (equals == std::string_view::npos || !SameName(Trimmed(content.substr(0, equals)), key))
+    if (equals == std::string_view::npos ||
+        !EqualIgnoringAsciiCase(Trimmed(content.substr(0, equals)), key))
         return std::nullopt;
     return Trimmed(content.substr(equals + 1));
 }
@@ -72,7 +66,7 @@ Located Locate(std::string_view text, std::string_view section, std::string_view
     for (size_t i = 0; i < found.lines.size(); ++i) {
         const std::string_view content = found.lines[i].content();
         if (const auto name = SectionName(content)) {
-            inSection = !found.section && SameName(*name, section);
+            inSection = !found.section && EqualIgnoringAsciiCase(*name, section);
             if (inSection) {
                 found.section = i;
                 found.lastEntry = i;

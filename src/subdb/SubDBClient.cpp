@@ -1,11 +1,9 @@
 #include "SubDBClient.h"
 
+#include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureCause.h"
 #include "platform/FileNames.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace lorvent {
 
@@ -18,13 +16,9 @@ bool CanBeSubtitle(std::string_view body) {
     if (text == std::string_view::npos)
         return true;
     body.remove_prefix(text);
-    const auto startsWith = [&](std::string_view prefix) {
-        return body.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), body.begin(), [](char p, char b) {
-                   return p == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return !startsWith("<!doctype html") && !startsWith("<html") && !startsWith("<?xml");
+    return !StartsWithIgnoringAsciiCase(body, "<!doctype html") &&
+           !StartsWithIgnoringAsciiCase(body, "<html") &&
+           !StartsWithIgnoringAsciiCase(body, "<?xml");
 }
 
 SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string projectAddress)

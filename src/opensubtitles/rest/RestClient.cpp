@@ -1,5 +1,6 @@
 #include "RestClient.h"
 
+#include "platform/AsciiText.h"
 #include "platform/ProjectIdentity.h"
 
 #include <QByteArray>
@@ -18,17 +19,11 @@ namespace {
 // A request refused as one too many is sent again after its wait, this many times.
 constexpr int RateLimitRetries = 2;
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // One query item as the service wants it: the value in lower case; anything but letters,
 // digits and "-._~" percent-encoded.
 std::string QueryItem(std::string_view key, std::string_view value) {
     const QByteArray encoded =
-        QUrl::toPercentEncoding(QString::fromStdString(LowerCase(std::string(value))));
+        QUrl::toPercentEncoding(QString::fromStdString(AsciiLowerCase(value)));
     return std::string(key) + "=" + encoded.toStdString();
 }
 
@@ -56,7 +51,7 @@ UrlParts SplitUrl(const std::string& url) {
 }
 
 std::string HostName(const std::string& authority) {
-    return LowerCase(authority.substr(0, authority.find(':')));
+    return AsciiLowerCase(authority.substr(0, authority.find(':')));
 }
 
 bool IsHostAndPort(const std::string& authority) {
