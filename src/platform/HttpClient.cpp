@@ -253,11 +253,11 @@ long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits)
     return status;
 }
 
-std::string Perform(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
-    const long status = PerformTransfer(handle, transfer, limits);
-    if (status < 200 || status > 299)
-        throw HttpProtocolError(transfer.statusLine, status);
-    return std::move(transfer.body);
+// The body of an answer whose status is 2xx.
+std::string SucceededBody(HttpResponse answer) {
+    if (answer.status < 200 || answer.status > 299)
+        throw HttpProtocolError(answer.statusLine, answer.status);
+    return std::move(answer.body);
 }
 
 // Sets the headers of a request: the User-Agent through libcurl's own option, the others
@@ -286,28 +286,16 @@ HeaderList SetHeaders(CURL* handle, const std::vector<HttpHeader>& headers) {
 } // namespace
 
 std::string HttpClient::GetText(const std::string& url, const std::string& userAgent) const {
-    Transfer transfer;
-    EasyHandle handle = NewHandle(url, m_limits, transfer);
-    Check(curl_easy_setopt(handle.get(), CURLOPT_USERAGENT, userAgent.c_str()));
-    return Perform(handle.get(), transfer, m_limits);
+    return SucceededBody(Send({"GET", url, {{"User-Agent", userAgent}}, {}}));
 }
 
 std::string HttpClient::Download(const std::string& url) const {
-    Transfer transfer;
-    EasyHandle handle = NewHandle(url, m_limits, transfer);
-    return Perform(handle.get(), transfer, m_limits);
+    return SucceededBody(Send({"GET", url, {}, {}}));
 }
 
 std::string HttpClient::PostText(const std::string& url, const std::string& body,
                                  const std::vector<HttpHeader>& headers) const {
-    Transfer transfer;
-    EasyHandle handle = NewHandle(url, m_limits, transfer);
-    CURL* h = handle.get();
-    const HeaderList list = SetHeaders(h, headers);
-    Check(curl_easy_setopt(h, CURLOPT_POST, 1L));
-    Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
-    Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data()));
-    return Perform(h, transfer, m_limits);
+    return SucceededBody(Send({"POST", url, headers, body}));
 }
 
 std::string HttpResponse::Header(std::string_view name) const {
@@ -325,13 +313,14 @@ HttpResponse HttpClient::Send(const HttpRequest& request) const {
     EasyHandle handle = NewHandle(request.url, m_limits, transfer);
     CURL* h = handle.get();
     const HeaderList list = SetHeaders(h, request.headers);
-    if (!request.body.empty()) {
+    if (!request.body.empty() || request.method == "POST") {
+        Check(curl_easy_setopt(h, CURLOPT_POST, 1L));
         Check(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
                                static_cast<curl_off_t>(request.body.size())));
         Check(curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data()));
     }
     // libcurl sends a GET, or a POST when there is a body, unless told otherwise.
-    if (request.method != (request.body.empty() ? "GET" : "POST"))
+    if (request.method != "GET" && request.method != "POST")
         Check(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str()));
     response.status = PerformTransfer(h, transfer, m_limits);
     response.statusLine = std::move(transfer.statusLine);
