@@ -36,10 +36,11 @@ QJsonValue Member(const QJsonObject& object, std::string_view name) {
     return object.value(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }
 
+// Text that must be there and must not be empty.
 std::string RequiredText(const QJsonObject& object, std::string_view name,
                          std::string_view answer) {
     const QJsonValue value = Member(object, name);
-    if (!value.isString())
+    if (!value.isString() || value.toString().isEmpty())
         Missing(answer, name, "text");
     return value.toString().toStdString();
 }
@@ -99,8 +100,6 @@ LoginAnswer ParseLoginAnswer(std::string_view body) {
     const QJsonObject object = ObjectOf(body, answer);
     LoginAnswer login;
     login.token = RequiredText(object, "token", answer);
-    if (login.token.empty())
-        Missing(answer, "token", "text");
     login.baseUrl = OptionalText(object, "base_url", answer);
     const QJsonValue user = Member(object, "user");
     if (user.isObject() && user.toObject().contains(QLatin1String("allowed_downloads")))
@@ -146,8 +145,6 @@ DownloadAnswer ParseDownloadAnswer(std::string_view body) {
     const QJsonObject object = ObjectOf(body, answer);
     DownloadAnswer download;
     download.link = RequiredText(object, "link", answer);
-    if (download.link.empty())
-        Missing(answer, "link", "text");
     download.fileName = OptionalText(object, "file_name", answer);
     download.quota = QuotaOf(object, answer);
     return download;
