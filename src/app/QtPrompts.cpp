@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace lorvent {
@@ -40,6 +41,13 @@ QStringList QtPrompts::OpenFileNames() {
 
 QString QtPrompts::ExistingFolder(const QString& title, const QString& startFolder) {
     return QFileDialog::getExistingDirectory(m_parent, title, startFolder);
+}
+
+std::optional<QString> QtPrompts::Password(const QString& text) {
+    bool given = false;
+    const QString password =
+        QInputDialog::getText(m_parent, "Lorvent", text, QLineEdit::Password, QString(), &given);
+    return given && !password.isEmpty() ? std::optional(password) : std::nullopt;
 }
 
 void QtPrompts::OpenWithAssociatedProgram(const QUrl& target) {

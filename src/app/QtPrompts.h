@@ -18,6 +18,7 @@ public:
     bool Question(const QString& title, const QString& text, MessageIcon icon) override;
     QStringList OpenFileNames() override;
     QString ExistingFolder(const QString& title, const QString& startFolder) override;
+    std::optional<QString> Password(const QString& text) override;
     void OpenWithAssociatedProgram(const QUrl& target) override;
 
 private:

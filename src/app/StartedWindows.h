@@ -13,8 +13,6 @@ struct ServicesSetup {
     QString iniPath = DefaultServicesIniPath();
     // The system's keyring when null.
     Keyring* keyring = nullptr;
-    // A password dialog when empty.
-    PasswordQuestion askPassword;
 };
 
 // The windows of the program, made and wired in the order of start-up: the main window

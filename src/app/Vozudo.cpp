@@ -7,7 +7,6 @@
 #include "platform/FolderScan.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/ServiceSettings.h"
-#include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
 #include "settings/Services.h"
 #include "uisupport/HandlerGuard.h"
@@ -44,7 +43,7 @@ TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
       m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
-    setWindowTitle("Lorvent " + SettingText(settings::ProgramVersion));
+    setWindowTitle("Lorvent " + SettingText(fixed::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
 
     auto* client = new QWidget(this);
@@ -277,12 +276,6 @@ ServiceChoices TFMain::Services() const {
     return m_servicesDialog ? m_servicesDialog->Choices() : ServiceChoices();
 }
 
-std::optional<QString> TFMain::OpenSubtitlesPassword(const QString& username) {
-    if (!m_servicesDialog)
-        return std::nullopt;
-    return m_servicesDialog->Passwords().PasswordOf(username);
-}
-
 void TFMain::Repaint() {
     repaint();
 }
@@ -379,9 +372,9 @@ void TFMain::GStopClick() {
 }
 
 void TFMain::GAboutClick() {
-    const QStringList lines = {"Download subtitles from:", SettingText(settings::SubDBLabel),
-                               SettingText(settings::OpenSubtitlesLabel), "",
-                               "Author: " + SettingText(settings::AboutAuthor)};
+    const QStringList lines = {"Download subtitles from:", SettingText(fixed::SubDBLabel),
+                               SettingText(fixed::OpenSubtitlesLabel), "",
+                               "Author: " + SettingText(fixed::AboutAuthor)};
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 

@@ -76,7 +76,6 @@ private:
     LanguageCode SecondaryLanguage() const override;
     bool AllSubtitles() const override;
     ServiceChoices Services() const override;
-    std::optional<QString> OpenSubtitlesPassword(const QString& username) override;
     void Repaint() override;
     void ProcessMessages() override;
     Prompts& WindowPrompts() override { return m_prompts; }

@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The desktop finds the entry and the icon that were installed under this name.
-    QApplication::setDesktopFileName(lorvent::SettingText(lorvent::settings::ApplicationId));
+    QApplication::setDesktopFileName(lorvent::SettingText(lorvent::fixed::ApplicationId));
     QApplication::setWindowIcon(lorvent::ApplicationIcon());
     // Read after Qt has taken out the options that are its own.
     const QByteArrayList paths = lorvent::CommandLinePaths(argc, argv);

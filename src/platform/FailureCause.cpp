@@ -33,6 +33,40 @@ std::string TransportCause(const HttpTransportError& error) {
     return "The connection to " + error.Host() + " failed: " + error.what() + ".";
 }
 
+// What a refusal means where its status says more than "no": the refusals of a service
+// that wants an API key, an account and a pace of requests.
+std::string StatusMeaning(long status) {
+    switch (status) {
+    case 401:
+        return "The service refused the API key, the username or the password";
+    case 403:
+        return "The service refused the API key";
+    case 429:
+        return "The service still refused too many requests in a row after waiting";
+    default:
+        return {};
+    }
+}
+
+std::string ExcerptOf(std::string_view text) {
+    return ShowableExcerpt(text, 200);
+}
+
+std::string RefusalCause(const HttpProtocolError& error) {
+    const std::string statusLine = error.what();
+    std::string answered = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
+    if (!error.ServerMessage().empty())
+        answered += (answered.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
+    const std::string meaning =
+        error.Meaning().empty() ? StatusMeaning(error.Status()) : error.Meaning();
+    if (answered.empty())
+        answered = (meaning.empty() ? "with the status " : "status ") +
+                   std::to_string(error.Status());
+    if (meaning.empty())
+        return "The server answered " + answered + ".";
+    return meaning + " (" + answered + ").";
+}
+
 // The length of the valid, printable UTF-8 character at the start of `bytes`; 0 when the
 // first byte is not one.
 std::size_t PrintableCharacterLength(std::string_view bytes) {
@@ -71,22 +105,10 @@ std::size_t PrintableCharacterLength(std::string_view bytes) {
 } // namespace
 
 std::string PlainCause(const HttpError& error) {
-    if (const auto* protocol = dynamic_cast<const HttpProtocolError*>(&error)) {
-        if (std::string_view(protocol->what()).empty())
-            return "The server answered with the status " + std::to_string(protocol->Status()) +
-                   ".";
-        return "The server answered " + ShowableExcerpt(protocol->what(), 200) + ".";
-    }
+    if (const auto* protocol = dynamic_cast<const HttpProtocolError*>(&error))
+        return RefusalCause(*protocol);
     if (const auto* transport = dynamic_cast<const HttpTransportError*>(&error))
         return TransportCause(*transport);
-    return error.what();
-}
-
-std::string FailureCauseOf(const std::exception& error) {
-    if (const auto* failure = dynamic_cast<const ServiceFailure*>(&error))
-        return failure->Cause();
-    if (const auto* http = dynamic_cast<const HttpError*>(&error))
-        return PlainCause(*http);
     return error.what();
 }
 

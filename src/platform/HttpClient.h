@@ -11,10 +11,10 @@
 namespace lorvent {
 
 struct HttpLimits {
-    std::chrono::milliseconds connectTimeout = settings::ConnectTimeout;
-    std::chrono::milliseconds stallTimeout = settings::StallTimeout;
-    std::chrono::milliseconds transferTimeout = settings::TransferTimeout;
-    std::uint64_t maxBodyBytes = settings::MaxDownloadBytes;
+    std::chrono::milliseconds connectTimeout = fixed::ConnectTimeout;
+    std::chrono::milliseconds stallTimeout = fixed::StallTimeout;
+    std::chrono::milliseconds transferTimeout = fixed::TransferTimeout;
+    std::uint64_t maxBodyBytes = fixed::MaxDownloadBytes;
 };
 
 struct HttpHeader {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lorvent {
 
@@ -17,12 +18,21 @@ public:
 // line exactly as received, such as "HTTP/1.1 404 Not Found".
 class HttpProtocolError : public HttpError {
 public:
-    HttpProtocolError(const std::string& statusLine, long status)
-        : HttpError(statusLine), m_status(status) {}
+    // `serverMessage` is what the answer itself says, unchecked; `meaning` what the refusal
+    // means, where the caller knows more than the status tells (such as a used-up download
+    // limit).
+    HttpProtocolError(const std::string& statusLine, long status, std::string serverMessage = {},
+                      std::string meaning = {})
+        : HttpError(statusLine), m_status(status), m_serverMessage(std::move(serverMessage)),
+          m_meaning(std::move(meaning)) {}
     long Status() const { return m_status; }
+    const std::string& ServerMessage() const { return m_serverMessage; }
+    const std::string& Meaning() const { return m_meaning; }
 
 private:
     long m_status;
+    std::string m_serverMessage;
+    std::string m_meaning;
 };
 
 // Why no complete answer arrived.

@@ -10,7 +10,7 @@
 // limits; the project's web address and application id come from ProjectIdentity.h.
 // Clients and the window take these as constructor defaults; tests pass their own values
 // (loopback endpoints, short time-outs) instead.
-namespace lorvent::settings {
+namespace lorvent::fixed {
 
 inline constexpr std::string_view SubDBEndpoint = "http://api.thesubdb.com";
 // The SubDB user agent: this, the project's web address and ")". The service asks every
@@ -62,4 +62,4 @@ inline constexpr std::uint64_t MaxSubtitleFileBytes = 64ull * 1024 * 1024;
 // results up to this bound are installed; the run still counts every result listed.
 inline constexpr int MaxInstalledResults = 500;
 
-} // namespace lorvent::settings
+} // namespace lorvent::fixed

@@ -2,15 +2,13 @@
 
 #include "MovieHashes.h"
 #include "MovieReport.h"
-#include "OpenSubtitlesSession.h"
-#include "RestSession.h"
 #include "RunWindow.h"
-#include "platform/FailureCause.h"
-#include "platform/ServiceSettings.h"
+#include "sources/SearchAndDownload.h"
+#include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
-#include <memory>
+#include <stdexcept>
 
 namespace lorvent {
 namespace {
@@ -29,6 +27,16 @@ private:
     bool& m_running;
 };
 
+QString LabelOf(const SubtitleSource& source) {
+    return SettingText(source.Label());
+}
+
+// The error that ends a run for a failure of `source`: its headline and its cause, as the
+// standard error box shows them.
+[[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
+    throw std::runtime_error(FailureMessage(source.Label(), failure));
+}
+
 } // namespace
 
 QString LabelledFoundText(const QString& code, const QString& label) {
@@ -43,21 +51,15 @@ void DownloadRun::Execute() {
         return;
     RunningMark running(m_running);
 
-    m_choices = m_window.Services();
-    std::unique_ptr<RunSession> chosen;
-    if (m_choices.protocol == OpenSubtitlesProtocol::Rest)
-        chosen = std::make_unique<RestSession>(m_services.restHttp, m_services.rest, m_choices,
-                                               m_window);
-    else
-        chosen = std::make_unique<OpenSubtitlesSession>(m_services.openSubtitles, m_window);
-    RunSession& session = *chosen;
-    if (!session.Start())
+    PromptNotices notices(m_window.WindowPrompts());
+    m_sources = SourcesOfRun(m_services, m_window.Services(), notices);
+    if (!StartSources())
         return;
     if (!m_window.PrimaryLanguage().HasValidLength() ||
         !m_window.SecondaryLanguage().HasValidLength()) {
         m_window.WindowPrompts().Message(
             "Language code", "Language codes must be 3 characters long!", MessageIcon::Error);
-        session.End();
+        EndSources();
         return;
     }
     m_window.SetProgressMaximum(m_window.MovieCount());
@@ -65,41 +67,55 @@ void DownloadRun::Execute() {
     m_window.SetStopRequested(false);
     m_window.SetStopEnabled(true);
     try {
-        RunItems(session);
+        RunItems();
     } catch (...) {
         // No run is going once an error has ended this one: Stop has nothing to stop.
         m_window.SetStopEnabled(false);
         throw;
     }
     m_window.SetStopEnabled(false);
-    session.End();
+    EndSources();
 }
 
-void DownloadRun::RunItems(RunSession& session) {
+bool DownloadRun::StartSources() {
+    const SourceLanguage languages[] = {m_window.PrimaryLanguage().ForSources(),
+                                        m_window.SecondaryLanguage().ForSources()};
+    for (RunSource& slot : m_sources) {
+        try {
+            if (!slot.source->Start(languages))
+                return false;
+        } catch (const SourceFailure& failure) {
+            EndTheRun(*slot.source, failure);
+        }
+    }
+    return true;
+}
+
+void DownloadRun::EndSources() {
+    for (RunSource& slot : m_sources)
+        slot.source->End();
+}
+
+void DownloadRun::RunItems() {
     // The list may grow or shrink whenever messages are let through: count it every time.
     for (int index = 0; index < m_window.MovieCount(); ++index) {
-        if (!ProcessMovie(index, session))
+        if (!ProcessMovie(index))
             return;
     }
 }
 
-bool DownloadRun::StopChecked() {
-    if (!m_window.IsStopRequested())
-        return false;
-    m_window.SetStopEnabled(false);
-    return true;
-}
-
-bool DownloadRun::ProcessMovie(int index, RunSession& session) {
-    MovieReport report(SettingText(settings::SubDBLabel),
-                       SettingText(settings::OpenSubtitlesLabel));
+bool DownloadRun::ProcessMovie(int index) {
+    QStringList labels;
+    for (const RunSource& slot : m_sources)
+        labels << LabelOf(*slot.source);
+    MovieReport report(labels);
     try {
-        const bool goOn = ProcessSteps(index, session, report);
+        const bool goOn = ProcessSteps(index, report);
         if (!report.IsEmpty())
             m_window.SetFoundDetails(index, report.Text());
         return goOn;
     } catch (const std::exception& error) {
-        report.Failed(QString::fromStdString(FailureCauseOf(error)));
+        report.Failed(QString::fromUtf8(error.what()));
         ReportNotAsked(report, "the run ended");
         m_window.SetFoundDetails(index, report.Text());
         throw;
@@ -107,110 +123,141 @@ bool DownloadRun::ProcessMovie(int index, RunSession& session) {
 }
 
 void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why) const {
-    report.Rest(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
-                "not asked (" + why + ")");
+    report.RemainingSteps(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
+                          "not asked (" + why + ")");
 }
 
-bool DownloadRun::ProcessSteps(int index, RunSession& session, MovieReport& report) {
-    const std::filesystem::path moviePath = m_window.MoviePath(index);
-    const QString subdbLabel = SettingText(settings::SubDBLabel);
-    const QString openSubtitlesLabel = SettingText(settings::OpenSubtitlesLabel);
-    const auto rest = [&](const QString& why) { ReportNotAsked(report, why); };
-    const auto stopped = [&] {
-        if (!StopChecked())
-            return false;
-        rest("the run was stopped");
-        return true;
-    };
+bool DownloadRun::StopChecked(MovieReport& report) {
+    if (!m_window.IsStopRequested())
+        return false;
+    m_window.SetStopEnabled(false);
+    ReportNotAsked(report, "the run was stopped");
+    return true;
+}
 
-    if (stopped())
+LanguageCode DownloadRun::Language(LanguageRole role) const {
+    return role == LanguageRole::Primary ? m_window.PrimaryLanguage()
+                                         : m_window.SecondaryLanguage();
+}
+
+bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
+    if (StopChecked(report))
         return false;
     // The file is read once for all requests of the movie.
-    const MovieHashes hashes = HashMovie(moviePath);
+    const MovieKeys movie = HashMovie(m_window.MoviePath(index));
+    switch (AskForPrimary(index, movie, report)) {
+    case MovieState::Settled:
+        return true;
+    case MovieState::Stopped:
+        return false;
+    case MovieState::GoOn:
+        break;
+    }
+    switch (AskForSecondary(index, movie, report)) {
+    case MovieState::Settled:
+        return true;
+    case MovieState::Stopped:
+        return false;
+    case MovieState::GoOn:
+        break;
+    }
+    FinishMovie(index);
+    return true;
+}
 
-    // A SubDB request that failed counts as "not served", like a not-found answer; only a
-    // hit is ever stored.
-    auto askSubDB = [&](MovieReport::Step step, const LanguageCode& language) {
-        const QString& code = language.Text();
-        report.Asking(step, code);
-        if (!m_choices.askSubDB) {
-            report.Answered("not asked (switched off in Services)");
-            return false;
+DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& movie,
+                                                   MovieReport& report) {
+    bool served = false;
+    for (std::size_t source = 0; source < m_sources.size(); ++source) {
+        if (source > 0 && StopChecked(report))
+            return MovieState::Stopped;
+        if (!Ask(index, source, LanguageRole::Primary, movie, report))
+            continue;
+        served = true;
+        // "Get all subtitles" asks the later sources for the primary language too.
+        if (source + 1 < m_sources.size() && !m_window.AllSubtitles()) {
+            ReportNotAsked(report, LabelOf(*m_sources[source].source) + " had " +
+                                       m_window.PrimaryLanguage().Text().toUpper());
+            return MovieState::Settled;
         }
-        if (!hashes.subdbFailure.empty()) {
-            report.Failed(QString::fromStdString(hashes.subdbFailure));
-            return false;
-        }
-        const SubDBAnswer answer =
-            m_services.subdb.SubDBDownload(hashes.subdb, language.SubDBCode().toStdString());
-        if (answer.outcome == SubDBOutcome::NotFound)
-            report.Answered("no subtitle");
-        if (answer.outcome == SubDBOutcome::Failed)
-            report.Failed(QString::fromStdString(answer.failureCause));
-        if (answer.outcome != SubDBOutcome::Hit)
-            return false;
-        SaveSubDBSubtitle(moviePath, answer.subtitle);
-        report.Answered("served");
-        m_window.SetFound(index, LabelledFoundText(code, subdbLabel), FoundImage::Found);
-        return true;
-    };
-    auto askOpenSubtitles = [&](MovieReport::Step step, const QString& code) {
-        report.Asking(step, code);
-        if (!hashes.openSubtitles) {
-            report.Failed("The movie file could not be read.");
-            return false;
-        }
-        const AttemptResult result = session.Attempt(moviePath, *hashes.openSubtitles, code);
-        if (result.resultCount != 0)
-            report.Answered("served");
-        else if (!result.failureCause.isEmpty())
-            report.Failed(result.failureCause);
-        else
-            report.Answered("no subtitle");
-        return result.resultCount != 0;
-    };
+    }
+    if (StopChecked(report))
+        return MovieState::Stopped;
+    if (!served)
+        return MovieState::GoOn;
+    ReportNotAsked(report, m_window.PrimaryLanguage().Text().toUpper() + " was served");
+    return MovieState::Settled;
+}
 
-    const LanguageCode primary = m_window.PrimaryLanguage();
-    const bool subdbPrimary = askSubDB(MovieReport::SubDBPrimary, primary);
-    if (subdbPrimary && !m_window.AllSubtitles()) {
-        rest(subdbLabel + " had " + primary.Text().toUpper());
-        return true;
-    }
-    if (stopped())
-        return false;
-    bool openSubtitlesPrimary = false;
-    {
-        const QString code = m_window.PrimaryLanguage().Text();
-        if (askOpenSubtitles(MovieReport::OpenSubtitlesPrimary, code)) {
-            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel),
-                              FoundImage::Found);
-            openSubtitlesPrimary = true;
+DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys& movie,
+                                                     MovieReport& report) {
+    for (std::size_t source = 0; source < m_sources.size(); ++source) {
+        // The stop check after the primary language stands before the first source.
+        if (source > 0 && StopChecked(report))
+            return MovieState::Stopped;
+        const bool served = Ask(index, source, LanguageRole::Secondary, movie, report);
+        const bool last = source + 1 == m_sources.size();
+        if (served && !last) {
+            ReportNotAsked(report, LabelOf(*m_sources[source].source) + " had " +
+                                       m_window.SecondaryLanguage().Text().toUpper());
+            return MovieState::Settled;
         }
-    }
-    if (stopped())
-        return false;
-    if (subdbPrimary || openSubtitlesPrimary) {
-        rest(m_window.PrimaryLanguage().Text().toUpper() + " was served");
-        return true;
-    }
-    const LanguageCode secondary = m_window.SecondaryLanguage();
-    if (askSubDB(MovieReport::SubDBSecondary, secondary)) {
-        rest(subdbLabel + " had " + secondary.Text().toUpper());
-        return true;
-    }
-    if (stopped())
-        return false;
-    {
-        const QString code = m_window.SecondaryLanguage().Text();
-        if (askOpenSubtitles(MovieReport::OpenSubtitlesSecondary, code))
-            m_window.SetFound(index, LabelledFoundText(code, openSubtitlesLabel.toLower()),
-                              FoundImage::Found);
-        else
+        if (!served && last)
             m_window.SetFound(index, NothingFound, FoundImage::NotFound);
     }
+    return MovieState::GoOn;
+}
+
+void DownloadRun::FinishMovie(int index) {
     m_window.SetProgressPosition(index + 1);
     m_window.SelectMovie(index);
     m_window.ProcessMessages();
+}
+
+bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const MovieKeys& movie,
+                      MovieReport& report) {
+    RunSource& slot = m_sources[source];
+    // The edit is read afresh at every use: the user may change it between movies.
+    const LanguageCode language = Language(role);
+    report.Asking(role, source, language.Text());
+    if (slot.switchedOff) {
+        report.Answered("not asked (" + *slot.switchedOff + ")");
+        return false;
+    }
+    if (slot.stopped) {
+        report.Failed(*slot.stopped);
+        return false;
+    }
+    if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
+        report.Failed(QString::fromStdString(*lacking));
+        return false;
+    }
+    DownloadResult result;
+    try {
+        result = SearchAndDownload(*slot.source, movie, language.ForSources(),
+                                   m_window.AllSubtitles(), [this] { m_window.Repaint(); });
+    } catch (const SourceFailure& failure) {
+        const QString cause = QString::fromStdString(failure.Cause());
+        report.Failed(cause);
+        if (failure.Reach() == FailureReach::Run)
+            EndTheRun(*slot.source, failure);
+        if (failure.Reach() == FailureReach::Source)
+            slot.stopped = cause;
+        return false;
+    }
+    if (result.sourceStopped)
+        slot.stopped = QString::fromStdString(result.sourceStopped->Cause());
+    if (!result.served) {
+        if (slot.stopped)
+            report.Failed(*slot.stopped);
+        else
+            report.Answered("no subtitle");
+        return false;
+    }
+    report.Answered("served");
+    m_window.SetFound(
+        index, LabelledFoundText(language.Text(), QString::fromStdString(slot.source->FoundLabel(role))),
+        FoundImage::Found);
     return true;
 }
 

@@ -1,35 +1,27 @@
 #pragma once
 
-#include "ServiceChoices.h"
-#include "opensubtitles/Opensubtitlesapi.h"
-#include "opensubtitles/rest/RestClient.h"
-#include "subdb/SubDBClient.h"
+#include "RunSources.h"
+#include "uisupport/LanguageCode.h"
 
 #include <QString>
+#include <vector>
 
 namespace lorvent {
 
 class MovieReport;
-class RunSession;
 class RunWindow;
+struct MovieKeys;
 
-// The services a run asks, reached through their endpoints: OpenSubtitles through its
-// XML-RPC or its REST API, as the user chooses.
-struct DownloadServices {
-    SubDBClient subdb = SubDBClient();
-    OpenSubtitlesApi openSubtitles = OpenSubtitlesApi();
-    HttpClient restHttp = HttpClient();
-    RestClientSettings rest = RestClientSettings();
-};
-
-// One click on "Download Subtitles": walks the movie list from the top and, for each
-// movie, asks SubDB and then OpenSubtitles for the primary language, and both again for
-// the secondary language only when neither served the primary one. Subtitles are written
-// beside the movies; the Found column tells what came from where.
+// One click on "Download Subtitles": walks the movie list from the top and, for each movie,
+// asks every source in its order for the primary language, and all of them again for the
+// secondary language only when none served the primary one. Subtitles are written beside
+// the movies; the Found column tells what came from where, and the tooltip of each Found
+// cell what each source said.
 //
 // Everything happens on the caller's thread. Window messages are let through only after a
-// movie that went through every step, which is also when a click on Stop is noticed.
-// Errors are not caught: they end the run where they happen, and Stop is disabled.
+// movie that went through every step, which is also when a click on Stop is noticed. A
+// failure that reaches the whole run ends it where it happens, told with the service's
+// headline and its cause; Stop is then disabled.
 class DownloadRun {
 public:
     DownloadRun(RunWindow& window, DownloadServices services);
@@ -40,18 +32,33 @@ public:
     bool IsRunning() const { return m_running; }
 
 private:
-    void RunItems(RunSession& session);
-    // Returns false when the user has asked to stop. Tells what each service said in the
+    // Where a movie is after the steps for one language.
+    enum class MovieState { Settled, Stopped, GoOn };
+
+    bool StartSources();
+    void EndSources();
+    void RunItems();
+    // Returns false when the user has asked to stop. Tells what each source said in the
     // tooltip of the movie's Found cell, also when an error ends the run.
-    bool ProcessMovie(int index, RunSession& session);
-    bool ProcessSteps(int index, RunSession& session, MovieReport& report);
+    bool ProcessMovie(int index);
+    bool ProcessSteps(int index, MovieReport& report);
+    MovieState AskForPrimary(int index, const MovieKeys& movie, MovieReport& report);
+    MovieState AskForSecondary(int index, const MovieKeys& movie, MovieReport& report);
+    // The bar, the selection and the window messages after a movie that went through every
+    // step.
+    void FinishMovie(int index);
+    // Asks source `source` for the movie in the language of `role`; true when it served it.
+    bool Ask(int index, std::size_t source, LanguageRole role, const MovieKeys& movie,
+             MovieReport& report);
+    LanguageCode Language(LanguageRole role) const;
     // Every step of the movie not reported yet was not asked, for `why`.
     void ReportNotAsked(MovieReport& report, const QString& why) const;
-    bool StopChecked();
+    // True, with the remaining steps reported, when the user has confirmed Stop.
+    bool StopChecked(MovieReport& report);
 
     RunWindow& m_window;
     DownloadServices m_services;
-    ServiceChoices m_choices; // of the current run
+    std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
 };
 

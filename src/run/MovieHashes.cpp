@@ -1,5 +1,6 @@
 #include "MovieHashes.h"
 
+#include "opensubtitles/OpenSubtitlesHash.h"
 #include "platform/MovieWindows.h"
 #include "subdb/SubDBHash.h"
 
@@ -7,15 +8,15 @@
 
 namespace lorvent {
 
-MovieHashes HashMovie(const std::filesystem::path& moviePath) {
+MovieKeys HashMovie(const std::filesystem::path& moviePath) {
     const MovieWindows windows(moviePath);
-    MovieHashes hashes{{}, {}, OpenSubtitlesHash(windows)};
+    MovieKeys keys{moviePath, {}, {}, OpenSubtitlesHash(windows)};
     try {
-        hashes.subdb = SubDBHash(windows);
+        keys.subdbHash = subdb::SubDBHash(windows);
     } catch (const std::exception& error) {
-        hashes.subdbFailure = error.what();
+        keys.subdbHashFailure = error.what();
     }
-    return hashes;
+    return keys;
 }
 
 } // namespace lorvent

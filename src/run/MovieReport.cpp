@@ -1,42 +1,43 @@
 #include "MovieReport.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace lorvent {
 
-MovieReport::MovieReport(QString subdbLabel, QString openSubtitlesLabel)
-    : m_subdbLabel(std::move(subdbLabel)), m_openSubtitlesLabel(std::move(openSubtitlesLabel)) {}
+MovieReport::MovieReport(QStringList labels)
+    : m_labels(std::move(labels)), m_lines(2 * static_cast<std::size_t>(m_labels.size())) {}
 
-QString MovieReport::Label(Step step) const {
-    return step == SubDBPrimary || step == SubDBSecondary ? m_subdbLabel : m_openSubtitlesLabel;
+std::size_t MovieReport::Line(LanguageRole role, std::size_t source) const {
+    const std::size_t sources = static_cast<std::size_t>(m_labels.size());
+    return (role == LanguageRole::Primary ? 0 : sources) + source;
 }
 
-void MovieReport::Asking(Step step, const QString& code) {
-    m_asking = step;
-    m_lines[static_cast<std::size_t>(step)] = Label(step) + " " + code.toUpper() + ": ";
+void MovieReport::Asking(LanguageRole role, std::size_t source, const QString& code) {
+    m_asking = Line(role, source);
+    m_lines[*m_asking] = m_labels[static_cast<qsizetype>(source)] + " " + code.toUpper() + ": ";
 }
 
 void MovieReport::Answered(const QString& outcome) {
-    if (m_asking < 0)
+    if (!m_asking)
         return;
-    m_lines[static_cast<std::size_t>(m_asking)] += outcome;
-    m_asking = -1;
+    m_lines[*m_asking] += outcome;
+    m_asking.reset();
 }
 
 void MovieReport::Failed(const QString& cause) {
     Answered("failed: " + cause);
 }
 
-void MovieReport::Rest(const QString& primary, const QString& secondary, const QString& outcome) {
-    for (const Step step :
-         {SubDBPrimary, OpenSubtitlesPrimary, SubDBSecondary, OpenSubtitlesSecondary}) {
-        QString& line = m_lines[static_cast<std::size_t>(step)];
-        if (!line.isEmpty())
-            continue;
-        const QString& code =
-            step == SubDBPrimary || step == OpenSubtitlesPrimary ? primary : secondary;
-        line = Label(step) + " " + code.toUpper() + ": " + outcome;
+void MovieReport::RemainingSteps(const QString& primary, const QString& secondary,
+                                 const QString& outcome) {
+    for (std::size_t source = 0; source < static_cast<std::size_t>(m_labels.size()); ++source) {
+        for (const LanguageRole role : {LanguageRole::Primary, LanguageRole::Secondary}) {
+            QString& line = m_lines[Line(role, source)];
+            if (line.isEmpty())
+                line = m_labels[static_cast<qsizetype>(source)] + " " +
+                       (role == LanguageRole::Primary ? primary : secondary).toUpper() + ": " +
+                       outcome;
+        }
     }
 }
 

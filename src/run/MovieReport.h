@@ -1,38 +1,41 @@
 #pragma once
 
+#include "sources/SubtitleSource.h"
+
 #include <QString>
-#include <array>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace lorvent {
 
-// What became of each service and language asked for one movie in a run, for the tooltip
-// of the movie's Found cell: one line per step, in the run's order, such as
+// What became of each source and language asked for one movie in a run, for the tooltip of
+// the movie's Found cell: one line per source and language, in the run's order (every source
+// for the primary language, then every source for the secondary one), such as
 // "SubDB HRV: no subtitle" or "OpenSubtitles ENG: failed: Could not resolve host: ...".
 class MovieReport {
 public:
-    enum Step { SubDBPrimary, OpenSubtitlesPrimary, SubDBSecondary, OpenSubtitlesSecondary };
+    // The labels of the run's sources, in their order.
+    explicit MovieReport(QStringList labels);
 
-    MovieReport(QString subdbLabel, QString openSubtitlesLabel);
-
-    // The step is being asked with `code`; an error that leaves it is its failure.
-    void Asking(Step step, const QString& code);
+    // Source `source` is being asked for `code`; an error that leaves it is its failure.
+    void Asking(LanguageRole role, std::size_t source, const QString& code);
     // The outcome of the step being asked.
     void Answered(const QString& outcome);
     // The step being asked failed, for `cause`.
     void Failed(const QString& cause);
     // Every step without a line yet gets one with `outcome`, for the code of its language.
-    void Rest(const QString& primary, const QString& secondary, const QString& outcome);
+    void RemainingSteps(const QString& primary, const QString& secondary, const QString& outcome);
 
     bool IsEmpty() const;
     QString Text() const;
 
 private:
-    QString Label(Step step) const;
+    std::size_t Line(LanguageRole role, std::size_t source) const;
 
-    QString m_subdbLabel;
-    QString m_openSubtitlesLabel;
-    std::array<QString, 4> m_lines;
-    int m_asking = -1;
+    QStringList m_labels;
+    std::vector<QString> m_lines;
+    std::optional<std::size_t> m_asking;
 };
 
 } // namespace lorvent

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "ServiceChoices.h"
 #include "uisupport/LanguageCode.h"
+#include "uisupport/ServiceChoices.h"
 
 #include <QString>
 #include <filesystem>
-#include <optional>
 
 namespace lorvent {
 
@@ -43,8 +42,6 @@ public:
     virtual bool AllSubtitles() const = 0;
     // How the services are asked; read once at the start of a run.
     virtual ServiceChoices Services() const = 0;
-    // The OpenSubtitles password of `username`; empty when the user gives none.
-    virtual std::optional<QString> OpenSubtitlesPassword(const QString& username) = 0;
 
     // Paints what is waiting to be painted; handles no input.
     virtual void Repaint() = 0;

@@ -1,5 +1,9 @@
 #include "AccountPasswords.h"
 
+#include "platform/ServiceSettings.h"
+#include "uisupport/Prompts.h"
+#include "uisupport/SettingText.h"
+
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -40,12 +44,13 @@ void SystemKeyring::WritePassword(const QString& account, const QString& passwor
         throw KeyringError(job.errorString().toStdString());
 }
 
-AccountPasswords::AccountPasswords(Keyring& keyring, PasswordQuestion ask)
-    : m_keyring(keyring), m_ask(std::move(ask)) {}
+AccountPasswords::AccountPasswords(Keyring& keyring, Prompts& prompts)
+    : m_keyring(keyring), m_prompts(prompts) {}
 
-std::optional<QString> AccountPasswords::PasswordOf(const QString& username) {
+std::optional<std::string> AccountPasswords::PasswordOf(const std::string& account) {
+    const QString username = QString::fromStdString(account);
     if (const auto kept = m_session.find(username); kept != m_session.end())
-        return kept->second;
+        return kept->second.toStdString();
     std::optional<QString> password;
     try {
         password = m_keyring.ReadPassword(username);
@@ -53,10 +58,12 @@ std::optional<QString> AccountPasswords::PasswordOf(const QString& username) {
         // No keyring here: the user is asked instead, once per session.
     }
     if (!password)
-        password = m_ask(username);
-    if (password)
-        m_session[username] = *password;
-    return password;
+        password = m_prompts.Password("The " + SettingText(fixed::OpenSubtitlesLabel) +
+                                      " password of " + username + ":");
+    if (!password)
+        return std::nullopt;
+    m_session[username] = *password;
+    return password->toStdString();
 }
 
 bool AccountPasswords::Store(const QString& username, const QString& password) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "sources/PasswordProvider.h"
+
 #include <QString>
-#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 
 namespace lorvent {
+
+class Prompts;
 
 // No keyring could be reached, or it refused the request; the message says why.
 class KeyringError : public std::runtime_error {
@@ -32,24 +35,21 @@ public:
     void WritePassword(const QString& account, const QString& password) override;
 };
 
-// Asks the user for the password of `username`; empty when the user gives none.
-using PasswordQuestion = std::function<std::optional<QString>(const QString& username)>;
-
 // The OpenSubtitles passwords of this session of the program. A password comes from
 // memory, else from the keyring, else from the user, who is asked once: where no keyring
 // runs, what the user gives lives in memory until the program ends.
-class AccountPasswords {
+class AccountPasswords : public PasswordProvider {
 public:
-    AccountPasswords(Keyring& keyring, PasswordQuestion ask);
+    AccountPasswords(Keyring& keyring, Prompts& prompts);
 
-    std::optional<QString> PasswordOf(const QString& username);
+    std::optional<std::string> PasswordOf(const std::string& username) override;
     // Keeps a password the user entered: in the keyring when one can be reached (returns
     // true), else in memory for this session only (returns false).
     bool Store(const QString& username, const QString& password);
 
 private:
     Keyring& m_keyring;
-    PasswordQuestion m_ask;
+    Prompts& m_prompts;
     std::map<QString, QString> m_session;
 };
 

@@ -152,7 +152,7 @@ void TFLanguages::WriteIni() const {
 }
 
 void TFLanguages::AdvGlowButton1Click() {
-    m_prompts.OpenWithAssociatedProgram(QUrl(SettingText(settings::LanguageReferencePage)));
+    m_prompts.OpenWithAssociatedProgram(QUrl(SettingText(fixed::LanguageReferencePage)));
 }
 
 void TFLanguages::AdvGlowButton3Click() {

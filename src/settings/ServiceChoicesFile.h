@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/ServiceChoices.h"
+#include "uisupport/ServiceChoices.h"
 
 #include <QString>
 

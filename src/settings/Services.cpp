@@ -3,7 +3,8 @@
 #include "AccountPasswords.h"
 #include "ServiceChoicesFile.h"
 #include "platform/ServiceSettings.h"
-#include "run/RunSession.h"
+#include "opensubtitles/rest/RestSource.h"
+#include "uisupport/PromptNotices.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -27,14 +28,26 @@ QLineEdit* MakeEdit(QWidget* parent, const char* objectName) {
     return edit;
 }
 
-QString LoginRefused(const QString& cause) {
-    return LogInFailedHeadline() + "\n" + cause;
-}
+// The password Check logs in with: the one typed into the dialog, else the one the run
+// would use.
+class TypedOrKeptPassword : public PasswordProvider {
+public:
+    TypedOrKeptPassword(QString typed, PasswordProvider& kept)
+        : m_typed(std::move(typed)), m_kept(kept) {}
+    std::optional<std::string> PasswordOf(const std::string& username) override {
+        return m_typed.isEmpty() ? m_kept.PasswordOf(username)
+                                 : std::optional(m_typed.toStdString());
+    }
+
+private:
+    QString m_typed;
+    PasswordProvider& m_kept;
+};
 
 } // namespace
 
 TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
-                       HttpClient http, RestClientSettings rest, QWidget* parent)
+                       HttpClient http, rest::RestClientSettings rest, QWidget* parent)
     : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_passwords(passwords),
       m_http(std::move(http)), m_rest(std::move(rest)), m_saved(ReadServiceChoices(iniPath)) {
     setObjectName("FServices");
@@ -42,8 +55,10 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
 
     m_protocol = new QComboBox(this);
     m_protocol->setObjectName("CProtocol");
-    m_protocol->addItem("XML-RPC (opensubtitles.org)");
-    m_protocol->addItem("REST (opensubtitles.com)");
+    m_protocol->addItem("XML-RPC (opensubtitles.org)",
+                        QVariant::fromValue(OpenSubtitlesProtocol::XmlRpc));
+    m_protocol->addItem("REST (opensubtitles.com)",
+                        QVariant::fromValue(OpenSubtitlesProtocol::Rest));
     m_apiKey = MakeEdit(this, "EApiKey");
     m_username = MakeEdit(this, "EUsername");
     m_username->setPlaceholderText("none: the API key alone");
@@ -80,7 +95,7 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
 
 void TFServices::showEvent(QShowEvent* event) {
     // What was typed and not saved is gone when the dialog opens again.
-    m_protocol->setCurrentIndex(m_saved.protocol == OpenSubtitlesProtocol::Rest ? 1 : 0);
+    m_protocol->setCurrentIndex(m_protocol->findData(QVariant::fromValue(m_saved.protocol)));
     m_apiKey->setText(m_saved.apiKey);
     m_username->setText(m_saved.username);
     m_password->clear();
@@ -91,8 +106,7 @@ void TFServices::showEvent(QShowEvent* event) {
 
 ServiceChoices TFServices::Entered() const {
     ServiceChoices choices;
-    choices.protocol = m_protocol->currentIndex() == 1 ? OpenSubtitlesProtocol::Rest
-                                                       : OpenSubtitlesProtocol::XmlRpc;
+    choices.protocol = m_protocol->currentData().value<OpenSubtitlesProtocol>();
     choices.apiKey = m_apiKey->text().trimmed();
     choices.username = m_username->text().trimmed();
     choices.askSubDB = m_askSubDB->isChecked();
@@ -103,38 +117,37 @@ void TFServices::GCheckClick() {
     const ServiceChoices entered = Entered();
     if (entered.apiKey.isEmpty() || entered.username.isEmpty()) {
         m_prompts.PlainMessage("Enter the API key and the username of your " +
-                                   SettingText(settings::OpenSubtitlesLabel) +
+                                   SettingText(fixed::OpenSubtitlesLabel) +
                                    " account to check it.",
                                MessageIcon::Information);
         return;
     }
-    std::optional<QString> password = m_password->text();
-    if (password->isEmpty())
-        password = m_passwords.PasswordOf(entered.username);
-    if (!password)
-        return;
-    RestClientSettings rest = m_rest;
-    rest.apiKey = entered.apiKey.toStdString();
-    OpenSubtitlesRestClient client(m_http, rest);
+    TypedOrKeptPassword password(m_password->text(), m_passwords);
+    PromptNotices notices(m_prompts);
+    rest::RestClientSettings restSettings = m_rest;
+    restSettings.apiKey = entered.apiKey.toStdString();
+    // The run's own login, with what the dialog holds.
+    rest::RestSource source(m_http, restSettings, entered.username.toStdString(), &password, notices);
     try {
-        client.Login(entered.username.toStdString(), password->toStdString());
-        const AccountInfo account = client.UserInfo();
-        client.Logout();
-        m_prompts.PlainMessage(
-            SettingText(settings::OpenSubtitlesLabel) + " accepts the account " + entered.username +
-                ".\nDownloads left: " + QString::number(account.remainingDownloads) + " of " +
-                QString::number(account.allowedDownloads) + ".",
-            MessageIcon::Information);
-    } catch (const std::exception& error) {
-        client.Logout();
-        m_prompts.PlainMessage(LoginRefused(QString::fromUtf8(error.what())), MessageIcon::None);
+        if (!source.Start({}))
+            return;
+        const DownloadQuota quota = source.AccountQuota();
+        source.End();
+        m_prompts.PlainMessage(SettingText(fixed::OpenSubtitlesLabel) + " accepts the account " +
+                                   entered.username +
+                                   ".\nDownloads left: " + QString::number(quota.remaining) +
+                                   " of " + QString::number(quota.allowed) + ".",
+                               MessageIcon::Information);
+    } catch (const SourceFailure& failure) {
+        source.End();
+        m_prompts.StandardError(QString::fromStdString(FailureMessage(source.Label(), failure)));
     }
 }
 
 void TFServices::GSaveClick() {
     const ServiceChoices entered = Entered();
     if (entered.protocol == OpenSubtitlesProtocol::Rest && entered.apiKey.isEmpty()) {
-        m_prompts.PlainMessage(SettingText(settings::OpenSubtitlesLabel) +
+        m_prompts.PlainMessage(SettingText(fixed::OpenSubtitlesLabel) +
                                    " over REST needs your API key.",
                                MessageIcon::Warning);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "opensubtitles/rest/RestClient.h"
-#include "run/ServiceChoices.h"
+#include "uisupport/ServiceChoices.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ public:
     // Reads the saved choices from `iniPath`; `http` and `rest` are how Check reaches the
     // REST service.
     TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
-               HttpClient http = HttpClient(), RestClientSettings rest = {},
+               HttpClient http = HttpClient(), rest::RestClientSettings rest = {},
                QWidget* parent = nullptr);
 
     // The saved choices, which runs use.
@@ -50,7 +50,7 @@ private:
     Prompts& m_prompts;
     AccountPasswords& m_passwords;
     HttpClient m_http;
-    RestClientSettings m_rest;
+    rest::RestClientSettings m_rest;
     ServiceChoices m_saved;
 
     QComboBox* m_protocol = nullptr;

@@ -1,11 +1,9 @@
 #include "SubDBClient.h"
 
 #include "platform/AsciiText.h"
-#include "platform/AtomicFile.h"
 #include "platform/FailureCause.h"
-#include "platform/FileNames.h"
 
-namespace lorvent {
+namespace lorvent::subdb {
 
 bool CanBeSubtitle(std::string_view body) {
     if (body.empty())
@@ -25,7 +23,7 @@ SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string proj
     : m_http(http), m_endpoint(std::move(endpoint)), m_projectAddress(std::move(projectAddress)) {}
 
 std::string SubDBClient::UserAgent() const {
-    return std::string(settings::SubDBUserAgentStart) + m_projectAddress + ")";
+    return std::string(fixed::SubDBUserAgentStart) + m_projectAddress + ")";
 }
 
 SubDBAnswer SubDBClient::SubDBDownload(std::string_view movieHash,
@@ -51,12 +49,4 @@ SubDBAnswer SubDBClient::SubDBDownload(std::string_view movieHash,
     }
 }
 
-std::filesystem::path SubDBSubtitlePath(const std::filesystem::path& moviePath) {
-    return WithExtension(moviePath, ".sub");
-}
-
-void SaveSubDBSubtitle(const std::filesystem::path& moviePath, std::string_view answerText) {
-    WriteFileAtomically(SubDBSubtitlePath(moviePath), answerText);
-}
-
-} // namespace lorvent
+} // namespace lorvent::subdb

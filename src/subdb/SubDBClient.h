@@ -3,11 +3,10 @@
 #include "platform/HttpClient.h"
 #include "platform/ServiceSettings.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace lorvent {
+namespace lorvent::subdb {
 
 // What became of one SubDB download request.
 enum class SubDBOutcome {
@@ -32,8 +31,8 @@ bool CanBeSubtitle(std::string_view body);
 class SubDBClient {
 public:
     explicit SubDBClient(HttpClient http = HttpClient(),
-                         std::string endpoint = std::string(settings::SubDBEndpoint),
-                         std::string projectAddress = std::string(settings::ProjectWebAddress));
+                         std::string endpoint = std::string(fixed::SubDBEndpoint),
+                         std::string projectAddress = std::string(fixed::ProjectWebAddress));
 
     // Asks for the movie whose SubDBHash is `movieHash`. `language` goes into the query as
     // given (the run passes a two-letter code). A 200 answer that cannot be a subtitle
@@ -48,12 +47,4 @@ private:
     std::string m_projectAddress;
 };
 
-// The movie's subtitle file: the movie path with its file name's extension replaced by
-// ".sub" (appended when the name has no extension).
-std::filesystem::path SubDBSubtitlePath(const std::filesystem::path& moviePath);
-
-// Stores a hit's bytes as the movie's subtitle file, replacing an older one only once the
-// new one is completely written. Raises FileWriteError naming the file on failure.
-void SaveSubDBSubtitle(const std::filesystem::path& moviePath, std::string_view answerText);
-
-} // namespace lorvent
+} // namespace lorvent::subdb

@@ -4,7 +4,7 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
-namespace lorvent {
+namespace lorvent::subdb {
 
 std::string SubDBHash(const MovieWindows& windows) {
     if (!windows.Size())
@@ -25,4 +25,4 @@ std::string SubDBHash(const MovieWindows& windows) {
     return text;
 }
 
-} // namespace lorvent
+} // namespace lorvent::subdb

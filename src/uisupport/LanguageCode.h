@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/SubtitleSource.h"
+
 #include <QString>
 #include <utility>
 
@@ -22,8 +24,10 @@ public:
 
     const QString& Text() const { return m_text; }
     bool HasValidLength() const { return m_text.size() == Length; }
-    // The two-letter code SubDB is asked with: the first two characters in lower case.
-    QString SubDBCode() const { return m_text.left(2).toLower(); }
+    // The code as the sources are asked with it.
+    SourceLanguage ForSources() const {
+        return {m_text.toStdString(), m_text.toLower().toStdString()};
+    }
 
     friend bool operator==(const LanguageCode&, const LanguageCode&) = default;
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 namespace lorvent {
 
@@ -24,6 +25,9 @@ public:
     // An existing folder chosen in a folder dialog that opens at `startFolder`; empty when
     // cancelled.
     virtual QString ExistingFolder(const QString& title, const QString& startFolder) = 0;
+    // A password typed into a question titled with the program's name; empty when the user
+    // gives none.
+    virtual std::optional<QString> Password(const QString& text) = 0;
     // Opens a file or a web page with the program the desktop associates with it; whether
     // that worked is not reported.
     virtual void OpenWithAssociatedProgram(const QUrl& target) = 0;

@@ -681,11 +681,11 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
     damaged[2000] = static_cast<char>(damaged[2000] ^ 0x20);
     // Deflated zeros: a small download that unpacks past the limit.
     const std::string bomb =
-        BuildZip({{"a.Croatian.srt", std::string(settings::MaxSubtitleFileBytes + 1, '\0')}});
-    ASSERT_LT(bomb.size(), settings::MaxSubtitleFileBytes / 100);
+        BuildZip({{"a.Croatian.srt", std::string(fixed::MaxSubtitleFileBytes + 1, '\0')}});
+    ASSERT_LT(bomb.size(), fixed::MaxSubtitleFileBytes / 100);
     // Announced over the size limit, refused before its bytes would arrive.
     const RawHttpServer overLimit("HTTP/1.1 200 OK\r\nContent-Length: " +
-                                      std::to_string(settings::MaxDownloadBytes + 1) + "\r\n\r\n",
+                                      std::to_string(fixed::MaxDownloadBytes + 1) + "\r\n\r\n",
                                   true);
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 #include "RestAnswers.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace lorvent {
+namespace lorvent::rest {
 namespace {
 
 [[noreturn]] void Missing(std::string_view answer, std::string_view member,
@@ -71,15 +72,19 @@ int Count(const QJsonObject& object, std::string_view name, std::string_view ans
     return static_cast<int>(count);
 }
 
-DownloadQuota QuotaOf(const QJsonObject& object, std::string_view answer) {
-    DownloadQuota quota;
-    quota.requests = Count(object, "requests", answer);
-    quota.remaining = Count(object, "remaining", answer);
-    quota.message = OptionalText(object, "message", answer);
-    quota.resetTime = OptionalText(object, "reset_time", answer);
-    quota.resetTimeUtc = QDateTime::fromString(
+QuotaReport QuotaOf(const QJsonObject& object, std::string_view answer) {
+    QuotaReport report;
+    const int requests = Count(object, "requests", answer);
+    report.quota.remaining = Count(object, "remaining", answer);
+    report.quota.allowed = requests + report.quota.remaining;
+    report.message = OptionalText(object, "message", answer);
+    report.quota.renewsIn = OptionalText(object, "reset_time", answer);
+    const QDateTime renewsAt = QDateTime::fromString(
         QString::fromStdString(OptionalText(object, "reset_time_utc", answer)), Qt::ISODateWithMs);
-    return quota;
+    if (renewsAt.isValid())
+        report.quota.renewsAt = std::chrono::system_clock::time_point(
+            std::chrono::milliseconds(renewsAt.toMSecsSinceEpoch()));
+    return report;
 }
 
 SubtitleFile FileOf(const QJsonValue& value) {
@@ -116,18 +121,18 @@ AccountInfo ParseUserInfoAnswer(std::string_view body) {
             Count(data.toObject(), "remaining_downloads", answer)};
 }
 
-std::vector<SearchResult> ParseSearchAnswer(std::string_view body) {
+std::vector<SubtitleResult> ParseSearchAnswer(std::string_view body) {
     constexpr std::string_view answer = "search";
     const QJsonValue data = Member(ObjectOf(body, answer), "data");
     if (!data.isArray())
         Missing(answer, "data", "list");
-    std::vector<SearchResult> results;
+    std::vector<SubtitleResult> results;
     for (const QJsonValue item : data.toArray()) {
         const QJsonValue attributes = item.toObject().value(QLatin1String("attributes"));
         if (!attributes.isObject())
             Missing(answer, "attributes", "object");
         const QJsonObject fields = attributes.toObject();
-        SearchResult result;
+        SubtitleResult result;
         // Present only on searches by hash, and then true or false.
         result.moviehashMatch = Member(fields, "moviehash_match").toBool(false);
         const QJsonValue files = Member(fields, "files");
@@ -146,11 +151,11 @@ DownloadAnswer ParseDownloadAnswer(std::string_view body) {
     DownloadAnswer download;
     download.link = RequiredText(object, "link", answer);
     download.fileName = OptionalText(object, "file_name", answer);
-    download.quota = QuotaOf(object, answer);
+    download.quota = QuotaOf(object, answer).quota;
     return download;
 }
 
-std::optional<DownloadQuota> ParseQuota(std::string_view body) {
+std::optional<QuotaReport> ParseQuota(std::string_view body) {
     try {
         return QuotaOf(ObjectOf(body, "download"), "download");
     } catch (const RestAnswerError&) {
@@ -172,4 +177,4 @@ std::string ErrorMessage(std::string_view body) {
     return firstError.toString().trimmed().toStdString();
 }
 
-} // namespace lorvent
+} // namespace lorvent::rest

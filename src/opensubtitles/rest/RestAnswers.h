@@ -12,7 +12,7 @@
 // structs. Only the members Lorvent uses are read; members it does not use may be
 // anything, null included. A body that is not JSON, or lacks a member that is used,
 // raises RestAnswerError.
-namespace lorvent {
+namespace lorvent::rest {
 
 struct LoginAnswer {
     std::string token;
@@ -31,7 +31,7 @@ struct SubtitleFile {
     std::string fileName;
 };
 
-struct SearchResult {
+struct SubtitleResult {
     // Whether the subtitle was found by the movie's hash; others are guesses by name.
     bool moviehashMatch = false;
     std::vector<SubtitleFile> files;
@@ -46,12 +46,12 @@ struct DownloadAnswer {
 LoginAnswer ParseLoginAnswer(std::string_view body);
 AccountInfo ParseUserInfoAnswer(std::string_view body);
 // The results of the page, in the service's order.
-std::vector<SearchResult> ParseSearchAnswer(std::string_view body);
+std::vector<SubtitleResult> ParseSearchAnswer(std::string_view body);
 DownloadAnswer ParseDownloadAnswer(std::string_view body);
 // The quota of a refused download; empty when the body does not give it.
-std::optional<DownloadQuota> ParseQuota(std::string_view body);
+std::optional<QuotaReport> ParseQuota(std::string_view body);
 // The "message" of an error answer, or the first of its "errors"; empty when the body is
 // no JSON object with either.
 std::string ErrorMessage(std::string_view body);
 
-} // namespace lorvent
+} // namespace lorvent::rest

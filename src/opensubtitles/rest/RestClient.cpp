@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-namespace lorvent {
+namespace lorvent::rest {
 namespace {
 
 // A request refused as one too many is sent again after its wait, this many times.
@@ -81,7 +81,7 @@ bool SameService(const std::string& current, const std::string& named) {
 } // namespace
 
 std::string RestUserAgent() {
-    return "Lorvent v" + std::string(settings::ProgramVersion);
+    return "Lorvent v" + std::string(fixed::ProgramVersion);
 }
 
 OpenSubtitlesRestClient::OpenSubtitlesRestClient(HttpClient http, RestClientSettings settings,
@@ -113,8 +113,7 @@ HttpResponse OpenSubtitlesRestClient::Call(const std::string& method, const std:
 HttpResponse OpenSubtitlesRestClient::Succeeded(HttpResponse answer) const {
     if (answer.status >= 200 && answer.status <= 299)
         return answer;
-    const std::string message = ErrorMessage(answer.body);
-    throw RestRefusal(message.empty() ? answer.statusLine : message, answer.status);
+    throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body));
 }
 
 void OpenSubtitlesRestClient::SwitchHost(const std::string& baseUrl) {
@@ -143,7 +142,7 @@ AccountInfo OpenSubtitlesRestClient::UserInfo() {
     return ParseUserInfoAnswer(Succeeded(Call("GET", "/infos/user")).body);
 }
 
-std::vector<SearchResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
+std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
                                                           std::string_view movieHash) {
     // Keys in alphabetical order: the service redirects any other order.
     const std::string query =
@@ -157,13 +156,13 @@ DownloadAnswer OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId) {
     // The same status also refuses a token that has expired; only an answer with the
     // quota's counts is about the quota.
     if (answer.status == 406) {
-        if (std::optional<DownloadQuota> quota = ParseQuota(answer.body))
-            throw QuotaReachedError(std::move(*quota));
+        if (std::optional<QuotaReport> quota = ParseQuota(answer.body))
+            throw QuotaReachedError(answer.statusLine, std::move(*quota));
     }
     return ParseDownloadAnswer(Succeeded(std::move(answer)).body);
 }
 
-FetchedSubtitle OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
+FetchedFile OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
     for (int attempt = 0;; ++attempt) {
         DownloadAnswer download = RequestDownload(fileId);
         // The link leads to a file server, not to the API: it gets neither the key nor
@@ -173,11 +172,10 @@ FetchedSubtitle OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
         if (file.status == 410 && attempt == 0)
             continue;
         if (file.status == 410)
-            throw RestRefusal("The download link of OpenSubtitles expired twice", 410);
+            throw HttpProtocolError(file.statusLine, 410, {}, "The download link expired twice");
         if (file.status < 200 || file.status > 299)
-            throw RestRefusal("OpenSubtitles could not serve the subtitle file (" +
-                                  file.statusLine + ")",
-                              file.status);
+            throw HttpProtocolError(file.statusLine, file.status, {},
+                                    "The file server could not serve the subtitle");
         return {std::move(file.body), std::move(download)};
     }
 }
@@ -194,4 +192,4 @@ void OpenSubtitlesRestClient::Logout() {
     m_token.clear();
 }
 
-} // namespace lorvent
+} // namespace lorvent::rest

@@ -10,21 +10,21 @@
 #include <string_view>
 #include <vector>
 
-namespace lorvent {
+namespace lorvent::rest {
 
 // "Lorvent v" and the program's version: how the REST service asks applications to name
 // themselves.
 std::string RestUserAgent();
 
 struct RestClientSettings {
-    std::string endpoint = std::string(settings::OpenSubtitlesRestEndpoint);
+    std::string endpoint = std::string(fixed::OpenSubtitlesRestEndpoint);
     std::string apiKey;
     std::string userAgent = RestUserAgent();
-    std::chrono::seconds longestWait{settings::RestLongestWaitSeconds};
+    std::chrono::seconds longestWait{fixed::RestLongestWaitSeconds};
 };
 
 // A subtitle file fetched through its download link.
-struct FetchedSubtitle {
+struct FetchedFile {
     std::string bytes;
     DownloadAnswer download; // the answer whose link served the file
 };
@@ -34,8 +34,9 @@ struct FetchedSubtitle {
 // token once there is one. Requests keep to the service's rate limit, and one refused as
 // one too many (429) is sent again after the wait, at most twice.
 //
-// Failures raise: HttpError when no answer arrived, RestRefusal (QuotaReachedError for a
-// used-up download quota) when the service refused, RestAnswerError for an answer that
+// Failures raise: HttpTransportError when no answer arrived, HttpProtocolError with the
+// service's own message (QuotaReachedError for a used-up download limit) when the service
+// refused, RestAnswerError for an answer that
 // cannot be read.
 class OpenSubtitlesRestClient {
 public:
@@ -49,12 +50,12 @@ public:
     AccountInfo UserInfo();
     // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
     // given in the service's code.
-    std::vector<SearchResult> Search(std::string_view languageCode, std::string_view movieHash);
+    std::vector<SubtitleResult> Search(std::string_view languageCode, std::string_view movieHash);
     // Asks for a download link of a file; this is what counts against the quota.
     DownloadAnswer RequestDownload(std::int64_t fileId);
     // Asks for a link and fetches the file behind it; a link that has expired (410) by
     // the time it is fetched is asked for once more.
-    FetchedSubtitle FetchSubtitle(std::int64_t fileId);
+    FetchedFile FetchSubtitle(std::int64_t fileId);
     // Ends the session. The answer is not read and a failure is not reported: the token
     // expires on its own.
     void Logout();
@@ -75,4 +76,4 @@ private:
     RestPacing m_pacing;
 };
 
-} // namespace lorvent
+} // namespace lorvent::rest

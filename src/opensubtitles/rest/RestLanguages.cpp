@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace lorvent {
+namespace lorvent::rest {
 namespace {
 
 // Where the service's code is not the ISO 639-1 code of the language: its regional forms
@@ -51,4 +51,4 @@ std::string RestLanguageCode(std::string_view code) {
                             "\"");
 }
 
-} // namespace lorvent
+} // namespace lorvent::rest

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace lorvent {
+namespace lorvent::rest {
 
 // A language code the OpenSubtitles REST service has no language for.
 class LanguageCodeError : public std::runtime_error {
@@ -19,4 +19,4 @@ public:
 // without one.
 std::string RestLanguageCode(std::string_view code);
 
-} // namespace lorvent
+} // namespace lorvent::rest

@@ -1,13 +1,13 @@
 #include "RestPacing.h"
 
-#include "RestErrors.h"
+#include "platform/HttpError.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <thread>
 
-namespace lorvent {
+namespace lorvent::rest {
 namespace {
 
 class SystemClockWaiter : public Waiter {
@@ -46,9 +46,9 @@ void RestPacing::BeforeRequest() {
     if (now >= m_readyAt)
         return;
     if (m_askedSeconds > m_longestWait.count())
-        throw RestRefusal("OpenSubtitles asks to wait " + std::to_string(m_askedSeconds) +
-                              " seconds before the next request",
-                          429);
+        throw HttpProtocolError({}, 429, {},
+                                "The service asks to wait " + std::to_string(m_askedSeconds) +
+                                    " seconds before the next request, longer than Lorvent waits");
     m_waiter.Sleep(std::chrono::ceil<std::chrono::milliseconds>(m_readyAt - now));
 }
 
@@ -68,4 +68,4 @@ void RestPacing::AfterAnswer(const HttpResponse& answer) {
     m_readyAt = m_waiter.Now() + std::chrono::seconds(m_askedSeconds);
 }
 
-} // namespace lorvent
+} // namespace lorvent::rest

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace lorvent {
+namespace lorvent::rest {
 
 // The clock and the sleep a client waits with. Tests give one that records the waits
 // and moves its own clock, so that nothing sleeps.
@@ -26,7 +26,7 @@ class RestPacing {
 public:
     explicit RestPacing(Waiter& waiter, std::chrono::seconds longestWait);
 
-    // Waits until the next request may go out. Raises RestRefusal, without waiting, when
+    // Waits until the next request may go out. Raises HttpProtocolError (429), without waiting, when
     // the service asks for a wait longer than the longest one allowed: the program's only
     // thread would be blocked for that long.
     void BeforeRequest();
@@ -40,4 +40,4 @@ private:
     long m_askedSeconds = 0;
 };
 
-} // namespace lorvent
+} // namespace lorvent::rest

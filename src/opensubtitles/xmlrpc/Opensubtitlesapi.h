@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 
 // What one XML-RPC call brought back. A call that failed in any way, and a reply with an
 // empty body, give the empty answer, together with why in plain words.
@@ -22,7 +22,7 @@ struct XmlRpcAnswer {
 class OpenSubtitlesApi {
 public:
     explicit OpenSubtitlesApi(HttpClient http = HttpClient(),
-                              std::string endpoint = std::string(settings::OpenSubtitlesEndpoint));
+                              std::string endpoint = std::string(fixed::OpenSubtitlesEndpoint));
 
     // Posts a complete methodCall document and returns the reply body; the empty text
     // and the failure's cause when the call fails in any way, a status outside 2xx
@@ -44,4 +44,4 @@ private:
     std::string m_endpoint;
 };
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

@@ -243,7 +243,7 @@ TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
     const std::vector<Members> results(600, {{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@1"}});
     m_answer = SearchAnswer("200 OK", Results(results));
     EXPECT_EQ(Search(true).resultCount, 600);
-    EXPECT_EQ(Downloads(), settings::MaxInstalledResults);
+    EXPECT_EQ(Downloads(), fixed::MaxInstalledResults);
     const std::set<std::string> files = FolderFiles();
     EXPECT_EQ(files.size(), 501u);
     EXPECT_TRUE(files.contains("Heat(500).srt"));

@@ -12,7 +12,7 @@
 // to the tree, and no value is copied. A single child or text element that is missing is appended
 // empty when asked for, so reads along a path never come back absent: an answer that lacks a part
 // reads as if that part were empty. Handles live as long as their document.
-namespace lorvent {
+namespace lorvent::xmlrpc {
 
 // Any failure to read a service answer through the model.
 class XmlAnswerError : public std::runtime_error {
@@ -196,4 +196,4 @@ using IXMLdataType = TXMLdataType;
 // document element of another name raises NotAMethodResponseError.
 IXMLmethodResponseType GetmethodResponse(XmlAnswerDocument& document);
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

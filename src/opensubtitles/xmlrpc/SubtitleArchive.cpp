@@ -5,7 +5,7 @@
 #include <memory>
 #include <zip.h>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 namespace {
 
 struct ArchiveCloser {
@@ -76,4 +76,4 @@ ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
     throw SubtitleArchiveError("The subtitle archive holds no file named " + Quoted(name));
 }
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

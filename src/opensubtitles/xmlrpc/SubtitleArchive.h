@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 
 // An archive from OpenSubtitles could not be read, or lacks the subtitle it should hold.
 class SubtitleArchiveError : public std::runtime_error {
@@ -24,4 +24,4 @@ struct ArchiveMember {
 ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
                                 std::uint64_t maxBytes);
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

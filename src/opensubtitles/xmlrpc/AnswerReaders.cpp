@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 namespace {
 
 IXMLstructType TopStruct(XmlAnswerDocument& document) {
     return GetmethodResponse(document).GetParams().GetParam().GetValue().GetStruct();
 }
 
-SearchResult ReadResult(const IXMLstructType& result) {
-    SearchResult read;
+ListedSubtitle ReadResult(const IXMLstructType& result) {
+    ListedSubtitle read;
     for (int j = 0; j < result.GetCount(); ++j) {
         const IXMLmemberType member = result.GetMember(j);
         const std::string name = member.GetName();
@@ -63,4 +63,4 @@ std::string BrokenAnswerCause(const XmlAnswerError& error) {
     return "The answer does not hold what was asked for (" + reason + ").";
 }
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

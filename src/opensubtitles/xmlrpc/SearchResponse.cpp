@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 namespace {
 
 constexpr std::string_view RootTag = "methodResponse";
@@ -123,4 +123,4 @@ pugi::xml_node XmlCollectionView::InsertItem(int index) const {
     return pugi::xml_node(m_node).insert_child_before(std::string(m_itemTag).c_str(), before);
 }
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

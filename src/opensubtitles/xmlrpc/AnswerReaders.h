@@ -11,7 +11,7 @@
 // The one place where the answers of LogIn and SearchSubtitles are read, through the
 // methodResponse model. Members of the answer's top struct are taken by position, as the
 // service lists them; members of a search result by name.
-namespace lorvent {
+namespace lorvent::xmlrpc {
 
 struct LogInReply {
     std::string token;  // the string of member 0
@@ -22,7 +22,7 @@ struct LogInReply {
 // members (the empty answer of a failed call among them).
 LogInReply ReadLogInAnswer(std::string_view answerText);
 
-struct SearchResult {
+struct ListedSubtitle {
     std::optional<std::string> subFileName;    // the first "SubFileName", wherever it stands
     std::vector<std::string> zipDownloadLinks; // every "ZipDownloadLink", in member order
 };
@@ -33,7 +33,7 @@ struct SearchReply {
     // "200 OK", and 0 when member 1 holds no array.
     int listedCount = 0;
     // The listed results in order, no more than the reader was asked for.
-    std::vector<SearchResult> results;
+    std::vector<ListedSubtitle> results;
     // Set when a result could not be read: `results` then ends just before it, and the
     // error is the model's, to be raised when the caller gets that far.
     std::exception_ptr unreadableResult;
@@ -49,4 +49,4 @@ SearchReply ReadSearchAnswer(std::string_view answerText, int maxResults);
 // what the reader looks for.
 std::string BrokenAnswerCause(const XmlAnswerError& error);
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace lorvent {
+namespace lorvent::xmlrpc {
 namespace {
 
 // The documents go out exactly as the service's examples have them, blanks included.
@@ -68,7 +68,7 @@ XmlRpcAnswer OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
         {"Content-Type", "text/xml; charset=us-ascii"},
         {"Accept", "*/*"},
         {"Connection", "Keep-Alive"},
-        {"User-Agent", std::string(settings::OpenSubtitlesXmlRpcUserAgent)},
+        {"User-Agent", std::string(fixed::OpenSubtitlesXmlRpcUserAgent)},
     };
     try {
         XmlRpcAnswer answer{m_http.PostText(m_endpoint, document, headers), std::nullopt};
@@ -96,4 +96,4 @@ XmlRpcAnswer OpenSubtitlesApi::SearchSubtitles(std::string_view token, std::stri
     return PostXmlRpc(FillTemplate(SearchSubtitlesTemplate, {token, language, hashText, size}));
 }
 
-} // namespace lorvent
+} // namespace lorvent::xmlrpc

@@ -1,0 +1,154 @@
+#include "RestSource.h"
+
+#include "RestLanguages.h"
+#include "opensubtitles/OpenSubtitlesFoundLabel.h"
+#include "platform/FailureCause.h"
+#include "platform/ServiceSettings.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace lorvent::rest {
+namespace {
+
+// Refusals that concern the session, not one request: the key, the account or the pace.
+bool RefusesTheSession(long status) {
+    return status == 401 || status == 403 || status == 429;
+}
+
+// What the user reads about a request that failed at `step`, and how far it reaches.
+SourceFailure Failure(SourceStep step, FailureReach movieReach) {
+    try {
+        throw;
+    } catch (const HttpTransportError& error) {
+        return SourceFailure(step, FailureReach::Run, PlainCause(error));
+    } catch (const HttpProtocolError& error) {
+        const bool session = step != SourceStep::Download || RefusesTheSession(error.Status());
+        return SourceFailure(step, session ? FailureReach::Run : movieReach, PlainCause(error));
+    } catch (const RestAnswerError& error) {
+        return SourceFailure(step, step == SourceStep::Login ? FailureReach::Run : movieReach,
+                             std::string(error.what()) + ".");
+    } catch (const std::exception& error) {
+        // A language the service has no code for, once the user changed it during a run.
+        return SourceFailure(step, movieReach, std::string(error.what()) + ".");
+    }
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+std::string QuotaReachedMessage(const DownloadQuota& quota) {
+    const std::string label(fixed::OpenSubtitlesLabel);
+    std::string text = "The download limit of " + label + " is reached";
+    if (quota.renewsAt) {
+        const QDateTime renewal = QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(
+                quota.renewsAt->time_since_epoch())
+                .count());
+        text += "; it renews on " +
+                QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat).toStdString();
+    } else if (!quota.renewsIn.empty()) {
+        text += "; it renews in " + quota.renewsIn;
+    }
+    return text + ".\n" + label + " is not asked again in this run.";
+}
+
+RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
+                       PasswordProvider* passwords, SourceNotices& notices, Waiter& waiter)
+    : m_client(std::move(http), std::move(settings), waiter), m_username(std::move(username)),
+      m_passwords(passwords), m_notices(notices) {}
+
+std::string_view RestSource::Label() const {
+    return fixed::OpenSubtitlesLabel;
+}
+
+std::string RestSource::FoundLabel(LanguageRole role) const {
+    return OpenSubtitlesFoundLabel(role);
+}
+
+bool RestSource::Start(std::span<const SourceLanguage> languages) {
+    for (const SourceLanguage& language : languages) {
+        if (Text(language.code).size() != 3)
+            continue;
+        try {
+            RestLanguageCode(language.code);
+        } catch (const LanguageCodeError& error) {
+            m_notices.Tell(std::string(error.what()) + ".", NoticeTone::Warning);
+            return false;
+        }
+    }
+    if (m_username.empty())
+        return true;
+    const std::optional<std::string> password =
+        m_passwords ? m_passwords->PasswordOf(m_username) : std::nullopt;
+    if (!password)
+        throw SourceFailure(SourceStep::Login, FailureReach::Run,
+                            "No password was given for " + m_username + ".");
+    try {
+        const LoginAnswer login = m_client.Login(m_username, *password);
+        if (login.allowedDownloads > 0)
+            m_quota = DownloadQuota{login.allowedDownloads, login.allowedDownloads, {}, {}};
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Login, FailureReach::Run);
+    }
+    return true;
+}
+
+SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+    std::vector<SubtitleResult> results;
+    try {
+        results = m_client.Search(RestLanguageCode(language.code),
+                                  movie.openSubtitlesHash->SixteenDigits());
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Search, MovieFailureReach());
+    }
+    SearchOutcome outcome;
+    for (const SubtitleResult& result : results) {
+        if (!result.moviehashMatch)
+            continue;
+        // A subtitle in several parts is for a movie split over several files; a movie of
+        // the list is one file and gets the first part. A result without a file installs
+        // nothing but keeps its number.
+        if (!result.files.empty())
+            outcome.candidates.push_back({outcome.listedCount,
+                                          std::to_string(result.files.front().fileId),
+                                          result.files.front().fileName,
+                                          {}});
+        ++outcome.listedCount;
+    }
+    return outcome;
+}
+
+FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
+    try {
+        FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link));
+        m_quota = file.download.quota;
+        return {std::move(file.bytes), file.download.fileName, file.download.fileName};
+    } catch (const QuotaReachedError& refusal) {
+        m_quota = refusal.Quota();
+        m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);
+        throw SourceFailure(SourceStep::Download, FailureReach::Source, PlainCause(refusal));
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Download, MovieFailureReach());
+    }
+}
+
+void RestSource::End() {
+    m_client.Logout();
+}
+
+DownloadQuota RestSource::AccountQuota() {
+    try {
+        const AccountInfo account = m_client.UserInfo();
+        m_quota = DownloadQuota{account.allowedDownloads, account.remainingDownloads, {}, {}};
+        return *m_quota;
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Login, FailureReach::Run);
+    }
+}
+
+} // namespace lorvent::rest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "RestClient.h"
+#include "sources/PasswordProvider.h"
+#include "sources/SubtitleSource.h"
+
+#include <optional>
+#include <string>
+
+namespace lorvent::rest {
+
+// OpenSubtitles over its REST API as a subtitle source, with the user's API key and, when a
+// username is given, the user's account. Only subtitles found by the movie's hash count.
+//
+// Failures of the session (the login refused, the key refused, too many requests, the
+// service out of reach) end the run. Once the download limit is used up the user is told
+// once, with when it renews, and the source is not asked again in the run. A failure that
+// concerns one movie (an unreadable answer to its search, its download refused, its link
+// gone twice, its subtitle not saved) is that movie's alone.
+class RestSource : public SubtitleSource {
+public:
+    RestSource(HttpClient http, RestClientSettings settings, std::string username,
+               PasswordProvider* passwords, SourceNotices& notices,
+               Waiter& waiter = SystemWaiter());
+
+    std::string_view Label() const override;
+    std::string FoundLabel(LanguageRole role) const override;
+    SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
+    FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
+
+    // Checks that the service has every language of the run (codes of another length than
+    // three are the run's own to refuse) and logs in when there is an account.
+    bool Start(std::span<const SourceLanguage> languages) override;
+    SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
+    // Asks for the file's link and fetches the file; this counts against the download limit.
+    FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
+    void End() override;
+    std::optional<DownloadQuota> Quota() const override { return m_quota; }
+
+    // Asks the service for the logged-in account's downloads.
+    DownloadQuota AccountQuota();
+
+private:
+    OpenSubtitlesRestClient m_client;
+    std::string m_username;
+    PasswordProvider* m_passwords;
+    SourceNotices& m_notices;
+    std::optional<DownloadQuota> m_quota;
+};
+
+// The message for a used-up download limit: that it is reached and, when the service says,
+// when it renews, in local time.
+std::string QuotaReachedMessage(const DownloadQuota& quota);
+
+} // namespace lorvent::rest

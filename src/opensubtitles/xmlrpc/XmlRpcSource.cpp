@@ -1,0 +1,111 @@
+#include "XmlRpcSource.h"
+
+#include "AnswerReaders.h"
+#include "SubtitleArchive.h"
+#include "opensubtitles/OpenSubtitlesFoundLabel.h"
+#include "platform/FailureCause.h"
+#include "platform/ServiceSettings.h"
+
+namespace lorvent::xmlrpc {
+namespace {
+
+constexpr std::string_view OkStatus = "200 OK";
+
+// The answer of a call, or the failure that ends the run.
+std::string AnswerText(const XmlRpcAnswer& answer, SourceStep step) {
+    if (answer.failure)
+        throw SourceFailure(step, FailureReach::Run, *answer.failure);
+    return answer.text;
+}
+
+SourceFailure Unreadable(SourceStep step, const XmlAnswerError& error) {
+    return SourceFailure(step, FailureReach::Run, BrokenAnswerCause(error));
+}
+
+} // namespace
+
+XmlRpcSource::XmlRpcSource(const OpenSubtitlesApi& api, SourceNotices& notices)
+    : m_api(api), m_notices(notices) {}
+
+std::string_view XmlRpcSource::Label() const {
+    return fixed::OpenSubtitlesLabel;
+}
+
+std::string XmlRpcSource::FoundLabel(LanguageRole role) const {
+    return OpenSubtitlesFoundLabel(role);
+}
+
+bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
+    // An anonymous login: no user name, no password, the interface language fixed.
+    const std::string answer =
+        AnswerText(m_api.LogIn("", "", fixed::OpenSubtitlesLogInLanguage,
+                               fixed::OpenSubtitlesApplicationId),
+                   SourceStep::Login);
+    LogInReply reply;
+    try {
+        reply = ReadLogInAnswer(answer);
+    } catch (const XmlAnswerError& error) {
+        throw Unreadable(SourceStep::Login, error);
+    }
+    m_token = reply.token;
+    if (reply.status == OkStatus)
+        return true;
+    m_notices.Tell(SourceHeadline(Label(), SourceStep::Login), NoticeTone::Plain);
+    return false;
+}
+
+SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+    const OpenSubtitlesMovieHash& hash = *movie.openSubtitlesHash;
+    const std::string answer = AnswerText(
+        m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize),
+        SourceStep::Search);
+    SearchReply reply;
+    try {
+        reply = ReadSearchAnswer(answer, fixed::MaxInstalledResults);
+    } catch (const XmlAnswerError& error) {
+        throw Unreadable(SourceStep::Search, error);
+    }
+    if (reply.status != OkStatus) {
+        m_notices.Tell(SourceHeadline(Label(), SourceStep::Search), NoticeTone::Plain);
+        throw SourceFailure(SourceStep::Search, FailureReach::Movie,
+                            "The service answered with the status \"" +
+                                ShowableExcerpt(reply.status, 80) + "\".");
+    }
+
+    SearchOutcome outcome;
+    outcome.listedCount = reply.listedCount;
+    for (std::size_t k = 0; k < reply.results.size(); ++k) {
+        const ListedSubtitle& result = reply.results[k];
+        if (!result.subFileName)
+            continue;
+        for (const std::string& link : result.zipDownloadLinks)
+            outcome.candidates.push_back({static_cast<int>(k), link, *result.subFileName, {}});
+    }
+    if (reply.unreadableResult) {
+        try {
+            std::rethrow_exception(reply.unreadableResult);
+        } catch (const XmlAnswerError& error) {
+            outcome.unreadableAfter = Unreadable(SourceStep::Search, error);
+        }
+    }
+    return outcome;
+}
+
+FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
+    try {
+        const ArchiveMember member =
+            ReadArchiveMember(m_api.Http().Download(candidate.link), candidate.fileName,
+                              fixed::MaxSubtitleFileBytes);
+        return {member.bytes, candidate.fileName, member.storedName};
+    } catch (const HttpError& error) {
+        throw SourceFailure(SourceStep::Download, FailureReach::Run, PlainCause(error));
+    } catch (const SubtitleArchiveError& error) {
+        throw SourceFailure(SourceStep::Download, FailureReach::Run, error.what());
+    }
+}
+
+void XmlRpcSource::End() {
+    (void)m_api.LogOut(m_token);
+}
+
+} // namespace lorvent::xmlrpc

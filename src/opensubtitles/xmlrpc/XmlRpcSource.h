@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Opensubtitlesapi.h"
+#include "sources/SubtitleSource.h"
+
+#include <string>
+
+namespace lorvent::xmlrpc {
+
+// OpenSubtitles over XML-RPC as a subtitle source: an anonymous login per run, a search by
+// the movie's hash per movie and language, its results' ZIP archives, and a logout.
+//
+// A login the service refuses is told with "Cannot login to OpenSubtitles!" and ends the
+// run; a search answer whose status is not "200 OK" is told with "Error getting response
+// from OpenSubtitles!" and leaves the movie unserved. A call that failed, an answer that
+// cannot be read, a download or archive that fails and a subtitle that cannot be saved end
+// the run.
+class XmlRpcSource : public SubtitleSource {
+public:
+    XmlRpcSource(const OpenSubtitlesApi& api, SourceNotices& notices);
+
+    std::string_view Label() const override;
+    std::string FoundLabel(LanguageRole role) const override;
+    SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
+    FailureReach MovieFailureReach() const override { return FailureReach::Run; }
+
+    bool Start(std::span<const SourceLanguage> languages) override;
+    // Searches with the code as the language dialog holds it. Every result that names its
+    // subtitle file is a candidate for each of its archive links, at the result's position.
+    SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
+    // Downloads the archive and unpacks the member named as the candidate's file.
+    FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
+    // Logs out; the answer is not read.
+    void End() override;
+
+private:
+    const OpenSubtitlesApi& m_api;
+    SourceNotices& m_notices;
+    std::string m_token;
+};
+
+} // namespace lorvent::xmlrpc

@@ -1,0 +1,25 @@
+#include "MovieKeys.h"
+
+#include <algorithm>
+
+namespace lorvent {
+
+std::string OpenSubtitlesMovieHash::SixteenDigits() const {
+    return std::string(16 - std::min<std::size_t>(hashText.size(), 16), '0') + hashText;
+}
+
+std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
+    switch (key) {
+    case SearchKey::SubDBHash:
+        if (!subdbHashFailure.empty())
+            return subdbHashFailure;
+        break;
+    case SearchKey::OpenSubtitlesHash:
+        if (!openSubtitlesHash)
+            return "The movie file could not be read.";
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace lorvent

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lorvent {
+
+// What the sources can find a movie's subtitles by.
+enum class SearchKey { SubDBHash, OpenSubtitlesHash };
+
+// OpenSubtitles' hash of a movie file: its byte size and a 64-bit checksum.
+struct OpenSubtitlesMovieHash {
+    std::uint64_t byteSize = 0;
+    // Lower-case hex digits of the hash value, without leading zeros ("0" for zero).
+    std::string hashText;
+
+    // All 16 digits, leading zeros included, as the REST service wants them.
+    std::string SixteenDigits() const;
+};
+
+// One movie as a run hands it to the sources: its path and both hashes, made from one read of
+// its file when its turn comes and reused by every request for it.
+struct MovieKeys {
+    std::filesystem::path path;
+    // Empty when the file cannot be read; SubDB is asked with it all the same.
+    std::string subdbHash;
+    // Why there is no SubDB hash of a file that was read (this system's cryptography has no
+    // MD5); SubDB is then not asked.
+    std::string subdbHashFailure;
+    // Empty when the file cannot be read; OpenSubtitles is then not asked.
+    std::optional<OpenSubtitlesMovieHash> openSubtitlesHash;
+
+    // Why the movie cannot be searched by `key`; empty when it can.
+    std::optional<std::string> Lacks(SearchKey key) const;
+};
+
+} // namespace lorvent

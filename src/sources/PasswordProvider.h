@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lorvent {
+
+// Where a source gets the password of an account: kept from before, or asked of the user.
+class PasswordProvider {
+public:
+    virtual ~PasswordProvider() = default;
+    // Empty when there is none and the user gives none.
+    virtual std::optional<std::string> PasswordOf(const std::string& username) = 0;
+};
+
+} // namespace lorvent

@@ -1,0 +1,55 @@
+#include "SearchAndDownload.h"
+
+#include "SubtitleInstaller.h"
+#include "platform/AtomicFile.h"
+#include "platform/ServiceSettings.h"
+
+namespace lorvent {
+namespace {
+
+void Install(SubtitleSource& source, const MovieKeys& movie, const SubtitleCandidate& candidate) {
+    const FetchedSubtitle subtitle = source.Fetch(candidate);
+    try {
+        InstallSubtitle(movie.path, candidate.position, subtitle, source.ReplacesExisting());
+    } catch (const FileWriteError& error) {
+        throw SourceFailure(SourceStep::Save, source.MovieFailureReach(), error.what());
+    }
+}
+
+} // namespace
+
+DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
+                                 const SourceLanguage& language, bool allSubtitles,
+                                 const std::function<void()>& repaint) {
+    const SearchOutcome found = source.Search(movie, language);
+    DownloadResult result;
+    result.served = found.listedCount != 0;
+    // Every candidate of one position is installed: the stop after the first result takes
+    // effect before the next position.
+    std::optional<int> tried;
+    bool pastTheEnd = true;
+    for (const SubtitleCandidate& candidate : found.candidates) {
+        if (candidate.position >= fixed::MaxInstalledResults ||
+            (!allSubtitles && tried && *tried != candidate.position)) {
+            pastTheEnd = false;
+            break;
+        }
+        tried = candidate.position;
+        try {
+            Install(source, movie, candidate);
+        } catch (const SourceFailure& failure) {
+            if (failure.Reach() != FailureReach::Source)
+                throw;
+            result.sourceStopped = failure;
+            result.served = result.installed != 0;
+            return result;
+        }
+        ++result.installed;
+        repaint();
+    }
+    if (found.unreadableAfter && pastTheEnd && (allSubtitles || !tried))
+        throw *found.unreadableAfter;
+    return result;
+}
+
+} // namespace lorvent

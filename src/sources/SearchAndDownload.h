@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SubtitleSource.h"
+
+#include <functional>
+#include <optional>
+
+namespace lorvent {
+
+// What became of one movie and language at one source.
+struct DownloadResult {
+    // Whether the source counts as having served the language: it listed results, and a
+    // quota used up did not stop it before anything was installed.
+    bool served = false;
+    int installed = 0;
+    // Set when the source may not be asked again in this run (its quota is used up); the
+    // subtitles installed before stay.
+    std::optional<SourceFailure> sourceStopped;
+};
+
+// Searches `source` for the movie's subtitles in `language` and installs the first result
+// that has a subtitle (every result when `allSubtitles` is set) beside the movie, each under
+// its position in the service's list. Only the first fixed::MaxInstalledResults positions
+// are ever installed; `repaint` is called after each installed subtitle.
+//
+// A failure other than a used-up quota leaves the call as the SourceFailure it is (a failed
+// save as one of the source's MovieFailureReach); subtitles installed before stay.
+DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
+                                 const SourceLanguage& language, bool allSubtitles,
+                                 const std::function<void()>& repaint);
+
+} // namespace lorvent

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lorvent {
+
+// What a source was doing when it failed; it decides the first line of a message.
+enum class SourceStep { Login, Search, Download, Save };
+
+// How much of a run a failure takes with it.
+enum class FailureReach {
+    Movie,  // this movie and language only: told in the movie's tooltip, the run goes on
+    Source, // the source is not asked again in this run
+    Run,    // the run ends at once, told in the standard error box
+};
+
+// The one kind of failure every subtitle source raises. The message is the cause in plain
+// words, such as "The connection was refused by api.opensubtitles.org."; the run puts the
+// service's headline before it.
+class SourceFailure : public std::runtime_error {
+public:
+    SourceFailure(SourceStep step, FailureReach reach, const std::string& cause)
+        : std::runtime_error(cause), m_step(step), m_reach(reach) {}
+
+    SourceStep Step() const { return m_step; }
+    FailureReach Reach() const { return m_reach; }
+    std::string Cause() const { return what(); }
+
+private:
+    SourceStep m_step;
+    FailureReach m_reach;
+};
+
+// The first line of a message about a failed `step` of the service labelled `label`, such as
+// "Cannot login to OpenSubtitles!" or "Error getting response from OpenSubtitles!".
+std::string SourceHeadline(std::string_view label, SourceStep step);
+
+// What the user reads about `failure` of the service labelled `label`: its headline and, on
+// the next line, its cause.
+std::string FailureMessage(std::string_view label, const SourceFailure& failure);
+
+} // namespace lorvent

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "DownloadQuota.h"
+#include "MovieKeys.h"
+#include "SourceFailure.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lorvent {
+
+// Whether a language is the user's first choice or the fallback.
+enum class LanguageRole { Primary, Secondary };
+
+// A language as a run asks for it.
+struct SourceLanguage {
+    std::string code;      // as the language dialog holds it, in UTF-8, such as "HRV"
+    std::string lowerCase; // the same code in lower case
+};
+
+// One subtitle a search found.
+struct SubtitleCandidate {
+    // Its place in the service's list, from 0: the installed file is named after the movie,
+    // with "(position+1)" from the second place on.
+    int position = 0;
+    // Where the source fetches it: a link, or the service's own id of the file.
+    std::string link;
+    // Its file name as the search answer gives it.
+    std::string fileName;
+    // The subtitle itself, when the search answer is the subtitle.
+    std::optional<std::string> bytes;
+};
+
+// What one search of one movie in one language found.
+struct SearchOutcome {
+    // The results that count as found; 0 for none. Subtitles may be fewer or none.
+    int listedCount = 0;
+    // In the service's order.
+    std::vector<SubtitleCandidate> candidates;
+    // A result the source could not read, after the last candidate: raised only when
+    // installing goes on past the last candidate.
+    std::optional<SourceFailure> unreadableAfter;
+};
+
+// A fetched subtitle, ready to be installed.
+struct FetchedSubtitle {
+    std::string bytes;
+    // The name whose extension the installed file takes.
+    std::string fileName;
+    // The name the file keeps when the movie's name is taken; empty for none.
+    std::string ownName;
+};
+
+// Where a source tells the user what the user must know at once (a refused login, a used-up
+// quota). The run shows each as a message box titled with the program's name.
+enum class NoticeTone { Plain, Information, Warning };
+class SourceNotices {
+public:
+    virtual ~SourceNotices() = default;
+    virtual void Tell(const std::string& text, NoticeTone tone) = 0;
+};
+
+// A subtitle service as a run sees it, whichever protocol speaks to it: a session started
+// before the first movie and ended after the last, a search per movie and language, a fetch
+// per subtitle. Every failure is a SourceFailure; a new service is one folder with its
+// client, its answer readers and one implementation of this, listed where the run lists its
+// sources.
+class SubtitleSource {
+public:
+    virtual ~SubtitleSource() = default;
+
+    // The service's short name, shown in the Found column, tooltips and messages.
+    virtual std::string_view Label() const = 0;
+    // The label in the Found text of a subtitle in a language of `role`.
+    virtual std::string FoundLabel(LanguageRole) const { return std::string(Label()); }
+    virtual SearchKey SearchesBy() const = 0;
+    // How far a failure that concerns one movie reaches, a failed save of its subtitle
+    // included.
+    virtual FailureReach MovieFailureReach() const = 0;
+    // Whether its subtitle replaces an older file of the same name. Otherwise no file is
+    // ever replaced.
+    virtual bool ReplacesExisting() const { return false; }
+
+    // Opens the session for a run that asks for `languages`. Returns false when the run must
+    // end at once; the user has been told why.
+    virtual bool Start(std::span<const SourceLanguage> languages) = 0;
+    virtual SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) = 0;
+    virtual FetchedSubtitle Fetch(const SubtitleCandidate& candidate) = 0;
+    // Ends the session; raises nothing.
+    virtual void End() = 0;
+    // The downloads the service allows, as far as it has told; empty when it has not.
+    virtual std::optional<DownloadQuota> Quota() const { return std::nullopt; }
+};
+
+} // namespace lorvent
