@@ -54,8 +54,8 @@ void DownloadRun(benchmark::State& state) {
     test::ScriptedPrompts prompts;
     test::TempDir settings;
     StartedWindows windows(prompts,
-                           {SubDBClient(HttpClient(), services.Url("")),
-                            OpenSubtitlesApi(HttpClient(), services.Url("/xml-rpc"))},
+                           {subdb::SubDBClient(HttpClient(), services.Url("")),
+                            xmlrpc::OpenSubtitlesApi(HttpClient(), services.Url("/xml-rpc"))},
                            QString::fromStdString((settings / "languages.ini").string()));
     // Hidden, the window paints nothing: the difference is what painting the progress, the
     // Found cells and the scrolled selection costs at each movie.

@@ -1,6 +1,6 @@
 // Reading the largest search answer the service sends (500 results of 25 members) must
 // stay well below what a user notices, even when every access walks from the root.
-#include "opensubtitles/SearchResponse.h"
+#include "opensubtitles/xmlrpc/SearchResponse.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -8,6 +8,7 @@
 namespace {
 
 using namespace lorvent;
+using namespace lorvent::xmlrpc;
 
 constexpr int Results = 500;
 constexpr int MembersPerResult = 25;

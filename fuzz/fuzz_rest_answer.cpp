@@ -9,6 +9,7 @@
 namespace {
 
 using namespace lorvent;
+using namespace lorvent::rest;
 
 template <typename Read> void Refusing(Read read) {
     try {

@@ -1,5 +1,6 @@
 // Arbitrary bytes as the body of a SubDB answer: one that can be a subtitle is stored
 // beside a movie exactly as received.
+#include "sources/SubtitleInstaller.h"
 #include "subdb/SubDBClient.h"
 
 #include <cstdlib>
@@ -25,11 +26,13 @@ const std::filesystem::path& MovieFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string answer(reinterpret_cast<const char*>(data), size);
-    if (!lorvent::CanBeSubtitle(answer))
+    if (!lorvent::subdb::CanBeSubtitle(answer))
         return 0;
     const auto movie = MovieFolder() / "movie.avi";
-    lorvent::SaveSubDBSubtitle(movie, answer);
-    std::ifstream saved(lorvent::SubDBSubtitlePath(movie), std::ios::binary);
+    const auto savedAt = lorvent::InstallSubtitle(movie, 0, {answer, ".sub", {}}, true);
+    if (savedAt != MovieFolder() / "movie.sub")
+        std::abort();
+    std::ifstream saved(*savedAt, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
     if (bytes != answer)
         std::abort();

@@ -35,17 +35,15 @@ std::string TransportCause(const HttpTransportError& error) {
 
 // What a refusal means where its status says more than "no": the refusals of a service
 // that wants an API key, an account and a pace of requests.
-std::string StatusMeaning(long status) {
-    switch (status) {
-    case 401:
+std::string StatusMeaning(long status, RequestCredentials credentials) {
+    const bool keyed = credentials == RequestCredentials::ApiKey;
+    if (status == 401 && keyed)
         return "The service refused the API key, the username or the password";
-    case 403:
+    if (status == 403 && keyed)
         return "The service refused the API key";
-    case 429:
+    if (status == 429)
         return "The service still refused too many requests in a row after waiting";
-    default:
-        return {};
-    }
+    return {};
 }
 
 std::string ExcerptOf(std::string_view text) {
@@ -58,7 +56,8 @@ std::string RefusalCause(const HttpProtocolError& error) {
     if (!error.ServerMessage().empty())
         answered += (answered.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
     const std::string meaning =
-        error.Meaning().empty() ? StatusMeaning(error.Status()) : error.Meaning();
+        error.Meaning().empty() ? StatusMeaning(error.Status(), error.Credentials())
+                                : error.Meaning();
     if (answered.empty())
         answered = (meaning.empty() ? "with the status " : "status ") +
                    std::to_string(error.Status());

@@ -14,6 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a refused request carried that the service may have refused it for.
+enum class RequestCredentials { None, ApiKey };
+
 // The server answered with a status outside 2xx. The message is the response's status
 // line exactly as received, such as "HTTP/1.1 404 Not Found".
 class HttpProtocolError : public HttpError {
@@ -22,17 +25,20 @@ public:
     // means, where the caller knows more than the status tells (such as a used-up download
     // limit).
     HttpProtocolError(const std::string& statusLine, long status, std::string serverMessage = {},
-                      std::string meaning = {})
+                      std::string meaning = {},
+                      RequestCredentials credentials = RequestCredentials::None)
         : HttpError(statusLine), m_status(status), m_serverMessage(std::move(serverMessage)),
-          m_meaning(std::move(meaning)) {}
+          m_meaning(std::move(meaning)), m_credentials(credentials) {}
     long Status() const { return m_status; }
     const std::string& ServerMessage() const { return m_serverMessage; }
     const std::string& Meaning() const { return m_meaning; }
+    RequestCredentials Credentials() const { return m_credentials; }
 
 private:
     long m_status;
     std::string m_serverMessage;
     std::string m_meaning;
+    RequestCredentials m_credentials;
 };
 
 // Why no complete answer arrived.

@@ -247,7 +247,7 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
     }
     if (result.sourceStopped)
         slot.stopped = QString::fromStdString(result.sourceStopped->Cause());
-    if (!result.served) {
+    if (!result.Served()) {
         if (slot.stopped)
             report.Failed(*slot.stopped);
         else

@@ -23,7 +23,7 @@ DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
                                  const std::function<void()>& repaint) {
     const SearchOutcome found = source.Search(movie, language);
     DownloadResult result;
-    result.served = found.listedCount != 0;
+    result.listedCount = found.listedCount;
     // Every candidate of one position is installed: the stop after the first result takes
     // effect before the next position.
     std::optional<int> tried;
@@ -41,7 +41,6 @@ DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
             if (failure.Reach() != FailureReach::Source)
                 throw;
             result.sourceStopped = failure;
-            result.served = result.installed != 0;
             return result;
         }
         ++result.installed;

@@ -9,13 +9,16 @@ namespace lorvent {
 
 // What became of one movie and language at one source.
 struct DownloadResult {
-    // Whether the source counts as having served the language: it listed results, and a
-    // quota used up did not stop it before anything was installed.
-    bool served = false;
+    // The results the source listed; 0 for none.
+    int listedCount = 0;
     int installed = 0;
     // Set when the source may not be asked again in this run (its quota is used up); the
     // subtitles installed before stay.
     std::optional<SourceFailure> sourceStopped;
+
+    // Whether the source counts as having served the language: it listed results, and a
+    // quota used up did not stop it before anything was installed.
+    bool Served() const { return listedCount != 0 && (!sourceStopped || installed != 0); }
 };
 
 // Searches `source` for the movie's subtitles in `language` and installs the first result

@@ -36,8 +36,8 @@ inline QStringList QPaths(const std::filesystem::path& folder,
 }
 
 // REST settings whose endpoint nothing listens behind.
-inline RestClientSettings RefusingRest() {
-    RestClientSettings settings;
+inline rest::RestClientSettings RefusingRest() {
+    rest::RestClientSettings settings;
     settings.endpoint = RefusingUrl("/api/v1");
     return settings;
 }
@@ -50,15 +50,7 @@ protected:
     void Start(const std::optional<std::string>& languagesIni = std::nullopt) {
         if (languagesIni)
             WriteFile(IniPath(), *languagesIni);
-        ServicesSetup setup{QString::fromStdString(ServicesIniPath()), &keyring,
-                            [this](const QString&) {
-                                ++passwordQuestions;
-                                if (passwordAnswers.empty())
-                                    return std::optional<QString>();
-                                const std::optional<QString> answer = passwordAnswers.front();
-                                passwordAnswers.pop_front();
-                                return answer;
-                            }};
+        ServicesSetup setup{QString::fromStdString(ServicesIniPath()), &keyring};
         m_windows = std::make_unique<StartedWindows>(
             prompts, services, QString::fromStdString(IniPath()), std::move(setup));
         Main().show();
@@ -135,13 +127,11 @@ protected:
     TempDir folder;
     ScriptedPrompts prompts;
     // Nothing listens behind these unless a test points them at its own servers.
-    DownloadServices services{SubDBClient(QuickHttpClient(), RefusingUrl()),
-                              OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc")),
+    DownloadServices services{subdb::SubDBClient(QuickHttpClient(), RefusingUrl()),
+                              xmlrpc::OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc")),
                               QuickHttpClient(), RefusingRest()};
-    // The Services dialog's keyring, and the answers to its password questions.
+    // The Services dialog's keyring.
     FakeKeyring keyring;
-    std::deque<std::optional<QString>> passwordAnswers;
-    int passwordQuestions = 0;
 
 private:
     std::unique_ptr<StartedWindows> m_windows;

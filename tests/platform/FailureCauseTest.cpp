@@ -97,10 +97,38 @@ TEST(FailureCauseTest, TimeLimitsReadAsSecondsWhenWhole) {
               "The server did not answer within 1500 milliseconds.");
 }
 
-TEST(FailureCauseTest, ServiceFailureTellsWhatAndWhyOnTwoLines) {
-    const ServiceFailure failure("Cannot login to OpenSubtitles!", "Could not resolve host: h");
-    EXPECT_STREQ(failure.what(), "Cannot login to OpenSubtitles!\nCould not resolve host: h");
-    EXPECT_EQ(failure.Cause(), "Could not resolve host: h");
+// Refusals of a service that wants a key, an account and a pace: what the status means,
+// then the status line and the server's own words, cut and escaped.
+TEST(FailureCauseTest, RefusalsSayWhatTheStatusMeansAndWhatTheServerSaid) {
+    const std::pair<HttpProtocolError, std::string> cases[] = {
+        {{"HTTP/1.1 401 Unauthorized", 401, "Wrong username or password", {},
+          RequestCredentials::ApiKey},
+         "The service refused the API key, the username or the password (HTTP/1.1 401 "
+         "Unauthorized: Wrong username or password)."},
+        {{"HTTP/1.1 403 Forbidden", 403, "You cannot consume this service", {},
+          RequestCredentials::ApiKey},
+         "The service refused the API key (HTTP/1.1 403 Forbidden: You cannot consume this "
+         "service)."},
+        // A service that was sent no key refused something else.
+        {{"HTTP/1.1 403 Forbidden", 403},
+         "The server answered HTTP/1.1 403 Forbidden."},
+        {{"HTTP/1.1 429 Too Many Requests", 429, "API rate limit exceeded"},
+         "The service still refused too many requests in a row after waiting (HTTP/1.1 429 Too "
+         "Many Requests: API rate limit exceeded)."},
+        {{"HTTP/1.1 406 Not Acceptable", 406, "You have downloaded your allowed 5 subtitles",
+          "The download limit is reached"},
+         "The download limit is reached (HTTP/1.1 406 Not Acceptable: You have downloaded your "
+         "allowed 5 subtitles)."},
+        {{"HTTP/1.1 503 Service Unavailable", 503, "busy\x1b[2J"},
+         "The server answered HTTP/1.1 503 Service Unavailable: busy\\x1B[2J."},
+        {{"", 429, "", "The service asks to wait 120 seconds"},
+         "The service asks to wait 120 seconds (status 429)."},
+        {{"", 500}, "The server answered with the status 500."},
+        {{"HTTP/1.1 400 Bad Request", 400, std::string(500, 'x')},
+         "The server answered HTTP/1.1 400 Bad Request: " + std::string(200, 'x') + "...."},
+    };
+    for (const auto& [error, cause] : cases)
+        EXPECT_EQ(PlainCause(error), cause) << error.Status();
 }
 
 TEST(FailureCauseTest, ExcerptsEscapeWhatCannotBeShownAndStayShort) {

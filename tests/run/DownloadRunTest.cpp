@@ -75,8 +75,8 @@ protected:
                                 else
                                     r.set_content(found->second, "application/zip");
                             });
-        services = {SubDBClient(QuickHttpClient(), m_server.Url()),
-                    OpenSubtitlesApi(QuickHttpClient(), m_server.Url("/xml-rpc"))};
+        services = {subdb::SubDBClient(QuickHttpClient(), m_server.Url()),
+                    xmlrpc::OpenSubtitlesApi(QuickHttpClient(), m_server.Url("/xml-rpc"))};
         Start();
     }
     ~DownloadRunTest() override { ReleaseHeldAnswers(); }
@@ -111,11 +111,11 @@ protected:
         return path;
     }
     static std::string OsHash(const fs::path& movie) {
-        return HashMovie(movie).openSubtitles->hashText;
+        return HashMovie(movie).openSubtitlesHash->hashText;
     }
 
     void ServeSubDB(const fs::path& movie, const std::string& language, const std::string& body) {
-        subdbHits[{HashMovie(movie).subdb, language}] = body;
+        subdbHits[{HashMovie(movie).subdbHash, language}] = body;
     }
     void ServeOpenSubtitles(const fs::path& movie, const std::string& language,
                             const std::string& archive, const std::string& subFileName,
@@ -147,7 +147,7 @@ protected:
         return seen;
     }
     std::string SubDBRequest(const fs::path& movie, const std::string& language) {
-        return "SubDB " + HashMovie(movie).subdb + " " + language;
+        return "SubDB " + HashMovie(movie).subdbHash + " " + language;
     }
     std::string SearchRequest(const fs::path& movie, const std::string& language) {
         return "Search " + OsHash(movie) + " " + language;
@@ -155,12 +155,12 @@ protected:
 
     // Starts the windows afresh with OpenSubtitles at `endpoint`; SubDB stays where it is.
     void RestartWithOpenSubtitlesAt(const std::string& endpoint) {
-        services.openSubtitles = OpenSubtitlesApi(QuickHttpClient(), endpoint);
+        services.openSubtitles = xmlrpc::OpenSubtitlesApi(QuickHttpClient(), endpoint);
         Start();
     }
 
     void RestartWithSubDBAt(const std::string& endpoint) {
-        services.subdb = SubDBClient(QuickHttpClient(), endpoint);
+        services.subdb = subdb::SubDBClient(QuickHttpClient(), endpoint);
         Start();
     }
 
@@ -611,7 +611,9 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     Click("GDownload");
 
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].text, "HTTP/1.1 404 Not Found.");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Error getting response from OpenSubtitles!\nThe server answered HTTP/1.1 404 Not "
+              "Found.");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
     EXPECT_EQ(Found(2), std::make_pair(QString(), -1));
@@ -716,7 +718,8 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
         prompts.shown.clear();
         Click("GDownload");
         ASSERT_EQ(prompts.shown.size(), 1) << c.what;
-        EXPECT_TRUE(prompts.shown[0].text.startsWith(QString::fromStdString(c.error)))
+        EXPECT_TRUE(prompts.shown[0].text.startsWith(
+            QString::fromStdString("Error getting response from OpenSubtitles!\n" + c.error)))
             << c.what << ": " << prompts.shown[0].text.toStdString();
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
         EXPECT_EQ(SnapshotFolder(folder.Path()), before) << c.what;

@@ -9,9 +9,9 @@ using namespace lorvent;
 TEST(MovieHashesWithoutMd5Test, TheSubDBHashHasACauseAndTheOpenSubtitlesHashStands) {
     test::TempDir dir;
     test::WriteFile(dir / "movie.avi", std::string("\x01\0\0\0\0\0\0\0", 8));
-    const MovieHashes hashes = HashMovie(dir / "movie.avi");
-    EXPECT_EQ(hashes.subdb, "");
-    EXPECT_EQ(hashes.subdbFailure, "The MD5 digest could not be computed");
-    ASSERT_TRUE(hashes.openSubtitles);
-    EXPECT_EQ(hashes.openSubtitles->hashText, "a");
+    const MovieKeys hashes = HashMovie(dir / "movie.avi");
+    EXPECT_EQ(hashes.subdbHash, "");
+    EXPECT_EQ(hashes.subdbHashFailure, "The MD5 digest could not be computed");
+    ASSERT_TRUE(hashes.openSubtitlesHash);
+    EXPECT_EQ(hashes.openSubtitlesHash->hashText, "a");
 }

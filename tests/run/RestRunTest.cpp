@@ -20,7 +20,7 @@ protected:
         m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
         });
-        services.subdb = SubDBClient(QuickHttpClient(), m_subdb.Url());
+        services.subdb = subdb::SubDBClient(QuickHttpClient(), m_subdb.Url());
         services.rest.endpoint = rest.Endpoint();
     }
     // Starts the windows with these choices saved.
@@ -35,9 +35,8 @@ protected:
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {
         const fs::path path = folder / "Movies" / name;
         WriteFile(path, PatternBytes(70000) + name);
-        std::string hash = HashMovie(path).openSubtitles->hashText;
-        hash.insert(0, 16 - hash.size(), '0');
-        rest.SetResults("hr", hash, {{fileId, name + ".hr.srt"}});
+        rest.SetResults("hr", HashMovie(path).openSubtitlesHash->SixteenDigits(),
+                        {{fileId, name + ".hr.srt"}});
         rest.SetFileBytes(fileId, "subtitle of " + name);
         Main().AddMovieFile(path.native());
         Main().FinishBatch();
@@ -92,18 +91,19 @@ TEST_F(RestRunTest, AnAccountLogsInWithThePasswordFromTheKeyringAndOutAtTheEnd) 
     EXPECT_EQ(rest.ApiCalls().front(), "POST /login");
     EXPECT_EQ(rest.ApiCalls().back(), "DELETE /logout");
     EXPECT_EQ(rest.Requests()[1].Header("Authorization").rfind("Bearer ", 0), 0u);
-    EXPECT_EQ(passwordQuestions, 0);
+    EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
 }
 
 TEST_F(RestRunTest, WithoutAKeyringThePasswordIsAskedForOnceASession) {
     rest.AddAccount("ana", "secret");
     keyring.available = false;
-    passwordAnswers = {QString("secret")};
+    prompts.passwordAnswers = {QString("secret")};
     StartWith(Rest("ana"));
     AddServedMovie("Heat.mkv", 9120001);
     Click("GDownload");
     Click("GDownload");
-    EXPECT_EQ(passwordQuestions, 1);
+    EXPECT_EQ(prompts.passwordQuestions,
+              QStringList{"The OpenSubtitles password of ana:"});
     const std::vector<std::string> calls = rest.ApiCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "POST /login"), 2);
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -115,7 +115,10 @@ TEST_F(RestRunTest, ARefusedLoginEndsTheRunWithTheCause) {
     StartWith(Rest("ana"));
     AddServedMovie("Heat.mkv", 9120001);
     Click("GDownload");
-    EXPECT_EQ(Shown(), QStringList{"Cannot login to OpenSubtitles!\nWrong username or password"});
+    EXPECT_EQ(Shown(), QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
+                                   "key, the username or the password (HTTP/1.1 401 "
+                                   "Unauthorized: Wrong username or password)."});
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(rest.ApiCalls(), std::vector<std::string>{"POST /login"});
     EXPECT_EQ(SubDBRequests(), 0u);
     EXPECT_EQ(Found(0).first, "");
@@ -165,6 +168,25 @@ TEST_F(RestRunTest, SubDBIsNotAskedWhenTheUserSaysSo) {
     Click("GDownload");
     EXPECT_EQ(SubDBRequests(), 0u);
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+}
+
+// A failure that concerns one movie stays with it; the next movie is served.
+TEST_F(RestRunTest, AFailureOfOneMovieIsToldInItsTooltipAndTheRunGoesOn) {
+    StartWith(Rest());
+    AddServedMovie("A.mkv", 9120001);
+    AddServedMovie("B.mkv", 9120002);
+    rest.ExpireLinks(2);
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(ReadFile(folder / "Movies/B.srt"), "subtitle of B.mkv");
+    EXPECT_FALSE(fs::exists(folder / "Movies/A.srt"));
+    EXPECT_EQ(List().model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+              "SubDB HRV: no subtitle\n"
+              "OpenSubtitles HRV: failed: The download link expired twice (HTTP/1.1 410 Gone).\n"
+              "SubDB ENG: no subtitle\n"
+              "OpenSubtitles ENG: no subtitle");
+    EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 } // namespace lorvent::test

@@ -24,7 +24,7 @@ namespace {
 class ServicesTest : public testing::Test {
 protected:
     void Open() {
-        RestClientSettings rest;
+        rest::RestClientSettings rest;
         rest.endpoint = service.Endpoint();
         dialog =
             std::make_unique<TFServices>(IniPath(), prompts, passwords, QuickHttpClient(), rest);
@@ -47,12 +47,7 @@ protected:
     TempDir folder;
     ScriptedPrompts prompts;
     FakeKeyring keyring;
-    int questions = 0;
-    std::optional<QString> answer;
-    AccountPasswords passwords{keyring, [this](const QString&) {
-                                   ++questions;
-                                   return answer;
-                               }};
+    AccountPasswords passwords{keyring, prompts};
     FakeRestService service;
     std::unique_ptr<TFServices> dialog;
 };
@@ -98,7 +93,7 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     EXPECT_EQ(dialog->EPassword().text(), "");
     EXPECT_EQ(dialog->EPassword().echoMode(), QLineEdit::Password);
     EXPECT_EQ(passwords.PasswordOf("ana"), "s3cret pass");
-    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
 }
 
 TEST_F(ServicesTest, WithoutAKeyringThePasswordLivesForTheSessionOnly) {
@@ -112,21 +107,21 @@ TEST_F(ServicesTest, WithoutAKeyringThePasswordLivesForTheSessionOnly) {
     EXPECT_EQ(Shown(), QStringList{"No keyring is available: the password is kept only until "
                                    "Lorvent ends."});
     EXPECT_EQ(passwords.PasswordOf("ana"), "pw");
-    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
     EXPECT_EQ(ReadFile(folder / "cfg" / "services.ini").find("pw"), std::string::npos);
 }
 
 TEST_F(ServicesTest, APasswordNeverStoredIsAskedForOncePerSession) {
     keyring.available = false;
     EXPECT_EQ(passwords.PasswordOf("ana"), std::nullopt);
-    answer = "typed";
+    prompts.passwordAnswers = {QString("typed")};
     EXPECT_EQ(passwords.PasswordOf("ana"), "typed");
     EXPECT_EQ(passwords.PasswordOf("ana"), "typed");
-    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(prompts.passwordQuestions.size(), 2);
     keyring.available = true;
     keyring.passwords["bo"] = "kept";
     EXPECT_EQ(passwords.PasswordOf("bo"), "kept");
-    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(prompts.passwordQuestions.size(), 2);
 }
 
 TEST_F(ServicesTest, RestWithoutAnApiKeyIsNotSaved) {
@@ -148,7 +143,9 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     Click("GCheck");
     dialog->EPassword().setText("secret");
     Click("GCheck");
-    EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nWrong username or password",
+    EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
+                                    "key, the username or the password (HTTP/1.1 401 "
+                                    "Unauthorized: Wrong username or password).",
                                     "OpenSubtitles accepts the account ana.\nDownloads left: 17 "
                                     "of 17."}));
     EXPECT_EQ(service.ApiCalls(), (std::vector<std::string>{"POST /login", "POST /login",

@@ -1,6 +1,7 @@
 #include "subdb/SubDBClient.h"
 
-#include "platform/AtomicFile.h"
+#include "sources/SearchAndDownload.h"
+#include "subdb/SubDBSource.h"
 #include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::subdb;
 using lorvent::test::LoopbackServer;
 using lorvent::test::ReadFile;
 using lorvent::test::TempDir;
@@ -108,29 +110,41 @@ TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     }
 }
 
-TEST(SubDBClientTest, SavedSubtitleHoldsTheBodyBesideTheMovie) {
+// A hit as a run installs it: the movie's ".sub" file, byte for byte, replacing an older one
+// only once the new one is complete.
+DownloadResult Install(const std::string& body, const std::filesystem::path& movie) {
+    LoopbackServer server;
+    server.Http().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "text/plain");
+    });
+    const SubDBClient client(test::QuickHttpClient(), server.Url());
+    SubDBSource source(client);
+    return SearchAndDownload(source, {movie, AnyHash, {}, {}}, {"ENG", "eng"}, false, [] {});
+}
+
+TEST(SubDBClientTest, AHitIsTheMoviesSubFileByteForByte) {
     TempDir dir;
     const std::string binary("\0\xE8\r\n\xEF\xBB\xBF", 7);
     std::filesystem::create_directories(dir / "a.b");
-    SaveSubDBSubtitle(dir / "a.b" / "movie", binary);
+    EXPECT_EQ(Install(binary, dir / "a.b" / "movie").installed, 1);
     EXPECT_EQ(ReadFile(dir / "a.b" / "movie.sub"), binary);
 
     test::WriteFile(dir / "Movie.2016.sub", "old");
-    SaveSubDBSubtitle(dir / "Movie.2016.mkv", "new");
+    Install("new", dir / "Movie.2016.mkv");
     EXPECT_EQ(ReadFile(dir / "Movie.2016.sub"), "new");
-    SaveSubDBSubtitle(dir / "Movie.2016.mkv", "");
-    EXPECT_EQ(ReadFile(dir / "Movie.2016.sub"), "");
 }
 
-TEST(SubDBClientTest, FailedSaveLeavesTheOldSubtitleAndNamesTheFile) {
+TEST(SubDBClientTest, AFailedSaveEndsTheRunLeavesTheOldSubtitleAndNamesTheFile) {
     TempDir dir;
     test::WriteFile(dir / "movie.sub", "old");
     test::FileSizeLimit limit(10);
     try {
-        SaveSubDBSubtitle(dir / "movie.avi", std::string(1000, 'n'));
+        Install(std::string(1000, 'n'), dir / "movie.avi");
         FAIL() << "no error";
-    } catch (const FileWriteError& error) {
-        EXPECT_NE(std::string(error.what()).find((dir / "movie.sub").string()), std::string::npos);
+    } catch (const SourceFailure& failure) {
+        EXPECT_EQ(failure.Step(), SourceStep::Save);
+        EXPECT_EQ(failure.Reach(), FailureReach::Run);
+        EXPECT_NE(failure.Cause().find((dir / "movie.sub").string()), std::string::npos);
     }
     EXPECT_EQ(ReadFile(dir / "movie.sub"), "old");
 }

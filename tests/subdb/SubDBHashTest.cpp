@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 using namespace lorvent;
+using namespace lorvent::subdb;
 using lorvent::test::TempDir;
 
 namespace {

@@ -8,7 +8,7 @@
 namespace lorvent::test {
 
 // A clock that moves only when waited on, and a record of the waits.
-class RecordingWaiter : public Waiter {
+class RecordingWaiter : public rest::Waiter {
 public:
     std::chrono::steady_clock::time_point Now() const override { return m_now; }
     void Sleep(std::chrono::milliseconds duration) override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,5 +35,9 @@ std::string RestLogoutAnswer();
 
 // When the fake service's quota renews, as it says in reset_time_utc.
 inline constexpr const char* RestQuotaResetUtc = "2026-12-17T00:00:00.000Z";
+inline std::chrono::system_clock::time_point RenewalTime() {
+    using namespace std::chrono;
+    return sys_days(year(2026) / December / 17);
+}
 
 } // namespace lorvent::test

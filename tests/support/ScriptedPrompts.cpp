@@ -24,6 +24,15 @@ QStringList ScriptedPrompts::OpenFileNames() {
     return choose();
 }
 
+std::optional<QString> ScriptedPrompts::Password(const QString& text) {
+    passwordQuestions.append(text);
+    if (passwordAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = passwordAnswers.front();
+    passwordAnswers.pop_front();
+    return answer;
+}
+
 QString ScriptedPrompts::ExistingFolder(const QString& title, const QString& startFolder) {
     folderDialogTitles.append(title);
     folderDialogStarts.append(startFolder);

@@ -1,5 +1,7 @@
 #include "uisupport/LanguageCode.h"
 
+#include "subdb/SubDBSource.h"
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,8 @@ TEST(LanguageCodeTest, ExactlyThreeCharactersAreACodeAndSubDBGetsTheFirstTwoInLo
     for (const Case& c : cases) {
         const LanguageCode code(c.text);
         EXPECT_EQ(code.HasValidLength(), c.validLength) << c.text.toStdString();
-        EXPECT_EQ(code.SubDBCode(), c.subdb) << c.text.toStdString();
+        EXPECT_EQ(QString::fromStdString(subdb::SubDBLanguageCode(code.ForSources())), c.subdb)
+            << c.text.toStdString();
         EXPECT_EQ(code.Text(), c.text);
     }
     EXPECT_FALSE(LanguageCode().HasValidLength());

@@ -113,7 +113,8 @@ HttpResponse OpenSubtitlesRestClient::Call(const std::string& method, const std:
 HttpResponse OpenSubtitlesRestClient::Succeeded(HttpResponse answer) const {
     if (answer.status >= 200 && answer.status <= 299)
         return answer;
-    throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body));
+    throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body), {},
+                            RequestCredentials::ApiKey);
 }
 
 void OpenSubtitlesRestClient::SwitchHost(const std::string& baseUrl) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::rest;
 using namespace lorvent::test;
 
 namespace {
@@ -31,7 +32,7 @@ TEST(RestAnswersTest, ReadsTheDocumentedAnswers) {
     EXPECT_EQ(account.allowedDownloads, 20);
     EXPECT_EQ(account.remainingDownloads, 17);
 
-    const std::vector<SearchResult> results = ParseSearchAnswer(RestSearchAnswer(
+    const std::vector<SubtitleResult> results = ParseSearchAnswer(RestSearchAnswer(
         {{9120001, "Heat.1995.srt", true}, {9120002, "heat \"cut\".ass", false}, {0, "", true}}));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_TRUE(results[0].moviehashMatch);
@@ -47,16 +48,16 @@ TEST(RestAnswersTest, ReadsTheDocumentedAnswers) {
         ParseDownloadAnswer(RestDownloadAnswer("https://dl.example/f", "Heat.srt", 3, 17));
     EXPECT_EQ(download.link, "https://dl.example/f");
     EXPECT_EQ(download.fileName, "Heat.srt");
-    EXPECT_EQ(download.quota.requests, 3);
+    EXPECT_EQ(download.quota.allowed, 3 + download.quota.remaining);
     EXPECT_EQ(download.quota.remaining, 17);
-    EXPECT_EQ(download.quota.resetTime, "3 hours and 10 minutes");
-    EXPECT_EQ(download.quota.resetTimeUtc, QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(download.quota.renewsIn, "3 hours and 10 minutes");
+    EXPECT_EQ(download.quota.renewsAt, RenewalTime());
 
-    const std::optional<DownloadQuota> quota = ParseQuota(RestQuotaAnswer(20));
+    const std::optional<QuotaReport> quota = ParseQuota(RestQuotaAnswer(20));
     ASSERT_TRUE(quota);
-    EXPECT_EQ(quota->requests, 20);
-    EXPECT_EQ(quota->remaining, 0);
-    EXPECT_EQ(quota->resetTimeUtc, download.quota.resetTimeUtc);
+    EXPECT_EQ(quota->quota.allowed, 20);
+    EXPECT_EQ(quota->quota.remaining, 0);
+    EXPECT_EQ(quota->quota.renewsAt, download.quota.renewsAt);
     EXPECT_FALSE(ParseQuota(RestErrorAnswer("invalid token", 406)));
 }
 
@@ -65,7 +66,7 @@ TEST(RestAnswersTest, AResultFoundByNameOnlyOrWithoutTheFlagIsNoHashMatch) {
         R"({"data":[{"attributes":{"files":[]}},{"attributes":{"moviehash_match":null,"files":[]}},)"
         R"({"attributes":{"moviehash_match":"true","files":[]}}]})");
     ASSERT_EQ(results.size(), 3u);
-    for (const SearchResult& result : results)
+    for (const SubtitleResult& result : results)
         EXPECT_FALSE(result.moviehashMatch);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::rest;
 using namespace lorvent::test;
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
@@ -25,8 +26,9 @@ OpenSubtitlesRestClient ClientOf(const FakeRestService& service, Waiter& waiter,
 template <typename Call> std::string RefusalOf(Call call) {
     try {
         call();
-    } catch (const RestRefusal& refusal) {
-        return std::to_string(refusal.Status()) + " " + refusal.what();
+    } catch (const HttpProtocolError& refusal) {
+        return std::to_string(refusal.Status()) + " " + refusal.ServerMessage() +
+               refusal.Meaning();
     }
     return "no refusal";
 }
@@ -41,9 +43,9 @@ TEST(RestClientTest, WithoutAnAccountSearchAndDownloadSendTheDocumentedRequests)
     RecordingWaiter waiter;
     OpenSubtitlesRestClient client = ClientOf(service, waiter);
 
-    const std::vector<SearchResult> results = client.Search("PT-BR", "00A1B2C3D4E5F607");
+    const std::vector<SubtitleResult> results = client.Search("PT-BR", "00A1B2C3D4E5F607");
     ASSERT_EQ(results.size(), 1u);
-    const FetchedSubtitle fetched = client.FetchSubtitle(results[0].files[0].fileId);
+    const FetchedFile fetched = client.FetchSubtitle(results[0].files[0].fileId);
     EXPECT_EQ(fetched.bytes, bytes);
     EXPECT_EQ(fetched.download.fileName, "Heat.1995.srt");
     EXPECT_EQ(fetched.download.quota.remaining, 99);
@@ -162,7 +164,8 @@ TEST(RestClientTest, AWindowWithNoRequestsLeftIsWaitedOutBeforeTheNextRequest) {
     service.SetRateLimit(0, 3600);
     client.Search("en", "0123456789abcdef");
     EXPECT_EQ(RefusalOf([&] { client.Search("en", "0123456789abcdef"); }),
-              "429 OpenSubtitles asks to wait 3600 seconds before the next request");
+              "429 The service asks to wait 3600 seconds before the next request, longer than Lorvent "
+              "waits");
     EXPECT_EQ(service.Requests().size(), 3u);
     EXPECT_THAT(waiter.Waits(), ElementsAre(2000ms, 2000ms));
 }
@@ -179,8 +182,8 @@ TEST(RestClientTest, AUsedUpQuotaIsReportedWithWhenItRenews) {
     } catch (const QuotaReachedError& error) {
         EXPECT_EQ(error.Status(), 406);
         EXPECT_EQ(error.Quota().remaining, 0);
-        EXPECT_EQ(error.Quota().resetTimeUtc, QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
-        EXPECT_THAT(error.what(), ::testing::HasSubstr("downloads of this period are used"));
+        EXPECT_EQ(error.Quota().renewsAt, RenewalTime());
+        EXPECT_THAT(error.ServerMessage(), ::testing::HasSubstr("downloads of this period are used"));
     }
     // Nothing is fetched without a link.
     EXPECT_THAT(service.ApiCalls(), ElementsAre("POST /download"));
@@ -200,7 +203,7 @@ TEST(RestClientTest, AnExpiredLinkIsAskedForOnceMore) {
 
     service.ExpireLinks(2);
     EXPECT_EQ(RefusalOf([&] { client.FetchSubtitle(9120001); }),
-              "410 The download link of OpenSubtitles expired twice");
+              "410 The download link expired twice");
     EXPECT_THAT(service.ApiCalls(), ElementsAre("POST /download", "POST /download",
                                                 "POST /download", "POST /download"));
     EXPECT_EQ(service.Requests().size(), 8u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::rest;
 
 TEST(RestLanguagesTest, ThreeLetterCodesBecomeTheServiceCodes) {
     const std::pair<std::string, std::string> cases[] = {

@@ -1,14 +1,20 @@
-#include "opensubtitles/rest/RestSearchAndDownload.h"
+#include "opensubtitles/rest/RestSource.h"
+
+#include "opensubtitles/OpenSubtitlesHash.h"
+#include "sources/SearchAndDownload.h"
 
 #include "support/FakeRestService.h"
 #include "support/FolderSnapshot.h"
 #include "support/RecordingWaiter.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::rest;
 using namespace lorvent::test;
 using ::testing::ElementsAre;
 
@@ -18,9 +24,15 @@ namespace {
 // service, "000000000000000a" to the REST one.
 constexpr const char* MovieHash = "000000000000000a";
 
-class RestSearchAndDownloadTest : public ::testing::Test {
+// Notices kept for the test to read.
+struct KeptNotices : SourceNotices {
+    void Tell(const std::string& text, NoticeTone) override { told.push_back(text); }
+    std::vector<std::string> told;
+};
+
+class RestSourceTest : public ::testing::Test {
 protected:
-    RestSearchAndDownloadTest() {
+    RestSourceTest() {
         WriteFile(m_movie, std::string("\x01\0\0\0\0\0\0\0", 8));
         m_service.SetResults("hr", MovieHash,
                              {{9120001, "Heat.1995.srt"},
@@ -33,26 +45,30 @@ protected:
         m_service.SetFileBytes(9120005, "fifth");
     }
 
-    RestSearchOutcome Outcome(bool allSubtitles) {
+    // A search in Croatian without an account, and its installs.
+    DownloadResult Outcome(bool allSubtitles) {
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
-        OpenSubtitlesRestClient client(QuickHttpClient(), settings, m_waiter);
-        return RestSearchAndDownload(client, m_movie, *OpenSubtitlesHash(MovieWindows(m_movie)),
-                                     "hr", allSubtitles, [this] { ++m_repaints; });
+        RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, m_waiter);
+        EXPECT_TRUE(source.Start({}));
+        const MovieKeys movie{m_movie, {}, {}, OpenSubtitlesHash(MovieWindows(m_movie))};
+        return SearchAndDownload(source, movie, {"HRV", "hrv"}, allSubtitles,
+                                 [this] { ++m_repaints; });
     }
-    int Run(bool allSubtitles) { return Outcome(allSubtitles).resultCount; }
+    int Run(bool allSubtitles) { return Outcome(allSubtitles).listedCount; }
 
     TempDir m_folder;
     std::filesystem::path m_movie = m_folder / "Heat.mkv";
     FakeRestService m_service;
     RecordingWaiter m_waiter;
     int m_repaints = 0;
+    KeptNotices m_notices;
 };
 
 } // namespace
 
-TEST_F(RestSearchAndDownloadTest, EveryHashMatchIsInstalledUnderItsNumberWithAllSubtitles) {
+TEST_F(RestSourceTest, EveryHashMatchIsInstalledUnderItsNumberWithAllSubtitles) {
     EXPECT_EQ(Run(true), 4);
     // The guess by name neither counts nor takes a number; the match without a file does.
     EXPECT_EQ(SnapshotFolder(m_folder.Path()),
@@ -66,7 +82,7 @@ TEST_F(RestSearchAndDownloadTest, EveryHashMatchIsInstalledUnderItsNumberWithAll
                             "POST /download", "POST /download", "POST /download"));
 }
 
-TEST_F(RestSearchAndDownloadTest, OnlyTheFirstMatchIsInstalledOtherwiseAndAllAreCounted) {
+TEST_F(RestSourceTest, OnlyTheFirstMatchIsInstalledOtherwiseAndAllAreCounted) {
     EXPECT_EQ(Run(false), 4);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.srt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
@@ -74,7 +90,7 @@ TEST_F(RestSearchAndDownloadTest, OnlyTheFirstMatchIsInstalledOtherwiseAndAllAre
     EXPECT_EQ(m_service.ApiCalls().size(), 2u);
 }
 
-TEST_F(RestSearchAndDownloadTest, AnExistingFileIsNeverReplaced) {
+TEST_F(RestSourceTest, AnExistingFileIsNeverReplaced) {
     WriteFile(m_folder / "Heat.srt", "mine");
     EXPECT_EQ(Run(false), 4);
     // The subtitle keeps the name the service gave it.
@@ -89,14 +105,20 @@ TEST_F(RestSearchAndDownloadTest, AnExistingFileIsNeverReplaced) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 3);
 }
 
-TEST_F(RestSearchAndDownloadTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRenews) {
+TEST_F(RestSourceTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRenews) {
     m_service.SetRemainingDownloads(1);
-    const RestSearchOutcome outcome = Outcome(true);
-    EXPECT_EQ(outcome.resultCount, 4);
+    const DownloadResult outcome = Outcome(true);
+    EXPECT_EQ(outcome.listedCount, 4);
     EXPECT_EQ(outcome.installed, 1);
-    ASSERT_TRUE(outcome.quotaReached);
-    EXPECT_EQ(outcome.quotaReached->resetTimeUtc,
-              QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC));
+    EXPECT_TRUE(outcome.Served());
+    ASSERT_TRUE(outcome.sourceStopped);
+    EXPECT_EQ(outcome.sourceStopped->Reach(), FailureReach::Source);
+    const QDateTime renewal(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC);
+    ASSERT_EQ(m_notices.told.size(), 1u);
+    EXPECT_EQ(m_notices.told[0],
+              "The download limit of OpenSubtitles is reached; it renews on " +
+                  QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat).toStdString() +
+                  ".\nOpenSubtitles is not asked again in this run.");
     EXPECT_EQ(m_service.ApiCalls().size(), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
 }

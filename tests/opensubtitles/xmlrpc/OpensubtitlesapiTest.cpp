@@ -1,4 +1,4 @@
-#include "opensubtitles/Opensubtitlesapi.h"
+#include "opensubtitles/xmlrpc/Opensubtitlesapi.h"
 
 #include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::xmlrpc;
 using lorvent::test::LoopbackServer;
 
 namespace {

@@ -1,10 +1,11 @@
-#include "opensubtitles/SearchResponse.h"
+#include "opensubtitles/xmlrpc/SearchResponse.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::xmlrpc;
 using lorvent::test::ReadFile;
 
 namespace {

@@ -1,10 +1,11 @@
-#include "opensubtitles/SubtitleArchive.h"
+#include "opensubtitles/xmlrpc/SubtitleArchive.h"
 
 #include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 
 using namespace lorvent;
+using namespace lorvent::xmlrpc;
 
 TEST(SubtitleArchiveTest, FindsTheFirstMemberRegardlessOfCase) {
     const std::string archive = test::BuildZip(

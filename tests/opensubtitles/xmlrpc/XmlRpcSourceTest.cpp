@@ -1,11 +1,8 @@
-#include "opensubtitles/SearchAndDownload.h"
+#include "opensubtitles/xmlrpc/XmlRpcSource.h"
 
 #include "opensubtitles/OpenSubtitlesHash.h"
-#include "opensubtitles/SearchResponse.h"
-#include "opensubtitles/SubtitleArchive.h"
-#include "platform/FailureCause.h"
-#include "platform/HttpError.h"
 #include "platform/ServiceSettings.h"
+#include "sources/SearchAndDownload.h"
 #include "support/FolderSnapshot.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -18,6 +15,7 @@
 #include <set>
 
 using namespace lorvent;
+using namespace lorvent::xmlrpc;
 using lorvent::test::ReadFile;
 using lorvent::test::ZipEntry;
 
@@ -26,15 +24,29 @@ namespace {
 using Members = test::ResultMembers;
 using test::SearchAnswer;
 
-// Everything a search needs: a movie in its own folder and a loopback service that answers
-// the search with `answer` and serves archives under /zip/<name>.
-class SearchAndDownloadTest : public ::testing::Test {
+// What one search came to: the results listed, or the failure that left it.
+struct Searched {
+    int listedCount = 0;
+    std::optional<SourceFailure> failure;
+};
+
+// Notices kept for the test to read.
+struct KeptNotices : SourceNotices {
+    void Tell(const std::string& text, NoticeTone) override { told.push_back(text); }
+    std::vector<std::string> told;
+};
+
+// Everything a search needs: a movie in its own folder and a loopback service that logs in,
+// answers the search with `answer` and serves archives under /zip/<name>.
+class XmlRpcSourceTest : public ::testing::Test {
 protected:
-    SearchAndDownloadTest() {
+    XmlRpcSourceTest() {
         std::filesystem::create_directories(m_folder);
         test::WriteFile(m_movie, std::string(70000, 'm'));
-        m_server.Http().Post("/xml-rpc", [this](const httplib::Request&, httplib::Response& r) {
-            r.set_content(m_answer, "text/xml");
+        m_server.Http().Post("/xml-rpc", [this](const httplib::Request& request,
+                                                httplib::Response& r) {
+            const bool login = request.body.find("<methodName>LogIn<") != std::string::npos;
+            r.set_content(login ? test::LoginAnswer("tok", "200 OK") : m_answer, "text/xml");
         });
         m_server.Http().Get(R"(/zip/(.+))",
                             [this](const httplib::Request& request, httplib::Response& r) {
@@ -57,12 +69,20 @@ protected:
         return test::ResultList(results);
     }
 
-    SearchAndDownloadResult Search(bool allSubtitles) {
+    // Logs in, searches in Croatian as the language dialog holds it, and installs.
+    Searched Search(bool allSubtitles) {
         const OpenSubtitlesApi api(HttpClient(), m_server.Url("/xml-rpc"));
-        return SearchAndDownload(
-            api, "tok", m_movie, *OpenSubtitlesHash(MovieWindows(m_movie)), "hrv", allSubtitles,
-            [this] { ++m_repaints; },
-            [this](const std::string& message) { m_messages.push_back(message); });
+        XmlRpcSource source(api, m_notices);
+        EXPECT_TRUE(source.Start({}));
+        const MovieKeys movie{m_movie, {}, {}, OpenSubtitlesHash(MovieWindows(m_movie))};
+        try {
+            return {SearchAndDownload(source, movie, {"hrv", "hrv"}, allSubtitles,
+                                      [this] { ++m_repaints; })
+                        .listedCount,
+                    {}};
+        } catch (const SourceFailure& failure) {
+            return {0, failure};
+        }
     }
 
     std::set<std::string> FolderFiles() const {
@@ -85,12 +105,13 @@ protected:
     std::string m_answer;
     std::map<std::string, std::string> m_archives;
     int m_repaints = 0;
-    std::vector<std::string> m_messages;
+    KeptNotices m_notices;
+    std::vector<std::string>& m_messages = m_notices.told;
 };
 
 } // namespace
 
-TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
+TEST_F(XmlRpcSourceTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     m_archives["1"] = test::BuildZip({{"readme.txt", "read me"}, {"Heat.1995.DVDRip.srt", "one"}});
     m_archives["2"] = test::BuildZip({{"Heat.CD1.srt", "two", false}});
     m_archives["3"] = test::BuildZip({{"subs/OTHER.SRT", "three"}});
@@ -99,8 +120,8 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
                            {{"SubFileName", "Heat.CD1.srt"}, {"ZipDownloadLink", "@2"}},
                            {{"SubFileName", "subs/Other.srt"}, {"ZipDownloadLink", "@3"}}}));
 
-    const SearchAndDownloadResult all = Search(true);
-    EXPECT_EQ(all.resultCount, 3);
+    const Searched all = Search(true);
+    EXPECT_EQ(all.listedCount, 3);
     EXPECT_EQ(m_repaints, 3);
     EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(FolderFiles(),
@@ -109,7 +130,7 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     EXPECT_EQ(ReadFile(m_folder / "Heat(2).srt"), "two");
     EXPECT_EQ(ReadFile(m_folder / "Heat(3).srt"), "three");
 
-    const auto search = m_server.Requests().at(0);
+    const auto search = m_server.Requests().at(1);
     const auto hash = OpenSubtitlesHash(MovieWindows(m_movie));
     EXPECT_NE(search.body.find("<string>tok</string>"), std::string::npos);
     EXPECT_NE(search.body.find("<string>hrv</string>"), std::string::npos);
@@ -119,14 +140,14 @@ TEST_F(SearchAndDownloadTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     for (const char* name : {"Heat.srt", "Heat(2).srt", "Heat(3).srt"})
         std::filesystem::remove(m_folder / name);
     m_repaints = 0;
-    const SearchAndDownloadResult first = Search(false);
-    EXPECT_EQ(first.resultCount, 3);
+    const Searched first = Search(false);
+    EXPECT_EQ(first.listedCount, 3);
     EXPECT_EQ(m_repaints, 1);
     EXPECT_EQ(Downloads(), 4);
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
 }
 
-TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
+TEST_F(XmlRpcSourceTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
     m_archives["2"] = test::BuildZip({{"b.sub", "b"}});
     m_archives["3"] = test::BuildZip({{"c", "c"}});
     m_archives["4"] = test::BuildZip({{"d.txt", "d"}});
@@ -136,8 +157,8 @@ TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
                                           {{"SubFileName", "c"}, {"ZipDownloadLink", "@3"}},
                                           {{"ZipDownloadLink", "@4"}},
                                       }));
-    const SearchAndDownloadResult first = Search(false);
-    EXPECT_EQ(first.resultCount, 4);
+    const Searched first = Search(false);
+    EXPECT_EQ(first.listedCount, 4);
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat(2).sub"}));
 
     // Heat(2).sub is taken now, so the second result keeps its archive name.
@@ -149,7 +170,7 @@ TEST_F(SearchAndDownloadTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
 
 // Members named like files of the folder: the user's notes, another movie's subtitle and an
 // older subtitle of this movie. Whatever the names, the folder only ever gains files.
-TEST_F(SearchAndDownloadTest, ArchivesNeverReplaceAFileOfTheFolder) {
+TEST_F(XmlRpcSourceTest, ArchivesNeverReplaceAFileOfTheFolder) {
     test::WriteFile(m_folder / "notes.txt", "my notes");
     test::WriteFile(m_folder / "Other.srt", "another movie's subtitle");
     test::WriteFile(m_folder / "Heat.srt", "mine");
@@ -166,7 +187,7 @@ TEST_F(SearchAndDownloadTest, ArchivesNeverReplaceAFileOfTheFolder) {
                                      {{"SubFileName", "Heat.srt"}, {"ZipDownloadLink", "@3"}},
                                      {{"SubFileName", "Heat.1995.srt"}, {"ZipDownloadLink", "@4"}},
                                      {{"SubFileName", "Heat.mkv"}, {"ZipDownloadLink", "@5"}}}));
-    EXPECT_EQ(Search(true).resultCount, 5);
+    EXPECT_EQ(Search(true).listedCount, 5);
     EXPECT_EQ(m_repaints, 5);
 
     // Every subtitle goes to its target if that is free; the third one's target and its
@@ -180,7 +201,7 @@ TEST_F(SearchAndDownloadTest, ArchivesNeverReplaceAFileOfTheFolder) {
 }
 
 // When the target is taken the subtitle keeps its name from the archive, if that is free.
-TEST_F(SearchAndDownloadTest, TakenTargetLeavesTheSubtitleUnderItsArchiveName) {
+TEST_F(XmlRpcSourceTest, TakenTargetLeavesTheSubtitleUnderItsArchiveName) {
     test::WriteFile(m_folder / "Heat.srt", "mine");
     m_archives["1"] = test::BuildZip({{"subs/Heat.1995.srt", "new"}});
     m_answer = SearchAnswer(
@@ -192,7 +213,7 @@ TEST_F(SearchAndDownloadTest, TakenTargetLeavesTheSubtitleUnderItsArchiveName) {
                                     {"Heat.1995.srt", "new"}}));
 }
 
-TEST_F(SearchAndDownloadTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
+TEST_F(XmlRpcSourceTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
     m_archives["1"] = test::BuildZip({{"../../evil.srt", "1"}});
     m_archives["2"] = test::BuildZip({{"a.b/../../x", "2"}});
     m_archives["3"] = test::BuildZip({{"/tmp/lorvent-absolute.srt", "3"}});
@@ -203,7 +224,7 @@ TEST_F(SearchAndDownloadTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
                  {{"SubFileName", "a.b/../../x"}, {"ZipDownloadLink", "@2"}},
                  {{"SubFileName", "/tmp/lorvent-absolute.srt"}, {"ZipDownloadLink", "@3"}},
                  {{"SubFileName", "..\\..\\win.sub"}, {"ZipDownloadLink", "@4"}}}));
-    EXPECT_EQ(Search(true).resultCount, 4);
+    EXPECT_EQ(Search(true).listedCount, 4);
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat(2)",
                                                     "Heat(3).srt", "Heat(4).sub"}));
     EXPECT_EQ(ReadFile(m_folder / "Heat(2)"), "2");
@@ -211,7 +232,7 @@ TEST_F(SearchAndDownloadTest, NamesFromTheServiceNeverLeaveTheMoviesFolder) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/lorvent-absolute.srt"));
 }
 
-TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
+TEST_F(XmlRpcSourceTest, AnswersWithoutResultsInstallNothing) {
     struct Case {
         std::string status;
         std::string resultList;
@@ -227,7 +248,7 @@ TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
     for (const Case& c : cases) {
         m_messages.clear();
         m_answer = SearchAnswer(c.status, c.resultList);
-        EXPECT_EQ(Search(true).resultCount, 0) << c.status << c.resultList;
+        EXPECT_EQ(Search(true).listedCount, 0) << c.status << c.resultList;
         EXPECT_EQ(m_messages, c.message ? std::vector<std::string>{"Error getting response from "
                                                                    "OpenSubtitles!"}
                                         : std::vector<std::string>{})
@@ -238,11 +259,11 @@ TEST_F(SearchAndDownloadTest, AnswersWithoutResultsInstallNothing) {
 }
 
 // The run is told of every listed result; no more than the bound are downloaded.
-TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
+TEST_F(XmlRpcSourceTest, AtMostTheBoundOfResultsIsInstalled) {
     m_archives["1"] = test::BuildZip({{"a.srt", "a"}});
     const std::vector<Members> results(600, {{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@1"}});
     m_answer = SearchAnswer("200 OK", Results(results));
-    EXPECT_EQ(Search(true).resultCount, 600);
+    EXPECT_EQ(Search(true).listedCount, 600);
     EXPECT_EQ(Downloads(), fixed::MaxInstalledResults);
     const std::set<std::string> files = FolderFiles();
     EXPECT_EQ(files.size(), 501u);
@@ -251,7 +272,7 @@ TEST_F(SearchAndDownloadTest, AtMostTheBoundOfResultsIsInstalled) {
     EXPECT_EQ(m_repaints, 500);
 }
 
-TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
+TEST_F(XmlRpcSourceTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     m_archives["good"] = test::BuildZip({{"a.srt", "a"}});
     m_archives["notzip"] = "PK but not really an archive";
     m_archives["other"] = test::BuildZip({{"other.srt", "x"}});
@@ -263,18 +284,26 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
             "200 OK", Results({{{"SubFileName", "a.srt"}, {"ZipDownloadLink", "@good"}},
                                {{"SubFileName", name}, {"ZipDownloadLink", "@" + link}}}));
     };
-    failSecondWith("missing", "b.srt");
-    EXPECT_THROW(Search(true), HttpProtocolError);
-    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "a");
-    failSecondWith("notzip", "b.srt");
-    EXPECT_THROW(Search(true), SubtitleArchiveError);
-    EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "a");
-    failSecondWith("other", "b.srt");
-    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    // Each failure ends the run; a member without a usable name of its own still goes to
+    // the movie's name.
+    const std::pair<const char*, std::string> failures[] = {
+        {"missing", "The server answered HTTP/1.1 404 Not Found."},
+        {"notzip", "The subtitle download is not a readable ZIP archive: Not a zip archive"},
+        {"other", "The subtitle archive holds no file named \"b.srt\""},
+    };
+    for (const auto& [link, cause] : failures) {
+        failSecondWith(link, "b.srt");
+        const Searched searched = Search(true);
+        ASSERT_TRUE(searched.failure) << link;
+        EXPECT_EQ(searched.failure->Reach(), FailureReach::Run) << link;
+        EXPECT_EQ(searched.failure->Step(), SourceStep::Download) << link;
+        EXPECT_EQ(searched.failure->Cause(), cause) << link;
+        EXPECT_EQ(ReadFile(m_folder / "Heat.srt"), "a");
+    }
     failSecondWith("folder", "b.srt/..");
-    EXPECT_THROW(Search(true), SubtitleArchiveError);
+    EXPECT_FALSE(Search(true).failure);
     EXPECT_EQ(ReadFile(m_movie), std::string(70000, 'm'));
-    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
+    EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt", "Heat(2)."}));
 
     const std::pair<std::string, std::string> unreadable[] = {
         {"", "The server's answer was empty."},
@@ -288,12 +317,11 @@ TEST_F(SearchAndDownloadTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
     };
     for (const auto& [answer, cause] : unreadable) {
         m_answer = answer;
-        try {
-            Search(true);
-            ADD_FAILURE() << answer << ": no error";
-        } catch (const ServiceFailure& failure) {
-            EXPECT_EQ(failure.what(), "Error getting response from OpenSubtitles!\n" + cause);
-        }
+        const Searched searched = Search(true);
+        ASSERT_TRUE(searched.failure) << answer;
+        EXPECT_EQ(searched.failure->Reach(), FailureReach::Run);
+        EXPECT_EQ(FailureMessage("OpenSubtitles", *searched.failure),
+                  "Error getting response from OpenSubtitles!\n" + cause);
     }
     EXPECT_TRUE(m_messages.empty());
 }
@@ -312,7 +340,7 @@ std::string Repeated(const std::string& text, int times) {
 
 // Answers no service sends, but a broken or hostile one might: each ends with a count or
 // an error of the answer's model, quickly, and touches no file.
-TEST_F(SearchAndDownloadTest, HostileAnswersEndWithACountOrAnErrorAndTouchNothing) {
+TEST_F(XmlRpcSourceTest, HostileAnswersEndWithACountOrAnErrorAndTouchNothing) {
     const int deep = 10000;
     const int many = 1000000;
     struct Case {
@@ -349,11 +377,10 @@ TEST_F(SearchAndDownloadTest, HostileAnswersEndWithACountOrAnErrorAndTouchNothin
     for (const Case& c : cases) {
         m_messages.clear();
         m_answer = c.answer;
-        if (c.count) {
-            EXPECT_EQ(Search(true).resultCount, *c.count) << c.what;
-        } else {
-            EXPECT_THROW(Search(true), ServiceFailure) << c.what;
-        }
+        const Searched searched = Search(true);
+        EXPECT_EQ(searched.listedCount, c.count.value_or(0)) << c.what;
+        EXPECT_EQ(searched.failure && searched.failure->Reach() == FailureReach::Run, !c.count)
+            << c.what;
         EXPECT_EQ(m_messages.size(), c.message ? 1u : 0u) << c.what;
     }
     EXPECT_EQ(Downloads(), 0);
