@@ -14,7 +14,7 @@ std::string TransportCause(const HttpTransportError& error) {
     const std::string within = " within " + Duration(error.TimeLimit()) + ".";
     switch (error.Kind()) {
     case HttpFailure::UnknownHost:
-        return "Could not resolve host: " + error.Host();
+        return "Could not resolve host: " + error.Host() + ".";
     case HttpFailure::Refused:
         return "The connection was refused by " + error.Host() + ".";
     case HttpFailure::ConnectTimedOut:

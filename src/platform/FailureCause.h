@@ -10,7 +10,7 @@ namespace lorvent {
 
 // The cause of a failed request in words a user can act on, for a message box or a
 // tooltip, such as "The server did not answer within 30 seconds.", "Could not resolve host:
-// api.opensubtitles.org", "The connection was refused by api.opensubtitles.org.", "The
+// api.opensubtitles.org.", "The connection was refused by api.opensubtitles.org.", "The
 // server answered HTTP/1.1 503 Service Unavailable." or "The service refused the API key
 // (HTTP/1.1 403 Forbidden: You cannot consume this service)."; what the server said is cut
 // and escaped.

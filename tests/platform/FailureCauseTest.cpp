@@ -50,7 +50,7 @@ TEST(FailureCauseTest, EachFailureIsToldInPlainWords) {
         {"refused connection", AtUrl(test::RefusingUrl), quick,
          "The connection was refused by 127.0.0.1."},
         {"unknown host", AtUrl(test::UnresolvableUrl), quick,
-         "Could not resolve host: " + unresolvable},
+         "Could not resolve host: " + unresolvable + "."},
         {"time-out at connect", Serving<test::FullBacklogServer>(), quick,
          "Could not connect to 127.0.0.1 within 300 milliseconds."},
         {"no answer", Serving<test::SilentServer>(), quick,

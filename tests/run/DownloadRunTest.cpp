@@ -502,7 +502,7 @@ TEST_F(DownloadRunTest, FoundTooltipsTellWhySubDBFailed) {
     const RawHttpServer webPage(RawAnswer("HTTP/1.1 200 OK", "<!DOCTYPE html><html></html>"));
     const std::pair<std::string, std::string> cases[] = {
         {RefusingUrl(), "The connection was refused by 127.0.0.1."},
-        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid"},
+        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid."},
         {fullBacklog.Url(), "Could not connect to 127.0.0.1 within 500 milliseconds."},
         {silent.Url(), "The server did not answer within 500 milliseconds."},
         {unavailable.Url(), "The server answered HTTP/1.1 503 Service Unavailable."},
