@@ -1,6 +1,7 @@
 #include "FileIconCache.h"
 
 #include "MoviePath.h"
+#include "platform/AsciiText.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -12,12 +13,8 @@ namespace {
 std::string ExtensionKey(std::string_view path) {
     const std::string_view name = path.substr(path.rfind('/') + 1);
     const std::size_t dot = name.rfind('.');
-    std::string key(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
+    return AsciiLowerCase(dot == std::string_view::npos ? std::string_view()
+                                                        : name.substr(dot + 1));
 }
 
 } // namespace

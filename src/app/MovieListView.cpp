@@ -98,32 +98,8 @@ std::optional<std::string> MovieListView::SelectedPath() const {
     return std::string(m_model->Path(selected.constFirst().row()));
 }
 
-int MovieListView::Count() const {
-    return m_model->Count();
-}
-
-std::string_view MovieListView::Path(int index) const {
-    return m_model->Path(index);
-}
-
 QString MovieListView::Caption(int index) const {
     return PathDisplayText(m_model->Path(index));
-}
-
-QString MovieListView::FoundText(int index) const {
-    return m_model->FoundText(index);
-}
-
-int MovieListView::FoundImageIndex(int index) const {
-    return m_model->FoundImageIndex(index);
-}
-
-void MovieListView::SetFound(int index, const QString& text, FoundImage image) {
-    m_model->SetFound(index, text, image);
-}
-
-void MovieListView::SetFoundDetails(int index, const QString& details) {
-    m_model->SetFoundDetails(index, details);
 }
 
 void MovieListView::Select(int index) {

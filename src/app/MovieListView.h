@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MovieListModel.h"
 #include "run/RunWindow.h"
 
 #include <QTreeView>
@@ -10,7 +11,6 @@
 
 namespace lorvent {
 
-class MovieListModel;
 
 // The movie list: one entry per movie path (its exact bytes), in path order as entries are
 // added; a click on a column header sorts by that column (again: the other way round)
@@ -28,16 +28,10 @@ public:
     // The path of the selected entry, if any.
     std::optional<std::string> SelectedPath() const;
 
-    int Count() const;
-    std::string_view Path(int index) const;
     // The path as the list shows it.
     QString Caption(int index) const;
-    QString FoundText(int index) const;
-    // The Found image of entry `index`, or -1 when it has none yet.
-    int FoundImageIndex(int index) const;
-    void SetFound(int index, const QString& text, FoundImage image);
-    // The tooltip of entry `index`'s Found cell.
-    void SetFoundDetails(int index, const QString& details);
+    // The entries themselves: their paths and Found cells.
+    MovieListModel& Model() const { return *m_model; }
     // Selects entry `index`, makes it the current one and scrolls it into view.
     void Select(int index);
 

@@ -213,7 +213,7 @@ void TFMain::AddCollected(const std::function<void(std::vector<std::string>&)>& 
 }
 
 void TFMain::FinishBatch() {
-    if (m_list->Count() == 0)
+    if (m_list->Model().Count() == 0)
         return;
     m_deleteAll->setEnabled(true);
     m_download->setEnabled(true);
@@ -227,19 +227,19 @@ void TFMain::OpenPaths(const QByteArrayList& paths) {
 }
 
 int TFMain::MovieCount() const {
-    return m_list->Count();
+    return m_list->Model().Count();
 }
 
 std::filesystem::path TFMain::MoviePath(int index) const {
-    return std::string(m_list->Path(index));
+    return std::string(m_list->Model().Path(index));
 }
 
 void TFMain::SetFound(int index, const QString& text, FoundImage image) {
-    m_list->SetFound(index, text, image);
+    m_list->Model().SetFound(index, text, image);
 }
 
 void TFMain::SetFoundDetails(int index, const QString& details) {
-    m_list->SetFoundDetails(index, details);
+    m_list->Model().SetFoundDetails(index, details);
 }
 
 void TFMain::SelectMovie(int index) {
@@ -323,7 +323,7 @@ void TFMain::GAddFolderClick() {
 
 void TFMain::GDeleteClick() {
     m_list->RemoveSelected();
-    if (m_list->Count() == 0)
+    if (m_list->Model().Count() == 0)
         DisableListCommands();
     if (!m_list->HasSelection())
         m_delete->setEnabled(false);

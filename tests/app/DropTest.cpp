@@ -133,8 +133,8 @@ TEST_F(DropTest, TheUriListGivesTheExactBytesOfEveryLocalPath) {
     ASSERT_TRUE(DropOn(*List().viewport(), dropped).accepted);
 
     std::vector<std::string> listed;
-    for (int i = 0; i < List().Count(); ++i)
-        listed.emplace_back(List().Path(i));
+    for (int i = 0; i < List().Model().Count(); ++i)
+        listed.emplace_back(List().Model().Path(i));
     EXPECT_THAT(listed, testing::UnorderedElementsAre((tree / "a#b?.avi").native(),
                                                       (tree / latin1).native(),
                                                       (tree / "local.avi").native()));

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, StartsWithItsTextsAndOnlyTheAddLanguageAndAboutCommandsEn
     EXPECT_EQ(progress.value(), 0);
     EXPECT_FALSE(progress.isTextVisible());
 
-    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(List().Model().Count(), 0);
     EXPECT_EQ(List().model()->headerData(0, Qt::Horizontal), "Movie file(s)");
     EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal), "Found");
     EXPECT_EQ(List().header()->sectionSize(1), 150);

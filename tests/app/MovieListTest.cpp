@@ -160,7 +160,7 @@ TEST_F(MovieListTest, HeaderClicksSortAndReverseWithAnArrowUntilTheNextAdd) {
               (QStringList{"/films/a.avi", "/films/b.avi", "/films/B2.avi", "/films/c.avi"}));
     EXPECT_EQ(List().header()->sortIndicatorSection(), 0);
     EXPECT_EQ(List().header()->sortIndicatorOrder(), Qt::AscendingOrder);
-    EXPECT_EQ(List().FoundText(1), " HRV (SubDB)");
+    EXPECT_EQ(List().Model().FoundText(1), " HRV (SubDB)");
 
     ClickHeader(0);
     EXPECT_EQ(Captions().first(), "/films/c.avi");
@@ -168,16 +168,16 @@ TEST_F(MovieListTest, HeaderClicksSortAndReverseWithAnArrowUntilTheNextAdd) {
 
 TEST_F(MovieListTest, FoundCellHoldsTextAndTickOrCross) {
     Main().AddMovieFile("/films/a.avi");
-    EXPECT_EQ(List().FoundText(0), "");
-    EXPECT_EQ(List().FoundImageIndex(0), -1);
+    EXPECT_EQ(List().Model().FoundText(0), "");
+    EXPECT_EQ(List().Model().FoundImageIndex(0), -1);
     EXPECT_TRUE(CellIcon(0, 1).isNull());
 
     Main().SetFound(0, " HRV (SubDB)", FoundImage::Found);
-    EXPECT_EQ(List().FoundText(0), " HRV (SubDB)");
-    EXPECT_EQ(List().FoundImageIndex(0), 0);
+    EXPECT_EQ(List().Model().FoundText(0), " HRV (SubDB)");
+    EXPECT_EQ(List().Model().FoundImageIndex(0), 0);
     const QImage tick = CellIcon(0, 1).pixmap(16, 16).toImage();
     Main().SetFound(0, " ", FoundImage::NotFound);
-    EXPECT_EQ(List().FoundImageIndex(0), 1);
+    EXPECT_EQ(List().Model().FoundImageIndex(0), 1);
     const QImage cross = CellIcon(0, 1).pixmap(16, 16).toImage();
     EXPECT_NE(tick, cross);
     EXPECT_EQ(Cell(0, 1, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
@@ -309,15 +309,15 @@ TEST_F(MovieListTest, ALargeBatchMergesIntoTheListInPathOrderWithoutDuplicates) 
               });
     const auto listed = [this] {
         std::vector<std::string> paths;
-        for (int i = 0; i < List().Count(); ++i)
-            paths.emplace_back(List().Path(i));
+        for (int i = 0; i < List().Model().Count(); ++i)
+            paths.emplace_back(List().Model().Path(i));
         return paths;
     };
 
     // A few files first, one of them selected; then the whole tree, most of it new.
     Drop({files[0], files[1], files[2], files[3], files[3]});
-    ASSERT_GT(List().Count(), 0);
-    Main().SelectMovie(List().Count() - 1);
+    ASSERT_GT(List().Model().Count(), 0);
+    Main().SelectMovie(List().Model().Count() - 1);
     const std::optional<std::string> selected = List().SelectedPath();
     prompts.folderChoices.push_back(QPath(folder.Path()));
     Click("GAddFolder");

@@ -170,7 +170,7 @@ protected:
     }
 
     std::pair<QString, int> Found(int index) {
-        return {List().FoundText(index), List().FoundImageIndex(index)};
+        return {List().Model().FoundText(index), List().Model().FoundImageIndex(index)};
     }
     QProgressBar& Progress() { return Find<QProgressBar>("Progress"); }
     // Runs `action` the next time a run lets window messages through.
@@ -257,7 +257,7 @@ TEST_F(DownloadRunTest, MoviesNamedInLatin1GetTheirSubtitlesBesideThemUnderTheir
         Click("GDeleteAll");
         fs::remove(old / "caf\xE9.sub");
         intake();
-        ASSERT_EQ(List().Count(), 2);
+        ASSERT_EQ(List().Model().Count(), 2);
         Click("GDownload");
 
         EXPECT_EQ(SnapshotFolder(old),

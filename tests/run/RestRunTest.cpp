@@ -43,7 +43,7 @@ protected:
         return path;
     }
     std::pair<QString, int> Found(int index) {
-        return {List().FoundText(index), List().FoundImageIndex(index)};
+        return {List().Model().FoundText(index), List().Model().FoundImageIndex(index)};
     }
     QStringList Shown() const {
         QStringList texts;
