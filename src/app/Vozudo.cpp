@@ -379,9 +379,14 @@ void TFMain::GStopClick() {
 }
 
 void TFMain::GAboutClick() {
-    const QStringList lines = {"Download subtitles from:", SettingText(settings::SubDBLabel),
-                               SettingText(settings::OpenSubtitlesLabel), "",
-                               "Author: " + SettingText(settings::AboutAuthor)};
+    const QStringList lines = {"Download subtitles from:",
+                               SettingText(settings::SubDBLabel),
+                               SettingText(settings::OpenSubtitlesLabel),
+                               "",
+                               "Author: " + SettingText(settings::AboutAuthor),
+                               "Version: " + SettingText(settings::ProgramVersion),
+                               "Licence: " + SettingText(settings::AboutLicence),
+                               SettingText(settings::ProjectWebAddress)};
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 
