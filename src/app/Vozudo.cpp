@@ -372,9 +372,14 @@ void TFMain::GStopClick() {
 }
 
 void TFMain::GAboutClick() {
-    const QStringList lines = {"Download subtitles from:", SettingText(fixed::SubDBLabel),
-                               SettingText(fixed::OpenSubtitlesLabel), "",
-                               "Author: " + SettingText(fixed::AboutAuthor)};
+    const QStringList lines = {"Download subtitles from:",
+                               SettingText(fixed::SubDBLabel),
+                               SettingText(fixed::OpenSubtitlesLabel),
+                               "",
+                               "Author: " + SettingText(fixed::AboutAuthor),
+                               "Version: " + SettingText(fixed::ProgramVersion),
+                               "Licence: " + SettingText(fixed::AboutLicence),
+                               SettingText(fixed::ProjectWebAddress)};
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 

@@ -38,6 +38,8 @@ inline constexpr std::string_view OpenSubtitlesLabel = "OpenSubtitles";
 inline constexpr std::string_view LanguageReferencePage =
     "https://www.loc.gov/standards/iso639-2/php/code_list.php";
 inline constexpr std::string_view AboutAuthor = "Lorvent developers";
+// The licence the program is released under (LICENSE), as the About box names it.
+inline constexpr std::string_view AboutLicence = "GNU General Public License, version 3 or later";
 
 // The program waits on the network on its only thread, so no request may wait forever:
 // a connection must be made within ConnectTimeout, and a transfer that moves no byte for

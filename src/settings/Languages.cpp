@@ -128,8 +128,8 @@ void TFLanguages::ReadIni() {
         const std::optional<std::string> value = IniValue(text, Section, key);
         return value ? QString::fromStdString(*value) : fallback.Text();
     };
-    m_primary->setText(read(PrimaryKey, LanguageCode::DefaultPrimary()));
-    m_secondary->setText(read(SecondaryKey, LanguageCode::DefaultSecondary()));
+    m_primary->setText(read(PrimaryKey, m_ini.defaults.primary));
+    m_secondary->setText(read(SecondaryKey, m_ini.defaults.secondary));
 }
 
 LanguageCode TFLanguages::PrimaryCode() const {

@@ -17,8 +17,8 @@ class Prompts;
 class TFLanguages : public QDialog {
     Q_OBJECT
 public:
-    // Reads the codes from `ini.read` (defaults LanguageCode::DefaultPrimary() and
-    // DefaultSecondary()); Save writes them to `ini.write`.
+    // Reads the codes from `ini.read` (defaults `ini.defaults`); Save writes them to
+    // `ini.write`.
     TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget* parent = nullptr);
 
     QLineEdit& EPrimaryLanguage() const { return *m_primary; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -18,18 +19,25 @@ bool CanWriteIn(const QString& folder) {
 
 } // namespace
 
-LanguagesIniPaths LanguagesIniLocation(const QString& executableFolder, const QString& userFolder) {
+LanguagesIniPaths LanguagesIniLocation(const QString& executableFolder, const QString& userFolder,
+                                       const QLocale& userLocale) {
     const QString beside = executableFolder + FileName;
     if (CanWriteIn(executableFolder))
         return {beside, beside};
     const QString own = userFolder + FileName;
-    return {QFile::exists(own) ? own : beside, own};
+    if (QFile::exists(own))
+        return {own, own};
+    if (QFile::exists(beside))
+        return {beside, own};
+    return {beside, own, LocaleLanguages(userLocale)};
 }
 
 LanguagesIniPaths ProgramLanguagesIni() {
-    return LanguagesIniLocation(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // The system locale follows LC_ALL, LC_MESSAGES, LANG and LANGUAGE: the language the
+    // user reads their messages in.
+    return LanguagesIniLocation(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                QLocale::system());
 }
 
 } // namespace lorvent

@@ -15,7 +15,8 @@ class LanguageCode {
 public:
     static constexpr qsizetype Length = 3;
 
-    // The codes in force until languages.ini says otherwise.
+    // The codes in force until languages.ini says otherwise; the first start of an installed
+    // copy takes its codes from the user's locale instead.
     static LanguageCode DefaultPrimary() { return LanguageCode(QStringLiteral("HRV")); }
     static LanguageCode DefaultSecondary() { return LanguageCode(QStringLiteral("ENG")); }
 

@@ -7,25 +7,30 @@
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace lorvent;
 
 namespace {
 
-QSet<QString> DeclaredMimeTypes() {
+// The value of `key` in the desktop entry, or nothing when the entry lacks it.
+std::optional<QString> EntryValue(const QByteArray& key) {
     QFile entry(LORVENT_DESKTOP_ENTRY);
     EXPECT_TRUE(entry.open(QIODevice::ReadOnly)) << LORVENT_DESKTOP_ENTRY;
     for (const QByteArray& line : entry.readAll().split('\n'))
-        if (line.startsWith("MimeType=")) {
-            const QStringList types = QString::fromUtf8(line.mid(9)).split(';', Qt::SkipEmptyParts);
-            return {types.begin(), types.end()};
-        }
-    return {};
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
+    return std::nullopt;
+}
+
+QSet<QString> DeclaredMimeTypes() {
+    const QStringList types = EntryValue("MimeType").value_or("").split(';', Qt::SkipEmptyParts);
+    return {types.begin(), types.end()};
 }
 
 } // namespace
 
-TEST(DesktopEntryTest, DeclaresTheTypesOfEveryVideoExtensionAndFolders) {
+TEST(DesktopEntryTest, DeclaresTheTypesOfEveryVideoExtensionAndNothingElse) {
     // Extensions the shared MIME database gives no type of their own, and SMI, whose types
     // are presentations and subtitles rather than movies.
     const QSet<QString> withoutMovieType = {"AAF", "AVCHD", "CAM", "DAT", "DSH",
@@ -48,10 +53,27 @@ TEST(DesktopEntryTest, DeclaresTheTypesOfEveryVideoExtensionAndFolders) {
             }
         }
     }
-    EXPECT_TRUE(declared.contains("inode/directory"));
     // Nothing beyond the table: no "Open with Lorvent" on files it would not add.
-    for (const QString& type : declared - ofTheTable)
-        EXPECT_EQ(type, "inode/directory");
+    EXPECT_EQ(declared - ofTheTable, QSet<QString>());
+}
+
+TEST(DesktopEntryTest, ClaimsNoFolderType) {
+    // Where no file manager claims folders first, a folder type here would make Lorvent the
+    // program that opens every folder.
+    const QMimeDatabase database;
+    for (const QString& type : DeclaredMimeTypes()) {
+        const bool folder = type.startsWith("inode/") || type.startsWith("x-directory/") ||
+                            database.mimeTypeForName(type).inherits("inode/directory");
+        EXPECT_FALSE(folder) << type.toStdString();
+    }
+}
+
+TEST(DesktopEntryTest, NamesTheWindowClassOfTheProgramItStarts) {
+    // Qt gives an X11 window the class of the application's name, which the program leaves at
+    // its executable's name: the entry's StartupWMClass is the program that Exec starts.
+    const QString program = EntryValue("Exec").value_or("").section(' ', 0, 0);
+    EXPECT_EQ(program, "lorvent");
+    EXPECT_EQ(EntryValue("StartupWMClass"), program);
 }
 
 TEST(DesktopEntryTest, TheWindowIconComesInEveryInstalledSize) {

@@ -96,13 +96,16 @@ TEST_F(MainWindowTest, ResizingGrowsTheListAndKeepsTheStripAndBarHeights) {
     EXPECT_EQ(bar.width() - stop.geometry().right(), stopGap);
 }
 
-TEST_F(MainWindowTest, AboutShowsTheFiveLinesAndChangesNothing) {
+TEST_F(MainWindowTest, AboutShowsTheServicesAuthorVersionLicenceAndLinkAndChangesNothing) {
     Click("GAbout");
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "About");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(prompts.shown[0].text,
-              "Download subtitles from:\nSubDB\nOpenSubtitles\n\nAuthor: Lorvent developers");
+              "Download subtitles from:\nSubDB\nOpenSubtitles\n\nAuthor: Lorvent developers\n"
+              "Version: 2.0\n"
+              "Licence: GNU General Public License, version 3 or later\n"
+              "https://lorvent.example.org");
     EXPECT_FALSE(Enabled("GDelete"));
     EXPECT_FALSE(Enabled("GDownload"));
 }

@@ -7,9 +7,11 @@
 #include "support/UnreachableFolder.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -38,9 +40,18 @@ protected:
         return folders;
     }
 
+    // The codes a language dialog starts with, given where languages.ini lives.
+    QStringList StartCodes(const QString& executableFolder, const QLocale& locale) {
+        ScriptedPrompts prompts;
+        const TFLanguages dialog(LanguagesIniLocation(executableFolder, QPath(user), locale),
+                                 prompts);
+        return {dialog.PrimaryCode().Text(), dialog.SecondaryCode().Text()};
+    }
+
     TempDir tree;
     UnreachableFolder unreachable{tree.Path()};
     fs::path user = tree / "config" / "lorvent";
+    const QLocale german{QLocale::German, QLocale::Germany};
 };
 
 } // namespace
@@ -55,13 +66,16 @@ TEST_F(LanguagesIniLocationTest, BesideTheExecutableWhenWritableOtherwiseTheUser
         SCOPED_TRACE(userFilePresent ? "with the user's own file" : "without the user's file");
 
         const QString beside = QPath(writable / "languages.ini");
-        EXPECT_EQ(LanguagesIniLocation(QPath(writable), QPath(user)),
+        EXPECT_EQ(LanguagesIniLocation(QPath(writable), QPath(user), german),
                   LanguagesIniPaths(beside, beside));
 
+        // Until the user has a file of their own, the codes come from their locale.
+        const LanguagePair germanThenEnglish{LanguageCode("GER"), LanguageCode("ENG")};
         for (const fs::path& folder : UnwritableFolders()) {
             const QString unwritableBeside = QPath(folder / "languages.ini");
-            EXPECT_EQ(LanguagesIniLocation(QPath(folder), QPath(user)),
-                      LanguagesIniPaths(userFilePresent ? own : unwritableBeside, own))
+            EXPECT_EQ(LanguagesIniLocation(QPath(folder), QPath(user), german),
+                      userFilePresent ? LanguagesIniPaths(own, own)
+                                      : LanguagesIniPaths(unwritableBeside, own, germanThenEnglish))
                 << folder;
         }
     }
@@ -71,10 +85,10 @@ TEST_F(LanguagesIniLocationTest, AnInstalledProgramSavesToTheUsersOwnFileAndRead
     ScriptedPrompts prompts;
     const auto start = [&] {
         return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user)), prompts);
+            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), german), prompts);
     };
     auto dialog = start();
-    EXPECT_EQ(dialog->PrimaryCode().Text(), "HRV");
+    EXPECT_EQ(dialog->PrimaryCode().Text(), "GER");
     dialog->EPrimaryLanguage().setText("FRA");
     QTest::mouseClick(dialog->findChild<QPushButton*>("AdvGlowButton4"), Qt::LeftButton);
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -83,4 +97,67 @@ TEST_F(LanguagesIniLocationTest, AnInstalledProgramSavesToTheUsersOwnFileAndRead
 
     dialog = start();
     EXPECT_EQ(dialog->PrimaryCode().Text(), "FRA");
+}
+
+TEST_F(LanguagesIniLocationTest, OnlyAnInstalledCopyWithoutAnyLanguagesIniStartsFromTheLocale) {
+    struct Case {
+        const char* locale;
+        QStringList codes; // of an installed copy that finds no languages.ini
+    };
+    const Case cases[] = {
+        // The bibliographic code where ISO 639-2 has two.
+        {"de_DE", {"GER", "ENG"}},
+        {"fr", {"FRE", "ENG"}},
+        {"nl_BE", {"DUT", "ENG"}},
+        {"cs_CZ", {"CZE", "ENG"}},
+        {"el_GR", {"GRE", "ENG"}},
+        {"it_IT", {"ITA", "ENG"}},
+        {"hr_HR", {"HRV", "ENG"}},
+        // English comes first for an English or an untranslated (C) locale.
+        {"en_US", {"ENG", "HRV"}},
+        {"en_GB", {"ENG", "HRV"}},
+        {"C", {"ENG", "HRV"}},
+        // OpenSubtitles' own codes.
+        {"sr_RS", {"SCC", "ENG"}},
+        {"sr_Latn_RS", {"SCC", "ENG"}},
+        {"pt_BR", {"POB", "ENG"}},
+        {"pt_PT", {"POR", "ENG"}},
+        {"zh_TW", {"ZHT", "ENG"}},
+        {"zh_CN", {"CHI", "ENG"}},
+        // Cantonese has no ISO 639-2 code: the fixed pair.
+        {"yue_HK", {"HRV", "ENG"}},
+    };
+    const QStringList fixed = {"HRV", "ENG"};
+    // Wherever a languages.ini exists, it decides, and a key it lacks takes the fixed code
+    // whatever the locale.
+    const std::string chosenIni = "[Language]\nPrimary=ITA\n";
+    const QStringList chosen = {"ITA", "ENG"};
+    const fs::path portable = tree / "portable";
+    fs::create_directory(portable);
+    // An administrator's languages.ini beside an installed copy, where the tests can make a
+    // folder they cannot write (not as root).
+    std::optional<fs::path> installedWithIni;
+    if (::geteuid() != 0) {
+        installedWithIni = tree / "installed";
+        WriteFile(*installedWithIni / "languages.ini", chosenIni);
+        ::chmod(installedWithIni->c_str(), 0555);
+    }
+
+    for (const Case& c : cases) {
+        const QLocale locale(c.locale);
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(StartCodes(QPath(unreachable.Path()), locale), c.codes);
+        // A copy that keeps languages.ini beside itself keeps the fixed pair.
+        EXPECT_EQ(StartCodes(QPath(portable), locale), fixed);
+        WriteFile(portable / "languages.ini", chosenIni);
+        EXPECT_EQ(StartCodes(QPath(portable), locale), chosen);
+        fs::remove(portable / "languages.ini");
+        // A choice once saved wins over the locale.
+        WriteFile(user / "languages.ini", chosenIni);
+        EXPECT_EQ(StartCodes(QPath(unreachable.Path()), locale), chosen);
+        fs::remove(user / "languages.ini");
+        if (installedWithIni) {
+            EXPECT_EQ(StartCodes(QPath(*installedWithIni), locale), chosen);
+        }
+    }
 }
