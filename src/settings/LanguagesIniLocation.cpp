@@ -21,7 +21,7 @@ bool CanWriteIn(const QString& folder) {
 LanguagesIniPaths LanguagesIniLocation(const QString& executableFolder, const QString& userFolder) {
     const QString beside = executableFolder + FileName;
     if (CanWriteIn(executableFolder))
-        return {beside, beside};
+        return LanguagesIniPaths(beside);
     const QString own = userFolder + FileName;
     return {QFile::exists(own) ? own : beside, own};
 }

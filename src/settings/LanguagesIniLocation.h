@@ -8,11 +8,16 @@ namespace lorvent {
 struct LanguagesIniPaths {
     // One file, read and written (as a portable copy has it).
     LanguagesIniPaths(const QString& file) : read(file), write(file) {}
-    LanguagesIniPaths(const QString& readFile, const QString& writeFile)
-        : read(readFile), write(writeFile) {}
+    // Save writes `usersFile`, the user's own in their configuration folder; start-up reads
+    // `readFile`.
+    LanguagesIniPaths(const QString& readFile, const QString& usersFile)
+        : read(readFile), write(usersFile), usersOwn(true) {}
 
     QString read;
     QString write;
+    // `write` is the user's own file, readable and writable by its owner only like everything
+    // Lorvent keeps in the user's configuration folder.
+    bool usersOwn = false;
 
     bool operator==(const LanguagesIniPaths&) const = default;
 };

@@ -55,8 +55,7 @@ TEST_F(LanguagesIniLocationTest, BesideTheExecutableWhenWritableOtherwiseTheUser
         SCOPED_TRACE(userFilePresent ? "with the user's own file" : "without the user's file");
 
         const QString beside = QPath(writable / "languages.ini");
-        EXPECT_EQ(LanguagesIniLocation(QPath(writable), QPath(user)),
-                  LanguagesIniPaths(beside, beside));
+        EXPECT_EQ(LanguagesIniLocation(QPath(writable), QPath(user)), LanguagesIniPaths(beside));
 
         for (const fs::path& folder : UnwritableFolders()) {
             const QString unwritableBeside = QPath(folder / "languages.ini");
