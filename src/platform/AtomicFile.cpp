@@ -28,15 +28,19 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     return true;
 }
 
+mode_t ModeFor(FileAccess access) {
+    return access == FileAccess::OwnerOnly ? 0600 : 0666;
+}
+
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::filesystem::path& target) {
+    TemporaryFile(const std::filesystem::path& target, FileAccess access) {
         std::random_device entropy;
         for (int attempt = 0; attempt < 100; ++attempt) {
             m_path = target;
             m_path.replace_filename("." + target.filename().string() + "." +
                                     std::to_string(entropy()) + ".part");
-            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeFor(access));
             if (m_fd >= 0 || errno != EEXIST)
                 break;
         }
@@ -94,8 +98,9 @@ private:
 
 } // namespace
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    TemporaryFile file(target);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileAccess access) {
+    TemporaryFile file(target, access);
     if (const int error = file.Write(bytes))
         Fail(target, error);
     if (const int error = file.Finish())
@@ -108,7 +113,7 @@ std::optional<std::filesystem::path>
 WriteFileWithoutReplacing(std::initializer_list<std::filesystem::path> names,
                           std::string_view bytes) {
     const std::filesystem::path& first = *names.begin();
-    TemporaryFile file(first);
+    TemporaryFile file(first, FileAccess::UmaskDefault);
     if (const int error = file.Write(bytes))
         Fail(first, error);
     if (const int error = file.Finish())

@@ -2,15 +2,14 @@
 
 #include "IniText.h"
 #include "platform/AtomicFile.h"
+#include "platform/OwnerOnlyFiles.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,6 +118,15 @@ TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget
 }
 
 void TFLanguages::ReadIni() {
+    if (m_ini.usersOwn) {
+        try {
+            // Older versions of Lorvent wrote the file readable by everyone.
+            TightenToOwnerOnly(QFile::encodeName(m_ini.write).toStdString());
+        } catch (const FileWriteError&) {
+            // Not the user's to change (owned by another, on a read-only disk): the codes
+            // are still read, and Save writes a new file of the owner's or says why not.
+        }
+    }
     std::string text;
     // A missing or unreadable file means the defaults.
     QFile file(m_ini.read);
@@ -141,14 +149,15 @@ LanguageCode TFLanguages::SecondaryCode() const {
 }
 
 void TFLanguages::WriteIni() const {
+    const std::filesystem::path file = QFile::encodeName(m_ini.write).toStdString();
     // The user's own configuration folder may not exist yet.
-    QDir().mkpath(QFileInfo(m_ini.write).path());
+    CreateOwnerOnlyFolders(file.parent_path());
     const std::string old = ReadExisting(m_ini.write).value_or(QByteArray()).toStdString();
     const std::string withPrimary =
         WithIniValue(old, Section, PrimaryKey, m_primary->text().toStdString());
     WriteFileAtomically(
-        QFile::encodeName(m_ini.write).toStdString(),
-        WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()));
+        file, WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()),
+        m_ini.usersOwn ? FileAccess::OwnerOnly : FileAccess::UmaskDefault);
 }
 
 void TFLanguages::AdvGlowButton1Click() {

@@ -23,7 +23,7 @@ LanguagesIniPaths LanguagesIniLocation(const QString& executableFolder, const QS
                                        const QLocale& userLocale) {
     const QString beside = executableFolder + FileName;
     if (CanWriteIn(executableFolder))
-        return {beside, beside};
+        return LanguagesIniPaths(beside);
     const QString own = userFolder + FileName;
     if (QFile::exists(own))
         return {own, own};

@@ -13,13 +13,18 @@ namespace lorvent {
 struct LanguagesIniPaths {
     // One file, read and written (as a portable copy has it).
     LanguagesIniPaths(const QString& file) : read(file), write(file) {}
-    LanguagesIniPaths(const QString& readFile, const QString& writeFile,
+    // Save writes `usersFile`, the user's own in their configuration folder; start-up reads
+    // `readFile`, and takes `defaultCodes` where that does not give them.
+    LanguagesIniPaths(const QString& readFile, const QString& usersFile,
                       const LanguagePair& defaultCodes = {})
-        : read(readFile), write(writeFile), defaults(defaultCodes) {}
+        : read(readFile), write(usersFile), defaults(defaultCodes), usersOwn(true) {}
 
     QString read;
     QString write;
     LanguagePair defaults;
+    // `write` is the user's own file, readable and writable by its owner only like everything
+    // Lorvent keeps in the user's configuration folder.
+    bool usersOwn = false;
 
     bool operator==(const LanguagesIniPaths&) const = default;
 };

@@ -1,7 +1,8 @@
 #include "ServiceChoicesFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/OwnerOnlyFiles.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -16,6 +17,10 @@ constexpr const char* AskSubDBKey = "SubDB/Ask";
 constexpr const char* RestProtocol = "rest";
 constexpr const char* XmlRpcProtocol = "xml-rpc";
 
+std::filesystem::path LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 } // namespace
 
 QString DefaultServicesIniPath() {
@@ -23,6 +28,13 @@ QString DefaultServicesIniPath() {
 }
 
 ServiceChoices ReadServiceChoices(const QString& path) {
+    try {
+        // Older versions of Lorvent wrote the file readable by everyone.
+        TightenToOwnerOnly(LocalPath(path));
+    } catch (const FileWriteError&) {
+        // Not the user's to change (owned by another, on a read-only disk): the choices are still
+        // read, and a Save reports why it cannot write the file.
+    }
     const QSettings file(path, QSettings::IniFormat);
     ServiceChoices choices;
     if (file.value(ProtocolKey).toString() == RestProtocol)
@@ -34,7 +46,12 @@ ServiceChoices ReadServiceChoices(const QString& path) {
 }
 
 void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The file holds the user's API key. QSettings would create a missing file with the usual
+    // mode, and gives a file it replaces the old one's permissions: so the file is made the
+    // owner's alone before the key goes in.
+    const std::filesystem::path localPath = LocalPath(path);
+    CreateOwnerOnlyFolders(localPath.parent_path());
+    MakeOwnerOnlyFile(localPath);
     QSettings file(path, QSettings::IniFormat);
     file.setValue(ProtocolKey,
                   choices.protocol == OpenSubtitlesProtocol::Rest ? RestProtocol : XmlRpcProtocol);

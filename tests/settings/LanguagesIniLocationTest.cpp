@@ -67,7 +67,7 @@ TEST_F(LanguagesIniLocationTest, BesideTheExecutableWhenWritableOtherwiseTheUser
 
         const QString beside = QPath(writable / "languages.ini");
         EXPECT_EQ(LanguagesIniLocation(QPath(writable), QPath(user), german),
-                  LanguagesIniPaths(beside, beside));
+                  LanguagesIniPaths(beside));
 
         // Until the user has a file of their own, the codes come from their locale.
         const LanguagePair germanThenEnglish{LanguageCode("GER"), LanguageCode("ENG")};

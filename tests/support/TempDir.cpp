@@ -1,6 +1,7 @@
 #include "TempDir.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -53,6 +54,13 @@ std::string PatternBytes(size_t size) {
     return bytes;
 }
 
+std::string ModeOf(const std::filesystem::path& path) {
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o",
+                  static_cast<unsigned>(std::filesystem::status(path).permissions()));
+    return octal;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -78,6 +86,16 @@ FileSizeLimit::~FileSizeLimit() {
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = m_previous;
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace lorvent::test
+
+namespace lorvent::test {
+
+FileCreationMask::FileCreationMask(unsigned mask) : m_previous(::umask(mask)) {}
+
+FileCreationMask::~FileCreationMask() {
+    ::umask(m_previous);
 }
 
 } // namespace lorvent::test

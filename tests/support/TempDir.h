@@ -28,6 +28,9 @@ private:
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
+// The permission bits of `path` in octal, such as "0600".
+std::string ModeOf(const std::filesystem::path& path);
+
 // `size` bytes in which no two 64 KiB windows look alike: contents for movie files.
 std::string PatternBytes(size_t size);
 
@@ -46,6 +49,19 @@ public:
 
 private:
     unsigned long m_previous;
+};
+
+// Sets the file-creation mask (umask) of this process while it lives. Under a mask of 0 a
+// file or folder shows the mode it was created with, unnarrowed.
+class FileCreationMask {
+public:
+    explicit FileCreationMask(unsigned mask);
+    ~FileCreationMask();
+    FileCreationMask(const FileCreationMask&) = delete;
+    FileCreationMask& operator=(const FileCreationMask&) = delete;
+
+private:
+    unsigned m_previous;
 };
 
 } // namespace lorvent::test

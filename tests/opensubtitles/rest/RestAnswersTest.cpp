@@ -1,6 +1,7 @@
 #include "opensubtitles/rest/RestAnswers.h"
 
 #include "support/RestAnswerTexts.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,11 @@ using namespace lorvent::rest;
 using namespace lorvent::test;
 
 namespace {
+
+// One of the answers in tests/data/rest, shaped as the service documents them.
+std::string Answer(const std::string& name) {
+    return ReadFile(std::filesystem::path(LORVENT_TEST_DATA_DIR) / "rest" / name);
+}
 
 template <typename Parse> std::string ErrorOf(Parse parse) {
     try {
@@ -22,43 +28,40 @@ template <typename Parse> std::string ErrorOf(Parse parse) {
 } // namespace
 
 TEST(RestAnswersTest, ReadsTheDocumentedAnswers) {
-    const LoginAnswer login =
-        ParseLoginAnswer(RestLoginAnswer("tok.en", "vip-api.opensubtitles.com", 1000));
-    EXPECT_EQ(login.token, "tok.en");
-    EXPECT_EQ(login.baseUrl, "vip-api.opensubtitles.com");
-    EXPECT_EQ(login.allowedDownloads, 1000);
+    const LoginAnswer login = ParseLoginAnswer(Answer("login.json"));
+    EXPECT_EQ(login.token, "eyJ0eXAiOiJKV1Qi.token1");
+    EXPECT_EQ(login.baseUrl, "api.opensubtitles.com");
+    EXPECT_EQ(login.allowedDownloads, 20);
 
-    const AccountInfo account = ParseUserInfoAnswer(RestUserInfoAnswer(20, 3, 17));
+    const AccountInfo account = ParseUserInfoAnswer(Answer("user-info.json"));
     EXPECT_EQ(account.allowedDownloads, 20);
     EXPECT_EQ(account.remainingDownloads, 17);
 
-    const std::vector<SubtitleResult> results = ParseSearchAnswer(RestSearchAnswer(
-        {{9120001, "Heat.1995.srt", true}, {9120002, "heat \"cut\".ass", false}, {0, "", true}}));
+    const std::vector<SubtitleResult> results = ParseSearchAnswer(Answer("search.json"));
     ASSERT_EQ(results.size(), 3u);
     EXPECT_TRUE(results[0].moviehashMatch);
     ASSERT_EQ(results[0].files.size(), 1u);
     EXPECT_EQ(results[0].files[0].fileId, 9120001);
     EXPECT_EQ(results[0].files[0].fileName, "Heat.1995.srt");
     EXPECT_FALSE(results[1].moviehashMatch);
-    EXPECT_EQ(results[1].files[0].fileName, "heat \"cut\".ass");
+    EXPECT_EQ(results[1].files[0].fileName, "Heat \"Director's Cut\".ass");
     EXPECT_TRUE(results[2].files.empty());
     EXPECT_TRUE(ParseSearchAnswer(RestSearchAnswer({})).empty());
 
-    const DownloadAnswer download =
-        ParseDownloadAnswer(RestDownloadAnswer("https://dl.example/f", "Heat.srt", 3, 17));
-    EXPECT_EQ(download.link, "https://dl.example/f");
-    EXPECT_EQ(download.fileName, "Heat.srt");
+    const DownloadAnswer download = ParseDownloadAnswer(Answer("download.json"));
+    EXPECT_EQ(download.link, "https://www.opensubtitles.com/download/9120001/x/Heat.srt");
+    EXPECT_EQ(download.fileName, "Heat.1995.srt");
     EXPECT_EQ(download.quota.allowed, 3 + download.quota.remaining);
     EXPECT_EQ(download.quota.remaining, 17);
     EXPECT_EQ(download.quota.renewsIn, "3 hours and 10 minutes");
     EXPECT_EQ(download.quota.renewsAt, RenewalTime());
 
-    const std::optional<QuotaReport> quota = ParseQuota(RestQuotaAnswer(20));
+    const std::optional<QuotaReport> quota = ParseQuota(Answer("quota-refused.json"));
     ASSERT_TRUE(quota);
     EXPECT_EQ(quota->quota.allowed, 20);
     EXPECT_EQ(quota->quota.remaining, 0);
     EXPECT_EQ(quota->quota.renewsAt, download.quota.renewsAt);
-    EXPECT_FALSE(ParseQuota(RestErrorAnswer("invalid token", 406)));
+    EXPECT_FALSE(ParseQuota(Answer("error-message.json")));
 }
 
 TEST(RestAnswersTest, AResultFoundByNameOnlyOrWithoutTheFlagIsNoHashMatch) {
@@ -99,9 +102,8 @@ TEST(RestAnswersTest, BrokenAnswersAreClearErrors) {
 }
 
 TEST(RestAnswersTest, ErrorMessagesComeFromTheAnswerWhenItHasOne) {
-    EXPECT_EQ(ErrorMessage(RestErrorAnswer("Wrong username or password", 401)),
-              "Wrong username or password");
-    EXPECT_EQ(ErrorMessage(R"({"errors":["Invalid file_id"],"status":400})"), "Invalid file_id");
+    EXPECT_EQ(ErrorMessage(Answer("error-message.json")), "Wrong username or password");
+    EXPECT_EQ(ErrorMessage(Answer("error-list.json")), "Invalid file_id");
     EXPECT_EQ(ErrorMessage("<html><title>503</title></html>"), "");
     EXPECT_EQ(ErrorMessage(R"({"message":3})"), "");
 }
