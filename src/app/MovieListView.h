@@ -11,7 +11,6 @@
 
 namespace lorvent {
 
-
 // The movie list: one entry per movie path (its exact bytes), in path order as entries are
 // added; a click on a column header sorts by that column (again: the other way round)
 // until the next entry is added.

@@ -14,7 +14,8 @@ DownloadServices WithPasswords(DownloadServices services, AccountPasswords& pass
 StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
                                const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup)
     : m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring, prompts),
-      FMain(prompts, WithPasswords(services, m_passwords)), FLanguages(languagesIni, prompts, &FMain),
+      FMain(prompts, WithPasswords(services, m_passwords)),
+      FLanguages(languagesIni, prompts, &FMain),
       FServices(servicesSetup.iniPath, prompts, m_passwords, services.restHttp, services.rest,
                 &FMain) {
     FMain.SetLanguageDialog(&FLanguages);

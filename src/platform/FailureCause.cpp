@@ -55,12 +55,12 @@ std::string RefusalCause(const HttpProtocolError& error) {
     std::string answered = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
     if (!error.ServerMessage().empty())
         answered += (answered.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
-    const std::string meaning =
-        error.Meaning().empty() ? StatusMeaning(error.Status(), error.Credentials())
-                                : error.Meaning();
+    const std::string meaning = error.Meaning().empty()
+                                    ? StatusMeaning(error.Status(), error.Credentials())
+                                    : error.Meaning();
     if (answered.empty())
-        answered = (meaning.empty() ? "with the status " : "status ") +
-                   std::to_string(error.Status());
+        answered =
+            (meaning.empty() ? "with the status " : "status ") + std::to_string(error.Status());
     if (meaning.empty())
         return "The server answered " + answered + ".";
     return meaning + " (" + answered + ").";

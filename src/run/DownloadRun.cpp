@@ -256,7 +256,8 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
     }
     report.Answered("served");
     m_window.SetFound(
-        index, LabelledFoundText(language.Text(), QString::fromStdString(slot.source->FoundLabel(role))),
+        index,
+        LabelledFoundText(language.Text(), QString::fromStdString(slot.source->FoundLabel(role))),
         FoundImage::Found);
     return true;
 }

@@ -14,9 +14,8 @@ std::unique_ptr<SubtitleSource> OpenSubtitles(const DownloadServices& services,
         return std::make_unique<xmlrpc::XmlRpcSource>(services.openSubtitles, notices);
     rest::RestClientSettings settings = services.rest;
     settings.apiKey = choices.apiKey.toStdString();
-    return std::make_unique<rest::RestSource>(services.restHttp, settings,
-                                              choices.username.toStdString(),
-                                              services.passwords, notices);
+    return std::make_unique<rest::RestSource>(
+        services.restHttp, settings, choices.username.toStdString(), services.passwords, notices);
 }
 
 std::optional<QString> SwitchedOffUnless(bool asked) {
@@ -25,11 +24,12 @@ std::optional<QString> SwitchedOffUnless(bool asked) {
 
 } // namespace
 
-std::vector<RunSource> SourcesOfRun(const DownloadServices& services,
-                                    const ServiceChoices& choices, SourceNotices& notices) {
+std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const ServiceChoices& choices,
+                                    SourceNotices& notices) {
     std::vector<RunSource> sources;
     sources.push_back({std::make_unique<subdb::SubDBSource>(services.subdb),
-                       SwitchedOffUnless(choices.askSubDB), {}});
+                       SwitchedOffUnless(choices.askSubDB),
+                       {}});
     sources.push_back({OpenSubtitles(services, choices, notices), {}, {}});
     return sources;
 }

@@ -34,7 +34,7 @@ struct RunSource {
 };
 
 // The sources of a run, in the order each movie and language asks them, as the user chose.
-std::vector<RunSource> SourcesOfRun(const DownloadServices& services,
-                                    const ServiceChoices& choices, SourceNotices& notices);
+std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const ServiceChoices& choices,
+                                    SourceNotices& notices);
 
 } // namespace lorvent

@@ -2,10 +2,10 @@
 
 #include "AccountPasswords.h"
 #include "ServiceChoicesFile.h"
-#include "platform/ServiceSettings.h"
 #include "opensubtitles/rest/RestSource.h"
-#include "uisupport/PromptNotices.h"
+#include "platform/ServiceSettings.h"
 #include "uisupport/HandlerGuard.h"
+#include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
@@ -117,8 +117,7 @@ void TFServices::GCheckClick() {
     const ServiceChoices entered = Entered();
     if (entered.apiKey.isEmpty() || entered.username.isEmpty()) {
         m_prompts.PlainMessage("Enter the API key and the username of your " +
-                                   SettingText(fixed::OpenSubtitlesLabel) +
-                                   " account to check it.",
+                                   SettingText(fixed::OpenSubtitlesLabel) + " account to check it.",
                                MessageIcon::Information);
         return;
     }
@@ -127,7 +126,8 @@ void TFServices::GCheckClick() {
     rest::RestClientSettings restSettings = m_rest;
     restSettings.apiKey = entered.apiKey.toStdString();
     // The run's own login, with what the dialog holds.
-    rest::RestSource source(m_http, restSettings, entered.username.toStdString(), &password, notices);
+    rest::RestSource source(m_http, restSettings, entered.username.toStdString(), &password,
+                            notices);
     try {
         if (!source.Start({}))
             return;

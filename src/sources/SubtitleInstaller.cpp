@@ -8,8 +8,7 @@ namespace lorvent {
 std::optional<std::filesystem::path> InstallSubtitle(const std::filesystem::path& moviePath,
                                                      int position, const FetchedSubtitle& subtitle,
                                                      bool replaceExisting) {
-    const std::filesystem::path target =
-        SubtitleTargetPath(moviePath, position, subtitle.fileName);
+    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, subtitle.fileName);
     if (replaceExisting) {
         WriteFileAtomically(target, subtitle.bytes);
         return target;

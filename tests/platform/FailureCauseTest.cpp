@@ -101,17 +101,22 @@ TEST(FailureCauseTest, TimeLimitsReadAsSecondsWhenWhole) {
 // then the status line and the server's own words, cut and escaped.
 TEST(FailureCauseTest, RefusalsSayWhatTheStatusMeansAndWhatTheServerSaid) {
     const std::pair<HttpProtocolError, std::string> cases[] = {
-        {{"HTTP/1.1 401 Unauthorized", 401, "Wrong username or password", {},
+        {{"HTTP/1.1 401 Unauthorized",
+          401,
+          "Wrong username or password",
+          {},
           RequestCredentials::ApiKey},
          "The service refused the API key, the username or the password (HTTP/1.1 401 "
          "Unauthorized: Wrong username or password)."},
-        {{"HTTP/1.1 403 Forbidden", 403, "You cannot consume this service", {},
+        {{"HTTP/1.1 403 Forbidden",
+          403,
+          "You cannot consume this service",
+          {},
           RequestCredentials::ApiKey},
          "The service refused the API key (HTTP/1.1 403 Forbidden: You cannot consume this "
          "service)."},
         // A service that was sent no key refused something else.
-        {{"HTTP/1.1 403 Forbidden", 403},
-         "The server answered HTTP/1.1 403 Forbidden."},
+        {{"HTTP/1.1 403 Forbidden", 403}, "The server answered HTTP/1.1 403 Forbidden."},
         {{"HTTP/1.1 429 Too Many Requests", 429, "API rate limit exceeded"},
          "The service still refused too many requests in a row after waiting (HTTP/1.1 429 Too "
          "Many Requests: API rate limit exceeded)."},

@@ -102,8 +102,7 @@ TEST_F(RestRunTest, WithoutAKeyringThePasswordIsAskedForOnceASession) {
     AddServedMovie("Heat.mkv", 9120001);
     Click("GDownload");
     Click("GDownload");
-    EXPECT_EQ(prompts.passwordQuestions,
-              QStringList{"The OpenSubtitles password of ana:"});
+    EXPECT_EQ(prompts.passwordQuestions, QStringList{"The OpenSubtitles password of ana:"});
     const std::vector<std::string> calls = rest.ApiCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "POST /login"), 2);
     EXPECT_TRUE(prompts.shown.isEmpty());

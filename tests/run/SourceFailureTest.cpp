@@ -19,8 +19,9 @@ namespace {
 enum class Failing { SubDB, XmlRpcSearch, RestSearch };
 
 std::string RawAnswer(const std::string& statusLine, const std::string& body) {
-    return statusLine + "\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return statusLine +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // One way a request fails, and what every source makes of it.
@@ -47,12 +48,15 @@ std::vector<Failure> Failures() {
          "The server answered HTTP/1.1 401 Unauthorized.",
          "The service refused the API key, the username or the password (HTTP/1.1 401 "
          "Unauthorized: Invalid API key)."},
-        {"403", RawAnswer("HTTP/1.1 403 Forbidden", R"({"message":"You cannot consume this service"})"),
+        {"403",
+         RawAnswer("HTTP/1.1 403 Forbidden", R"({"message":"You cannot consume this service"})"),
          "The server answered HTTP/1.1 403 Forbidden.",
          "The service refused the API key (HTTP/1.1 403 Forbidden: You cannot consume this "
          "service)."},
-        {"404", RawAnswer("HTTP/1.1 404 Not Found", "{}"), "The server answered HTTP/1.1 404 Not Found."},
-        {"429", RawAnswer("HTTP/1.1 429 Too Many Requests", R"({"message":"Throttle limit reached"})"),
+        {"404", RawAnswer("HTTP/1.1 404 Not Found", "{}"),
+         "The server answered HTTP/1.1 404 Not Found."},
+        {"429",
+         RawAnswer("HTTP/1.1 429 Too Many Requests", R"({"message":"Throttle limit reached"})"),
          "The service still refused too many requests in a row after waiting (HTTP/1.1 429 Too "
          "Many Requests).",
          "The service still refused too many requests in a row after waiting (HTTP/1.1 429 Too "
@@ -66,20 +70,19 @@ std::vector<Failure> Failures() {
 class SourceFailureTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        m_nothing.Http().Get("/", [](const httplib::Request&, httplib::Response& r) {
-            r.status = 404;
-        });
-        m_nothing.Http().Post("/xml-rpc", [](const httplib::Request& request,
-                                             httplib::Response& r) {
-            const bool login = request.body.find("<methodName>LogIn<") != std::string::npos;
-            r.set_content(login ? LoginAnswer("tok", "200 OK")
-                                : SearchAnswer("200 OK", "<boolean>0</boolean>"),
-                          "text/xml");
-        });
-        m_nothing.Http().Get("/api/v1/subtitles", [](const httplib::Request&,
-                                                     httplib::Response& r) {
-            r.set_content(R"({"total_count":0,"data":[]})", "application/json");
-        });
+        m_nothing.Http().Get("/",
+                             [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+        m_nothing.Http().Post(
+            "/xml-rpc", [](const httplib::Request& request, httplib::Response& r) {
+                const bool login = request.body.find("<methodName>LogIn<") != std::string::npos;
+                r.set_content(login ? LoginAnswer("tok", "200 OK")
+                                    : SearchAnswer("200 OK", "<boolean>0</boolean>"),
+                              "text/xml");
+            });
+        m_nothing.Http().Get(
+            "/api/v1/subtitles", [](const httplib::Request&, httplib::Response& r) {
+                r.set_content(R"({"total_count":0,"data":[]})", "application/json");
+            });
     }
 
     // Where the failing source is asked: a server failing in `failure`'s way. The XML-RPC
@@ -91,11 +94,11 @@ protected:
                                                                 : "";
         if (where == Failing::XmlRpcSearch && (what == Refused || what == ConnectTimeOut))
             return Keep(std::make_shared<OneAnswerServer>(
-                           "HTTP/1.1 200 OK\r\nContent-Length: " +
-                               std::to_string(LoginAnswer("tok", "200 OK").size()) +
-                               "\r\nConnection: close\r\n\r\n" + LoginAnswer("tok", "200 OK"),
-                           what == Refused ? OneAnswerServer::Then::Refuse
-                                           : OneAnswerServer::Then::NeverAccept))
+                            "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                std::to_string(LoginAnswer("tok", "200 OK").size()) +
+                                "\r\nConnection: close\r\n\r\n" + LoginAnswer("tok", "200 OK"),
+                            what == Refused ? OneAnswerServer::Then::Refuse
+                                            : OneAnswerServer::Then::NeverAccept))
                 ->Url(path);
         if (where == Failing::XmlRpcSearch)
             return XmlRpcFailingAfterLogin(failure) + path;
@@ -115,18 +118,18 @@ protected:
         auto server = Keep(std::make_shared<LoopbackServer>());
         const std::string raw = failure.raw;
         const bool stall = failure.what == Stall;
-        server->Http().Post("/xml-rpc", [raw, stall](const httplib::Request& request,
-                                                     httplib::Response& r) {
-            if (request.body.find("<methodName>LogIn<") != std::string::npos) {
-                r.set_content(LoginAnswer("tok", "200 OK"), "text/xml");
-                return;
-            }
-            if (stall) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                return;
-            }
-            r.status = std::stoi(raw.substr(9, 3));
-        });
+        server->Http().Post("/xml-rpc",
+                            [raw, stall](const httplib::Request& request, httplib::Response& r) {
+                                if (request.body.find("<methodName>LogIn<") != std::string::npos) {
+                                    r.set_content(LoginAnswer("tok", "200 OK"), "text/xml");
+                                    return;
+                                }
+                                if (stall) {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                                    return;
+                                }
+                                r.status = std::stoi(raw.substr(9, 3));
+                            });
         return server->Url();
     }
 
@@ -142,9 +145,9 @@ protected:
             choices.apiKey = "key";
         }
         WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices);
-        services.subdb = subdb::SubDBClient(
-            QuickHttpClient(),
-            where == Failing::SubDB ? FailingEndpoint(failure, where) : m_nothing.Url());
+        services.subdb = subdb::SubDBClient(QuickHttpClient(), where == Failing::SubDB
+                                                                   ? FailingEndpoint(failure, where)
+                                                                   : m_nothing.Url());
         services.openSubtitles = xmlrpc::OpenSubtitlesApi(
             QuickHttpClient(), where == Failing::XmlRpcSearch ? FailingEndpoint(failure, where)
                                                               : m_nothing.Url("/xml-rpc"));
@@ -177,9 +180,9 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
             prompts.shown.clear();
             StartFailingAt(failure, where);
             Click("GDownload");
-            const std::string cause =
-                where == Failing::RestSearch && !failure.restCause.empty() ? failure.restCause
-                                                                           : failure.cause;
+            const std::string cause = where == Failing::RestSearch && !failure.restCause.empty()
+                                          ? failure.restCause
+                                          : failure.cause;
             const QString line = QString::fromStdString(": failed: " + cause);
             const std::string context = std::to_string(static_cast<int>(where)) + " " + what;
             if (where == Failing::SubDB) {
@@ -190,8 +193,9 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
                 continue;
             }
             ASSERT_EQ(prompts.shown.size(), 1) << context;
-            EXPECT_EQ(prompts.shown[0].text,
-                      QString::fromStdString("Error getting response from OpenSubtitles!\n" + cause))
+            EXPECT_EQ(
+                prompts.shown[0].text,
+                QString::fromStdString("Error getting response from OpenSubtitles!\n" + cause))
                 << context;
             EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error) << context;
             EXPECT_EQ(Tooltip(), "SubDB HRV: no subtitle\nOpenSubtitles HRV" + line +

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -29,11 +30,11 @@ protected:
     // The language dialog of a program installed where it cannot write, as at start-up.
     std::unique_ptr<TFLanguages> InstalledLanguages() {
         return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user)), prompts);
+            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), QLocale::c()), prompts);
     }
     std::unique_ptr<TFLanguages> PortableLanguages() {
-        return std::make_unique<TFLanguages>(LanguagesIniLocation(QPath(portable), QPath(user)),
-                                             prompts);
+        return std::make_unique<TFLanguages>(
+            LanguagesIniLocation(QPath(portable), QPath(user), QLocale::c()), prompts);
     }
     static void Save(TFLanguages& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("AdvGlowButton4"), Qt::LeftButton);

@@ -1,7 +1,6 @@
 #include "uisupport/LanguageCode.h"
 
 #include "subdb/SubDBSource.h"
-
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -144,7 +144,7 @@ AccountInfo OpenSubtitlesRestClient::UserInfo() {
 }
 
 std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
-                                                          std::string_view movieHash) {
+                                                            std::string_view movieHash) {
     // Keys in alphabetical order: the service redirects any other order.
     const std::string query =
         QueryItem("languages", languageCode) + "&" + QueryItem("moviehash", movieHash);

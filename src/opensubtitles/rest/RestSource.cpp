@@ -45,10 +45,10 @@ std::string QuotaReachedMessage(const DownloadQuota& quota) {
     const std::string label(fixed::OpenSubtitlesLabel);
     std::string text = "The download limit of " + label + " is reached";
     if (quota.renewsAt) {
-        const QDateTime renewal = QDateTime::fromMSecsSinceEpoch(
-            std::chrono::duration_cast<std::chrono::milliseconds>(
-                quota.renewsAt->time_since_epoch())
-                .count());
+        const QDateTime renewal =
+            QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               quota.renewsAt->time_since_epoch())
+                                               .count());
         text += "; it renews on " +
                 QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat).toStdString();
     } else if (!quota.renewsIn.empty()) {

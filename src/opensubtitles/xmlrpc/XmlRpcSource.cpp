@@ -37,10 +37,9 @@ std::string XmlRpcSource::FoundLabel(LanguageRole role) const {
 
 bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
     // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer =
-        AnswerText(m_api.LogIn("", "", fixed::OpenSubtitlesLogInLanguage,
-                               fixed::OpenSubtitlesApplicationId),
-                   SourceStep::Login);
+    const std::string answer = AnswerText(
+        m_api.LogIn("", "", fixed::OpenSubtitlesLogInLanguage, fixed::OpenSubtitlesApplicationId),
+        SourceStep::Login);
     LogInReply reply;
     try {
         reply = ReadLogInAnswer(answer);
@@ -56,9 +55,9 @@ bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
 
 SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
     const OpenSubtitlesMovieHash& hash = *movie.openSubtitlesHash;
-    const std::string answer = AnswerText(
-        m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize),
-        SourceStep::Search);
+    const std::string answer =
+        AnswerText(m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize),
+                   SourceStep::Search);
     SearchReply reply;
     try {
         reply = ReadSearchAnswer(answer, fixed::MaxInstalledResults);
@@ -93,9 +92,8 @@ SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage&
 
 FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
     try {
-        const ArchiveMember member =
-            ReadArchiveMember(m_api.Http().Download(candidate.link), candidate.fileName,
-                              fixed::MaxSubtitleFileBytes);
+        const ArchiveMember member = ReadArchiveMember(
+            m_api.Http().Download(candidate.link), candidate.fileName, fixed::MaxSubtitleFileBytes);
         return {member.bytes, candidate.fileName, member.storedName};
     } catch (const HttpError& error) {
         throw SourceFailure(SourceStep::Download, FailureReach::Run, PlainCause(error));

@@ -27,8 +27,7 @@ template <typename Call> std::string RefusalOf(Call call) {
     try {
         call();
     } catch (const HttpProtocolError& refusal) {
-        return std::to_string(refusal.Status()) + " " + refusal.ServerMessage() +
-               refusal.Meaning();
+        return std::to_string(refusal.Status()) + " " + refusal.ServerMessage() + refusal.Meaning();
     }
     return "no refusal";
 }
@@ -163,9 +162,10 @@ TEST(RestClientTest, AWindowWithNoRequestsLeftIsWaitedOutBeforeTheNextRequest) {
     // A wait that would freeze the program is not made: the request is given up.
     service.SetRateLimit(0, 3600);
     client.Search("en", "0123456789abcdef");
-    EXPECT_EQ(RefusalOf([&] { client.Search("en", "0123456789abcdef"); }),
-              "429 The service asks to wait 3600 seconds before the next request, longer than Lorvent "
-              "waits");
+    EXPECT_EQ(
+        RefusalOf([&] { client.Search("en", "0123456789abcdef"); }),
+        "429 The service asks to wait 3600 seconds before the next request, longer than Lorvent "
+        "waits");
     EXPECT_EQ(service.Requests().size(), 3u);
     EXPECT_THAT(waiter.Waits(), ElementsAre(2000ms, 2000ms));
 }
@@ -183,7 +183,8 @@ TEST(RestClientTest, AUsedUpQuotaIsReportedWithWhenItRenews) {
         EXPECT_EQ(error.Status(), 406);
         EXPECT_EQ(error.Quota().remaining, 0);
         EXPECT_EQ(error.Quota().renewsAt, RenewalTime());
-        EXPECT_THAT(error.ServerMessage(), ::testing::HasSubstr("downloads of this period are used"));
+        EXPECT_THAT(error.ServerMessage(),
+                    ::testing::HasSubstr("downloads of this period are used"));
     }
     // Nothing is fetched without a link.
     EXPECT_THAT(service.ApiCalls(), ElementsAre("POST /download"));

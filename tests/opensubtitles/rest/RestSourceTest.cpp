@@ -2,7 +2,6 @@
 
 #include "opensubtitles/OpenSubtitlesHash.h"
 #include "sources/SearchAndDownload.h"
-
 #include "support/FakeRestService.h"
 #include "support/FolderSnapshot.h"
 #include "support/RecordingWaiter.h"

@@ -43,11 +43,11 @@ protected:
     XmlRpcSourceTest() {
         std::filesystem::create_directories(m_folder);
         test::WriteFile(m_movie, std::string(70000, 'm'));
-        m_server.Http().Post("/xml-rpc", [this](const httplib::Request& request,
-                                                httplib::Response& r) {
-            const bool login = request.body.find("<methodName>LogIn<") != std::string::npos;
-            r.set_content(login ? test::LoginAnswer("tok", "200 OK") : m_answer, "text/xml");
-        });
+        m_server.Http().Post(
+            "/xml-rpc", [this](const httplib::Request& request, httplib::Response& r) {
+                const bool login = request.body.find("<methodName>LogIn<") != std::string::npos;
+                r.set_content(login ? test::LoginAnswer("tok", "200 OK") : m_answer, "text/xml");
+            });
         m_server.Http().Get(R"(/zip/(.+))",
                             [this](const httplib::Request& request, httplib::Response& r) {
                                 const auto found = m_archives.find(request.matches[1]);
