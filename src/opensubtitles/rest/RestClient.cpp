@@ -1,6 +1,7 @@
 #include "RestClient.h"
 
 #include "platform/AsciiText.h"
+#include "platform/FailureCause.h"
 #include "platform/ProjectIdentity.h"
 
 #include <QByteArray>
@@ -126,7 +127,7 @@ void OpenSubtitlesRestClient::SwitchHost(const std::string& baseUrl) {
         !SameService(HostName(endpoint.authority), HostName(named.authority)))
         throw RestAnswerError("The login answer of OpenSubtitles names a host outside the "
                               "service: \"" +
-                              baseUrl + "\"");
+                              ShowableExcerpt(baseUrl, 200) + "\"");
     m_endpoint = endpoint.scheme + "://" + named.authority + endpoint.path;
 }
 

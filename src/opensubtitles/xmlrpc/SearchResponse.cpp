@@ -73,7 +73,7 @@ std::string XmlNodeView::ChildText(std::string_view tag) const {
         return {};
     const bool text = content.type() == pugi::node_pcdata || content.type() == pugi::node_cdata;
     if (!text || content.next_sibling())
-        throw XmlTextNodeError("The element \"" + std::string(element.name()) +
+        throw XmlTextNodeError("The element \"" + ShowableExcerpt(element.name(), QuotedBytes) +
                                "\" holds more than a text");
     return content.value();
 }
@@ -105,7 +105,7 @@ pugi::xml_node XmlCollectionView::ItemAt(int index) const {
     const std::vector<pugi::xml_node>& items = Items();
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
         throw XmlListIndexError("List index out of bounds (" + std::to_string(index) + ") in \"" +
-                                std::string(m_node.name()) + "\" with " +
+                                ShowableExcerpt(m_node.name(), QuotedBytes) + "\" with " +
                                 std::to_string(items.size()) + " items");
     return items[static_cast<std::size_t>(index)];
 }

@@ -1,6 +1,7 @@
 #include "SubtitleArchive.h"
 
 #include "platform/AsciiText.h"
+#include "platform/FailureCause.h"
 
 #include <memory>
 #include <zip.h>
@@ -15,8 +16,9 @@ struct MemberCloser {
     void operator()(zip_file_t* member) const { zip_fclose(member); }
 };
 
+// A member name from the archive, cut and escaped: it may hold anything.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + ShowableExcerpt(text, 200) + "\"";
 }
 
 std::unique_ptr<zip_t, ArchiveCloser> OpenArchive(std::string_view archive) {

@@ -28,3 +28,16 @@ TEST(SubtitleArchiveTest, MemberOverTheLimitIsRefusedWhileUnpacking) {
         EXPECT_NE(std::string(error.what()).find("limit of 999 bytes"), std::string::npos);
     }
 }
+
+// Names come from the service: a message quotes them cut and escaped.
+TEST(SubtitleArchiveTest, MessagesQuoteNamesCutAndEscaped) {
+    const std::string archive = test::BuildZip({{"a.srt", "a"}});
+    const std::string name = "\x1b[2J" + std::string(300, 'n');
+    try {
+        ReadArchiveMember(archive, name, 1000);
+        FAIL() << "no error";
+    } catch (const SubtitleArchiveError& error) {
+        EXPECT_EQ(std::string(error.what()), "The subtitle archive holds no file named \"\\x1B[2J" +
+                                                 std::string(196, 'n') + "...\"");
+    }
+}
