@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lorvent::releases {
+
+// What a release name tells about the video it names: which movie or episode it is, and the
+// facts that tell whether a subtitle made for another release of it fits.
+struct ReleaseFacts {
+    // As written, its words separated by one blank; empty when the name tells none.
+    std::string title;
+    std::optional<int> year;
+    std::optional<int> season;
+    // In order; several for a file that holds several episodes, none for a movie.
+    std::vector<int> episodes;
+    std::string group;      // the release group, as written
+    std::string source;     // BluRay, WEB-DL, WEBRip, HDTV, DVDRip or HDRip
+    std::string resolution; // such as 720p, 1080p or 2160p
+    std::string edition;    // such as Extended, Director's Cut or Unrated
+    std::optional<double> frameRate;
+
+    bool IsEpisode() const { return !episodes.empty(); }
+    // Whether it can be searched for by name: it has a title, and an episode its season.
+    bool Searchable() const { return !title.empty() && (!IsEpisode() || season.has_value()); }
+
+    bool operator==(const ReleaseFacts&) const = default;
+};
+
+} // namespace lorvent::releases

@@ -1,0 +1,370 @@
+#include "ReleaseNameReader.h"
+
+#include "FoldedText.h"
+#include "ReleaseTerms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace lorvent::releases {
+namespace {
+
+using Match = std::match_results<std::string::const_iterator>;
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+struct Word {
+    std::string text;
+    std::string lower;
+    bool bracketed = false;
+    bool IsDash() const { return text.find_first_not_of("-~") == std::string::npos; }
+};
+
+// What a word (or a few words from it) tells.
+enum class Kind { Other, Dash, Year, Episodes, Season, EpisodeOnly, Fact, Tag };
+struct Reading {
+    Kind kind = Kind::Other;
+    std::size_t length = 1; // in words
+    int number = 0;         // a year, a season or an episode
+    std::optional<int> season;
+    std::vector<int> episodes;
+};
+
+Reading Telling(Kind kind, std::size_t length = 1, int number = 0) {
+    return {kind, length, number, std::nullopt, {}};
+}
+
+std::string_view WithoutMediaExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && IsMediaExtension(AsciiLower(name.substr(dot + 1))))
+        return name.substr(0, dot);
+    return name;
+}
+
+// "YTS.MX", "www.example.org": a site's name rather than a release group's.
+bool LooksLikeSite(std::string_view text) {
+    static const std::regex site("(www\\..*|.*\\.[a-z]{2,4})");
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return false;
+    const std::string lower =
+        AsciiLower(text.substr(start, text.find_last_not_of(' ') + 1 - start));
+    return std::regex_match(lower, site);
+}
+
+// Skips a site or tag before the release name: "[YTS.MX] ", "www.example.org - ",
+// "[SubsPlease] " (a group's tag, kept as `leadingGroup`).
+std::string_view WithoutPrefixes(std::string_view name, std::string& leadingGroup) {
+    for (;;) {
+        const std::size_t start = name.find_first_not_of(" ._-");
+        name = name.substr(start == std::string_view::npos ? name.size() : start);
+        if (name.starts_with('[')) {
+            const std::size_t close = name.find(']');
+            if (close == std::string_view::npos)
+                return name;
+            const std::string_view tag = name.substr(1, close - 1);
+            if (!LooksLikeSite(tag) && leadingGroup.empty())
+                leadingGroup = std::string(tag);
+            name = name.substr(close + 1);
+        } else if (AsciiLower(name.substr(0, 4)) == "www.") {
+            const std::size_t end = name.find_first_of(" _");
+            name = name.substr(end == std::string_view::npos ? name.size() : end);
+        } else {
+            return name;
+        }
+    }
+}
+
+std::vector<Word> SplitWords(std::string_view name) {
+    std::vector<Word> words;
+    std::string current;
+    int depth = 0;
+    const auto flush = [&] {
+        if (!current.empty())
+            words.push_back({current, AsciiLower(current), depth > 0});
+        current.clear();
+    };
+    for (const char c : name) {
+        if (c == '[' || c == '(' || c == '{') {
+            flush();
+            ++depth;
+        } else if (c == ']' || c == ')' || c == '}') {
+            flush();
+            depth = std::max(0, depth - 1);
+        } else if (c == ' ' || c == '.' || c == '_' || c == ',' || c == '\t') {
+            flush();
+        } else {
+            current += c;
+        }
+    }
+    flush();
+    return words;
+}
+
+std::vector<int> EpisodeList(int first, const std::string& rest, const std::string& last) {
+    static const std::regex more("(-?)e(\\d{1,3})");
+    std::vector<int> episodes{first};
+    const auto add = [&](int episode, bool range) {
+        for (int next = episodes.back() + 1; range && next < episode && next - first < 50; ++next)
+            episodes.push_back(next);
+        if (episode > episodes.back())
+            episodes.push_back(episode);
+    };
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), more);
+         it != std::sregex_iterator(); ++it)
+        add(std::stoi((*it)[2].str()), (*it)[1].length() > 0);
+    if (!last.empty())
+        add(std::stoi(last), true);
+    return episodes;
+}
+
+Reading EpisodeReading(const std::string& word) {
+    static const std::regex seasonEpisodes(
+        "s(\\d{1,2}) ?e(\\d{1,3})((?:-?e\\d{1,3})*)(?:-(\\d{1,3}))?");
+    static const std::regex crossed("(\\d{1,2})x(\\d{2,3})");
+    static const std::regex seasonAlone("s(\\d{1,2})");
+    static const std::regex episodeAlone("(?:e|ep)(\\d{1,3})");
+    static const std::regex seasonJoined("(?:season|series|staffel|saison)(\\d{1,2})");
+    Match match;
+    if (std::regex_match(word, match, seasonEpisodes))
+        return {Kind::Episodes, 1, 0, std::stoi(match[1].str()),
+                EpisodeList(std::stoi(match[2].str()), match[3].str(), match[4].str())};
+    if (std::regex_match(word, match, crossed))
+        return {Kind::Episodes, 1, 0, std::stoi(match[1].str()), {std::stoi(match[2].str())}};
+    if (std::regex_match(word, match, seasonAlone) || std::regex_match(word, match, seasonJoined))
+        return Telling(Kind::Season, 1, std::stoi(match[1].str()));
+    if (std::regex_match(word, match, episodeAlone))
+        return Telling(Kind::EpisodeOnly, 1, std::stoi(match[1].str()));
+    return Telling(Kind::Other);
+}
+
+bool IsYear(const std::string& word) {
+    return word.size() == 4 && AllDigits(word) &&
+           (word.starts_with("19") || word.starts_with("20"));
+}
+
+// What the word at `at` tells; `part` is the word itself, or its part before a "-GROUP".
+Reading ReadWordPart(const std::vector<std::string>& lower, std::size_t at,
+                     const std::string& part) {
+    const std::size_t left = lower.size() - at;
+    if (part.find_first_not_of("-~") == std::string::npos)
+        return Telling(Kind::Dash);
+    if (IsYear(part))
+        return Telling(Kind::Year, 1, std::stoi(part));
+    if (Reading episode = EpisodeReading(part); episode.kind != Kind::Other)
+        return episode;
+    const bool numberFollows = left > 1 && AllDigits(lower[at + 1]) && lower[at + 1].size() <= 3;
+    if (numberFollows && IsSeasonWord(part))
+        return Telling(Kind::Season, 2, std::stoi(lower[at + 1]));
+    if (numberFollows && IsEpisodeWord(part))
+        return Telling(Kind::EpisodeOnly, 2, std::stoi(lower[at + 1]));
+    if (SourceOf(part) || ResolutionOf(part))
+        return Telling(IsAlsoAWord(part) ? Kind::Tag : Kind::Fact);
+    static const std::regex rate("(\\d{2}(?:\\.\\d{1,3})?)fps");
+    static const std::regex fraction("\\d{1,3}fps");
+    if (std::regex_match(part, rate))
+        return Telling(Kind::Fact);
+    if (AllDigits(part) && part.size() == 2 && left > 1 &&
+        std::regex_match(lower[at + 1], fraction))
+        return Telling(Kind::Fact, 2);
+    if (const auto edition = EditionAt(std::span(lower).subspan(at)))
+        return Telling(Kind::Fact, edition->length);
+    if (IsTechnicalTag(part))
+        return Telling(Kind::Tag);
+    return Telling(Kind::Other);
+}
+
+Reading ReadWord(const std::vector<std::string>& lower, std::size_t at) {
+    const std::string& word = lower[at];
+    Reading reading = ReadWordPart(lower, at, word);
+    const std::size_t dash = word.rfind('-');
+    if (reading.kind == Kind::Other && dash != std::string::npos && dash > 0)
+        reading = ReadWordPart(lower, at, word.substr(0, dash));
+    return reading;
+}
+
+// The facts of the words from `at`, the first of each kind kept.
+void ReadFacts(const std::vector<Word>& words, const std::vector<std::string>& lower,
+               std::size_t at, const Reading& reading, ReleaseFacts& facts) {
+    switch (reading.kind) {
+    case Kind::Episodes:
+        if (facts.episodes.empty()) {
+            facts.season = facts.season.value_or(*reading.season);
+            facts.episodes = reading.episodes;
+        }
+        return;
+    case Kind::Season:
+        facts.season = facts.season.value_or(reading.number);
+        return;
+    case Kind::EpisodeOnly:
+        if (facts.episodes.empty())
+            facts.episodes = {reading.number};
+        return;
+    case Kind::Fact:
+    case Kind::Tag:
+        break;
+    default:
+        return;
+    }
+    std::string word = lower[at];
+    if (const std::size_t dash = word.rfind('-'); !SourceOf(word) && dash != std::string::npos)
+        word = word.substr(0, dash);
+    if (const auto source = SourceOf(word); source && facts.source.empty())
+        facts.source = *source;
+    if (const auto resolution = ResolutionOf(word); resolution && facts.resolution.empty())
+        facts.resolution = *resolution;
+    if (const auto edition = EditionAt(std::span(lower).subspan(at));
+        edition && facts.edition.empty())
+        facts.edition = edition->edition;
+    static const std::regex rate("(\\d{2}(?:\\.\\d{1,3})?)fps");
+    Match match;
+    if (!facts.frameRate && std::regex_match(word, match, rate))
+        facts.frameRate = std::stod(match[1].str());
+    else if (!facts.frameRate && reading.length == 2 && AllDigits(word))
+        facts.frameRate =
+            std::stod(word + "." + words[at + 1].lower.substr(0, words[at + 1].lower.size() - 3));
+}
+
+// The group after the last "-" of the last word outside brackets, such as "GRP" in
+// "x264-GRP"; empty when that word is no fact with a group.
+std::string TrailingGroup(const std::vector<Word>& words, std::size_t from) {
+    for (std::size_t at = words.size(); at > from; --at) {
+        const Word& word = words[at - 1];
+        if (word.bracketed || word.IsDash())
+            continue;
+        const std::size_t dash = word.text.rfind('-');
+        if (dash == std::string::npos || dash == 0 ||
+            ReadWordPart({word.lower}, 0, word.lower).kind != Kind::Other)
+            return {};
+        // "x264-GRP", "BluRay-GRP", "5.1-GRP"; not "Re-Entry", an episode's title.
+        const std::string before = word.lower.substr(0, dash);
+        if (ReadWordPart({before}, 0, before).kind == Kind::Other && !AllDigits(before) &&
+            !IsReleaseFlag(before))
+            return {};
+        const std::string group = word.text.substr(dash + 1);
+        const std::string lower = AsciiLower(group);
+        const bool alphanumeric = std::all_of(group.begin(), group.end(),
+                                              [](unsigned char c) { return std::isalnum(c) != 0; });
+        if (!alphanumeric || group.empty() || SourceOf(lower) || ResolutionOf(lower) ||
+            IsTechnicalTag(lower))
+            return {};
+        return group;
+    }
+    return {};
+}
+
+std::string JoinedTitle(const std::vector<Word>& words, std::size_t end) {
+    std::string title;
+    for (std::size_t at = 0; at < end; ++at) {
+        if (!words[at].IsDash())
+            title += (title.empty() ? "" : " ") + words[at].text;
+    }
+    return title;
+}
+
+std::string FoldedWords(const std::string& title) {
+    std::string folded;
+    std::size_t start = 0;
+    while (start <= title.size()) {
+        std::size_t end = title.find(' ', start);
+        end = end == std::string::npos ? title.size() : end;
+        folded += (folded.empty() ? "" : " ") + FoldForMatching(title.substr(start, end - start));
+        start = end + 1;
+    }
+    return folded;
+}
+
+bool HasReleaseFacts(const ReleaseFacts& facts) {
+    return facts.year || facts.season || facts.IsEpisode() || !facts.group.empty() ||
+           !facts.source.empty() || !facts.resolution.empty() || !facts.edition.empty() ||
+           facts.frameRate;
+}
+
+} // namespace
+
+ReleaseFacts ReadReleaseName(std::string_view name) {
+    std::string leadingGroup;
+    const std::vector<Word> words =
+        SplitWords(WithoutPrefixes(WithoutMediaExtension(name), leadingGroup));
+    std::vector<std::string> lower;
+    for (const Word& word : words)
+        lower.push_back(word.lower);
+
+    std::vector<Reading> readings(words.size());
+    std::size_t titleEnd = words.size();
+    for (std::size_t at = 0; at < words.size(); at += readings[at].length) {
+        readings[at] = ReadWord(lower, at);
+        const Kind kind = readings[at].kind;
+        if (titleEnd == words.size() && kind != Kind::Other && kind != Kind::Dash &&
+            kind != Kind::Year && !(kind == Kind::Tag && IsAlsoAWord(lower[at])))
+            titleEnd = at;
+    }
+    // The year is the last one before the title ends; one that starts the name is its title.
+    std::size_t yearAt = 0;
+    for (std::size_t at = 1; at < titleEnd; at += readings[at].length) {
+        if (readings[at].kind == Kind::Year)
+            yearAt = at;
+    }
+    const std::size_t titleWords = yearAt > 0 ? yearAt : titleEnd;
+
+    ReleaseFacts facts;
+    facts.title = JoinedTitle(words, titleWords);
+    if (yearAt > 0)
+        facts.year = readings[yearAt].number;
+    for (std::size_t at = titleWords; at < words.size(); at += readings[at].length)
+        ReadFacts(words, lower, at, readings[at], facts);
+    facts.group = titleEnd < words.size() ? TrailingGroup(words, titleEnd) : std::string();
+    if (facts.group.empty())
+        facts.group = leadingGroup;
+
+    const std::string folded = FoldedWords(facts.title);
+    const bool numberOnly = AllDigits(FoldForMatching(facts.title));
+    if ((IsPlaceholderName(folded) && !HasReleaseFacts(facts)) ||
+        (numberOnly && (facts.title.starts_with('0') || !HasReleaseFacts(facts))))
+        facts.title.clear();
+    return facts;
+}
+
+ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath) {
+    ReleaseFacts facts = ReadReleaseName(moviePath.filename().string());
+    // A DVD's title files are parts of a movie: no subtitle of the whole movie fits one.
+    static const std::regex dvdTitleFile("vts_\\d+_\\d+\\.vob");
+    if (std::regex_match(AsciiLower(moviePath.filename().string()), dvdTitleFile))
+        return facts;
+    std::filesystem::path folder = moviePath.parent_path();
+    for (int level = 0; level < 3 && !facts.Searchable() && folder.has_filename(); ++level) {
+        const ReleaseFacts above = ReadReleaseName(folder.filename().string());
+        folder = folder.parent_path();
+        if (!facts.season)
+            facts.season = above.season;
+        if (above.title.empty())
+            continue;
+        if (facts.title.empty()) {
+            facts.title = above.title;
+            facts.year = facts.year ? facts.year : above.year;
+        }
+        for (auto [mine, theirs] :
+             {std::pair{&facts.group, &above.group}, std::pair{&facts.source, &above.source},
+              std::pair{&facts.resolution, &above.resolution},
+              std::pair{&facts.edition, &above.edition}}) {
+            if (mine->empty())
+                *mine = *theirs;
+        }
+        if (!facts.frameRate)
+            facts.frameRate = above.frameRate;
+    }
+    return facts;
+}
+
+} // namespace lorvent::releases

@@ -1,0 +1,83 @@
+#include "ReleaseScore.h"
+
+#include "FoldedText.h"
+#include "ReleaseTerms.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lorvent::releases {
+namespace {
+
+std::string RateText(double rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
+// Adds `weight` when both name the fact and agree; notes a difference when both name it.
+void Compare(ReleaseMatch& match, const std::string& fact, const std::string& movie,
+             const std::string& release, bool same, int weight) {
+    if (movie.empty() || release.empty())
+        return;
+    if (same) {
+        match.score += weight;
+        match.agreed.push_back(fact + " " + movie);
+    } else {
+        match.differed.push_back(fact + " " + release + ", not " + movie);
+    }
+}
+
+bool SameEpisode(const ReleaseFacts& movie, const ReleaseFacts& release) {
+    return movie.season == release.season && movie.episodes == release.episodes;
+}
+
+} // namespace
+
+std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release) {
+    if (FoldForMatching(movie.title) != FoldForMatching(release.title) ||
+        movie.IsEpisode() != release.IsEpisode() ||
+        (movie.IsEpisode() && !SameEpisode(movie, release)) ||
+        (movie.year && release.year && *movie.year != *release.year) ||
+        (movie.frameRate && release.frameRate &&
+         std::fabs(*movie.frameRate - *release.frameRate) > 0.01))
+        return std::nullopt;
+
+    ReleaseMatch match;
+    const auto text = [](const std::optional<int>& year) {
+        return year ? std::to_string(*year) : std::string();
+    };
+    Compare(match, "group", movie.group, release.group,
+            FoldForMatching(movie.group) == FoldForMatching(release.group), GroupWeight);
+    Compare(match, "source", movie.source, release.source,
+            SourceFamily(movie.source) == SourceFamily(release.source), SourceWeight);
+    Compare(match, "edition", movie.edition, release.edition, movie.edition == release.edition,
+            EditionWeight);
+    Compare(match, "frame rate", movie.frameRate ? RateText(*movie.frameRate) : std::string(),
+            release.frameRate ? RateText(*release.frameRate) : std::string(), true,
+            FrameRateWeight);
+    Compare(match, "resolution", movie.resolution, release.resolution,
+            movie.resolution == release.resolution, ResolutionWeight);
+    Compare(match, "year", text(movie.year), text(release.year), true, YearWeight);
+    // A release of another cut than the movie's names no edition where the movie names one.
+    if (!movie.edition.empty() && release.edition.empty())
+        match.differed.push_back("edition none, not " + movie.edition);
+    return match;
+}
+
+std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
+                                           std::span<const CandidateRelease> candidates) {
+    std::optional<ChosenRelease> best;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        std::optional<ReleaseMatch> match = MatchRelease(movie, candidates[index].facts);
+        if (!match || match->score < ScoreThreshold)
+            continue;
+        if (!best || match->score > best->match.score ||
+            (match->score == best->match.score &&
+             candidates[index].downloads > candidates[best->index].downloads))
+            best = ChosenRelease{index, std::move(*match)};
+    }
+    return best;
+}
+
+} // namespace lorvent::releases
