@@ -2,9 +2,9 @@
 // Refusing the archive is fine; writing outside the movie's folder, changing or removing
 // any file that was already in it (the movie, its subtitles, unrelated files), or leaving
 // a half-written file are findings.
-#include "opensubtitles/xmlrpc/SubtitleArchive.h"
 #include "platform/AtomicFile.h"
 #include "platform/ServiceSettings.h"
+#include "sources/SubtitleArchive.h"
 #include "sources/SubtitleInstaller.h"
 
 #include <cstdlib>
@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name :
          {"Heat.1995.srt", "sub/../../outside.srt", "a.txt", "notes.txt", "Other.srt"}) {
         try {
-            const lorvent::xmlrpc::ArchiveMember member = lorvent::xmlrpc::ReadArchiveMember(
-                archive, name, lorvent::fixed::MaxSubtitleFileBytes);
+            const lorvent::ArchiveMember member =
+                lorvent::ReadArchiveMember(archive, name, lorvent::fixed::MaxSubtitleFileBytes);
             lorvent::InstallSubtitle(movie, position++ % 2, {member.bytes, name, member.storedName},
                                      false);
-        } catch (const lorvent::xmlrpc::SubtitleArchiveError&) {
+        } catch (const lorvent::SubtitleArchiveError&) {
         } catch (const lorvent::FileWriteError&) {
         }
     }

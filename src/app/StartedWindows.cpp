@@ -17,7 +17,7 @@ StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
       FMain(prompts, WithPasswords(services, m_passwords)),
       FLanguages(languagesIni, prompts, &FMain),
       FServices(servicesSetup.iniPath, prompts, m_passwords, services.restHttp, services.rest,
-                &FMain) {
+                services.subdl, &FMain) {
     FMain.SetLanguageDialog(&FLanguages);
     FMain.SetServicesDialog(&FServices);
 }

@@ -32,7 +32,14 @@ inline constexpr std::string_view OpenSubtitlesRestEndpoint =
 // longer than this would freeze the program, so the request is given up instead.
 inline constexpr long RestLongestWaitSeconds = 60;
 
+// SubDL: searched by name with the user's own API key, made on the page below; its
+// subtitles are ZIP archives on a host of their own.
+inline constexpr std::string_view SubDLEndpoint = "https://api.subdl.com/api/v1";
+inline constexpr std::string_view SubDLDownloadEndpoint = "https://dl.subdl.com";
+inline constexpr std::string_view SubDLKeyPage = "https://subdl.com/panel/api";
+
 inline constexpr std::string_view SubDBLabel = "SubDB";
+inline constexpr std::string_view SubDLLabel = "SubDL";
 inline constexpr std::string_view OpenSubtitlesLabel = "OpenSubtitles";
 
 inline constexpr std::string_view LanguageReferencePage =
@@ -63,5 +70,8 @@ inline constexpr std::uint64_t MaxSubtitleFileBytes = 64ull * 1024 * 1024;
 // broken or hostile, and installing it all would download for hours. Only the first
 // results up to this bound are installed; the run still counts every result listed.
 inline constexpr int MaxInstalledResults = 500;
+// A search by name may answer with thousands of results; only the first this many are
+// scored against the movie's name. The services list the likeliest first.
+inline constexpr int MaxScoredResults = 100;
 
 } // namespace lorvent::fixed

@@ -348,7 +348,9 @@ ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath) {
         folder = folder.parent_path();
         if (!facts.season)
             facts.season = above.season;
-        if (above.title.empty())
+        // Any folder has a name: only one that names a release ("Heat (1995)") or the show
+        // of an episode gives its title.
+        if (above.title.empty() || (!facts.IsEpisode() && !HasReleaseFacts(above)))
             continue;
         if (facts.title.empty()) {
             facts.title = above.title;

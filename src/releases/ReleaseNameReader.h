@@ -17,7 +17,8 @@ ReleaseFacts ReadReleaseName(std::string_view name);
 
 // Reads a movie's file name and, where it is not enough (no title, or an episode without
 // its season), the names of the folders above it: "Show/Season 2/E05.mkv" is the fifth
-// episode of the second season of Show, "Heat (1995)/movie.mkv" is Heat.
+// episode of the second season of Show, "Heat (1995)/movie.mkv" is Heat. A folder gives a
+// movie its title only when its name tells a release fact too: "Holiday/video.mkv" has none.
 ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath);
 
 } // namespace lorvent::releases

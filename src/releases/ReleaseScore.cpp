@@ -24,7 +24,7 @@ void Compare(ReleaseMatch& match, const std::string& fact, const std::string& mo
         match.score += weight;
         match.agreed.push_back(fact + " " + movie);
     } else {
-        match.differed.push_back(fact + " " + release + ", not " + movie);
+        match.differed.push_back(fact + " " + release + " (not " + movie + ")");
     }
 }
 
@@ -38,7 +38,7 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
     if (FoldForMatching(movie.title) != FoldForMatching(release.title) ||
         movie.IsEpisode() != release.IsEpisode() ||
         (movie.IsEpisode() && !SameEpisode(movie, release)) ||
-        (movie.year && release.year && *movie.year != *release.year) ||
+        (!movie.IsEpisode() && movie.year && release.year && *movie.year != *release.year) ||
         (movie.frameRate && release.frameRate &&
          std::fabs(*movie.frameRate - *release.frameRate) > 0.01))
         return std::nullopt;
@@ -58,10 +58,11 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
             FrameRateWeight);
     Compare(match, "resolution", movie.resolution, release.resolution,
             movie.resolution == release.resolution, ResolutionWeight);
-    Compare(match, "year", text(movie.year), text(release.year), true, YearWeight);
+    if (!movie.IsEpisode())
+        Compare(match, "year", text(movie.year), text(release.year), true, YearWeight);
     // A release of another cut than the movie's names no edition where the movie names one.
     if (!movie.edition.empty() && release.edition.empty())
-        match.differed.push_back("edition none, not " + movie.edition);
+        match.differed.push_back("no edition (not " + movie.edition + ")");
     return match;
 }
 

@@ -31,14 +31,15 @@ inline constexpr int ScoreThreshold = 30;
 struct ReleaseMatch {
     int score = 0;
     std::vector<std::string> agreed;   // such as "source BluRay"
-    std::vector<std::string> differed; // such as "group OTHER, not GRP"
+    std::vector<std::string> differed; // such as "group OTHER (not GRP)"
 
     bool operator==(const ReleaseMatch&) const = default;
 };
 
 // How well a subtitle made for `release` fits the movie whose name tells `movie`. Empty when
 // it cannot fit at all: another title (compared without regard to case, accents and
-// punctuation), another year when both name one, another season or episodes, an episode for
+// punctuation), another year when both name one (of a movie: an episode's year is the year
+// it was shown, its show's the year the show began), another season or episodes, an episode for
 // a movie or a movie for an episode, or another frame rate when both name one.
 std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release);
 

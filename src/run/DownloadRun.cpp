@@ -254,10 +254,10 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
             report.Answered("no subtitle");
         return false;
     }
-    report.Answered("served");
+    report.Answered(result.byName ? "served by name: " + NameMatchText(*result.byName) : "served");
+    const QString label = QString::fromStdString(slot.source->FoundLabel(role));
     m_window.SetFound(
-        index,
-        LabelledFoundText(language.Text(), QString::fromStdString(slot.source->FoundLabel(role))),
+        index, LabelledFoundText(language.Text(), result.byName ? label + ", by name" : label),
         FoundImage::Found);
     return true;
 }

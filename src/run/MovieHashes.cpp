@@ -2,6 +2,7 @@
 
 #include "opensubtitles/OpenSubtitlesHash.h"
 #include "platform/MovieWindows.h"
+#include "releases/ReleaseNameReader.h"
 #include "subdb/SubDBHash.h"
 
 #include <exception>
@@ -10,7 +11,8 @@ namespace lorvent {
 
 MovieKeys HashMovie(const std::filesystem::path& moviePath) {
     const MovieWindows windows(moviePath);
-    MovieKeys keys{moviePath, {}, {}, OpenSubtitlesHash(windows)};
+    MovieKeys keys{
+        moviePath, {}, {}, OpenSubtitlesHash(windows), releases::ReadMovieRelease(moviePath)};
     try {
         keys.subdbHash = subdb::SubDBHash(windows);
     } catch (const std::exception& error) {

@@ -6,7 +6,7 @@
 
 namespace lorvent {
 
-// The movie's keys: both hashes, made from one read of its file.
+// The movie's keys: both hashes, made from one read of its file, and what its name tells.
 MovieKeys HashMovie(const std::filesystem::path& moviePath);
 
 } // namespace lorvent

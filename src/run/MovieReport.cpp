@@ -46,6 +46,17 @@ bool MovieReport::IsEmpty() const {
                        [](const QString& line) { return line.isEmpty(); });
 }
 
+QString NameMatchText(const NameMatch& match) {
+    const auto list = [](const std::vector<std::string>& facts) {
+        QStringList texts;
+        for (const std::string& fact : facts)
+            texts << QString::fromStdString(fact);
+        return texts.isEmpty() ? QStringLiteral("nothing") : texts.join(", ");
+    };
+    return QString::fromStdString(match.release) + "; agreed: " + list(match.agreed) +
+           "; differed: " + list(match.differed);
+}
+
 QString MovieReport::Text() const {
     QStringList lines;
     for (const QString& line : m_lines) {

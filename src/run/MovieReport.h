@@ -38,4 +38,8 @@ private:
     std::optional<std::size_t> m_asking;
 };
 
+// How a subtitle found by name fits the movie, for its line: "Heat.1995.720p.BluRay-OTHER;
+// agreed: source BluRay, year 1995; differed: group OTHER (not GRP)".
+QString NameMatchText(const NameMatch& match);
+
 } // namespace lorvent

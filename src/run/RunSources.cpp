@@ -3,6 +3,7 @@
 #include "opensubtitles/rest/RestSource.h"
 #include "opensubtitles/xmlrpc/XmlRpcSource.h"
 #include "subdb/SubDBSource.h"
+#include "subdl/SubDLSource.h"
 
 namespace lorvent {
 namespace {
@@ -14,8 +15,9 @@ std::unique_ptr<SubtitleSource> OpenSubtitles(const DownloadServices& services,
         return std::make_unique<xmlrpc::XmlRpcSource>(services.openSubtitles, notices);
     rest::RestClientSettings settings = services.rest;
     settings.apiKey = choices.apiKey.toStdString();
-    return std::make_unique<rest::RestSource>(
-        services.restHttp, settings, choices.username.toStdString(), services.passwords, notices);
+    return std::make_unique<rest::RestSource>(services.restHttp, settings,
+                                              choices.username.toStdString(), services.passwords,
+                                              notices, choices.searchByName);
 }
 
 std::optional<QString> SwitchedOffUnless(bool asked) {
@@ -31,6 +33,14 @@ std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const Serv
                        SwitchedOffUnless(choices.askSubDB),
                        {}});
     sources.push_back({OpenSubtitles(services, choices, notices), {}, {}});
+    // SubDL searches by name alone, and only with the user's key: without both it is no
+    // source of the run at all.
+    if (choices.searchByName && !choices.subdlApiKey.isEmpty()) {
+        subdl::SubDLClientSettings settings = services.subdl;
+        settings.apiKey = choices.subdlApiKey.toStdString();
+        sources.push_back(
+            {std::make_unique<subdl::SubDLSource>(services.subdlHttp, settings), {}, {}});
+    }
     return sources;
 }
 

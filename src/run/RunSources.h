@@ -5,6 +5,7 @@
 #include "sources/PasswordProvider.h"
 #include "sources/SubtitleSource.h"
 #include "subdb/SubDBClient.h"
+#include "subdl/SubDLClient.h"
 #include "uisupport/ServiceChoices.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct DownloadServices {
     HttpClient restHttp = HttpClient();
     rest::RestClientSettings rest = rest::RestClientSettings();
     PasswordProvider* passwords = nullptr;
+    HttpClient subdlHttp = HttpClient();
+    subdl::SubDLClientSettings subdl = subdl::SubDLClientSettings();
 };
 
 // One source of a run and whether it is asked.

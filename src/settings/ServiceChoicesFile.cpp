@@ -14,6 +14,8 @@ constexpr const char* ProtocolKey = "OpenSubtitles/Protocol";
 constexpr const char* ApiKeyKey = "OpenSubtitles/ApiKey";
 constexpr const char* UsernameKey = "OpenSubtitles/Username";
 constexpr const char* AskSubDBKey = "SubDB/Ask";
+constexpr const char* SearchByNameKey = "Search/ByName";
+constexpr const char* SubDLApiKeyKey = "SubDL/ApiKey";
 constexpr const char* RestProtocol = "rest";
 constexpr const char* XmlRpcProtocol = "xml-rpc";
 
@@ -42,6 +44,8 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     choices.apiKey = file.value(ApiKeyKey).toString().trimmed();
     choices.username = file.value(UsernameKey).toString().trimmed();
     choices.askSubDB = file.value(AskSubDBKey, true).toBool();
+    choices.searchByName = file.value(SearchByNameKey, true).toBool();
+    choices.subdlApiKey = file.value(SubDLApiKeyKey).toString().trimmed();
     return choices;
 }
 
@@ -58,6 +62,8 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
     file.setValue(ApiKeyKey, choices.apiKey);
     file.setValue(UsernameKey, choices.username);
     file.setValue(AskSubDBKey, choices.askSubDB);
+    file.setValue(SearchByNameKey, choices.searchByName);
+    file.setValue(SubDLApiKeyKey, choices.subdlApiKey);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\"");

@@ -4,6 +4,7 @@
 #include "ServiceChoicesFile.h"
 #include "opensubtitles/rest/RestSource.h"
 #include "platform/ServiceSettings.h"
+#include "subdl/SubDLSource.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,9 +49,11 @@ private:
 } // namespace
 
 TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
-                       HttpClient http, rest::RestClientSettings rest, QWidget* parent)
+                       HttpClient http, rest::RestClientSettings rest,
+                       subdl::SubDLClientSettings subdl, QWidget* parent)
     : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_passwords(passwords),
-      m_http(std::move(http)), m_rest(std::move(rest)), m_saved(ReadServiceChoices(iniPath)) {
+      m_http(std::move(http)), m_rest(std::move(rest)), m_subdl(std::move(subdl)),
+      m_saved(ReadServiceChoices(iniPath)) {
     setObjectName("FServices");
     setWindowTitle("Lorvent - services");
 
@@ -75,6 +79,25 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
     form->addRow("Pass&word:", m_password);
     form->addRow(QString(), m_askSubDB);
 
+    m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", this);
+    m_searchByName->setObjectName("CSearchByName");
+    m_subdlApiKey = MakeEdit(this, "ESubDLApiKey");
+    m_subdlApiKey->setPlaceholderText("none: SubDL is not asked");
+    auto* checkSubDL = new QPushButton("Check Sub&DL", this);
+    checkSubDL->setObjectName("GCheckSubDL");
+    auto* subdlKeyRow = new QHBoxLayout;
+    subdlKeyRow->addWidget(m_subdlApiKey);
+    subdlKeyRow->addWidget(checkSubDL);
+    auto* subdlKeyPage = new QLabel("<a href=\"" + SettingText(fixed::SubDLKeyPage) +
+                                        "\">Make a free SubDL API key</a> (searched by name only)",
+                                    this);
+    subdlKeyPage->setObjectName("LSubDLKeyPage");
+    subdlKeyPage->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    form->addRow(QString(), m_searchByName);
+    form->addRow("SubDL API &key:", subdlKeyRow);
+    form->addRow(QString(), subdlKeyPage);
+
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* check = buttons->addButton("&Check", QDialogButtonBox::ActionRole);
     check->setObjectName("GCheck");
@@ -89,6 +112,10 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
     column->addWidget(buttons);
 
     ConnectGuarded(check, &QAbstractButton::clicked, this, m_prompts, [this] { GCheckClick(); });
+    ConnectGuarded(checkSubDL, &QAbstractButton::clicked, this, m_prompts,
+                   [this] { GCheckSubDLClick(); });
+    connect(subdlKeyPage, &QLabel::linkActivated, this,
+            [this](const QString& link) { m_prompts.OpenWithAssociatedProgram(QUrl(link)); });
     ConnectGuarded(save, &QAbstractButton::clicked, this, m_prompts, [this] { GSaveClick(); });
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
@@ -100,6 +127,8 @@ void TFServices::showEvent(QShowEvent* event) {
     m_username->setText(m_saved.username);
     m_password->clear();
     m_askSubDB->setChecked(m_saved.askSubDB);
+    m_searchByName->setChecked(m_saved.searchByName);
+    m_subdlApiKey->setText(m_saved.subdlApiKey);
     m_protocol->setFocus();
     QDialog::showEvent(event);
 }
@@ -110,6 +139,8 @@ ServiceChoices TFServices::Entered() const {
     choices.apiKey = m_apiKey->text().trimmed();
     choices.username = m_username->text().trimmed();
     choices.askSubDB = m_askSubDB->isChecked();
+    choices.searchByName = m_searchByName->isChecked();
+    choices.subdlApiKey = m_subdlApiKey->text().trimmed();
     return choices;
 }
 
@@ -140,6 +171,26 @@ void TFServices::GCheckClick() {
                                MessageIcon::Information);
     } catch (const SourceFailure& failure) {
         source.End();
+        m_prompts.StandardError(QString::fromStdString(FailureMessage(source.Label(), failure)));
+    }
+}
+
+void TFServices::GCheckSubDLClick() {
+    const QString key = m_subdlApiKey->text().trimmed();
+    if (key.isEmpty()) {
+        m_prompts.PlainMessage("Enter your " + SettingText(fixed::SubDLLabel) +
+                                   " API key to check it.",
+                               MessageIcon::Information);
+        return;
+    }
+    subdl::SubDLClientSettings settings = m_subdl;
+    settings.apiKey = key.toStdString();
+    subdl::SubDLSource source(m_http, settings);
+    try {
+        source.CheckKey();
+        m_prompts.PlainMessage(SettingText(fixed::SubDLLabel) + " accepts the API key.",
+                               MessageIcon::Information);
+    } catch (const SourceFailure& failure) {
         m_prompts.StandardError(QString::fromStdString(FailureMessage(source.Label(), failure)));
     }
 }

@@ -18,6 +18,10 @@ std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
         if (!openSubtitlesHash)
             return "The movie file could not be read.";
         break;
+    case SearchKey::ReleaseName:
+        if (!release.Searchable())
+            return "The movie's name tells no title to search by.";
+        break;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "releases/ReleaseFacts.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,7 +10,7 @@
 namespace lorvent {
 
 // What the sources can find a movie's subtitles by.
-enum class SearchKey { SubDBHash, OpenSubtitlesHash };
+enum class SearchKey { SubDBHash, OpenSubtitlesHash, ReleaseName };
 
 // OpenSubtitles' hash of a movie file: its byte size and a 64-bit checksum.
 struct OpenSubtitlesMovieHash {
@@ -31,6 +33,8 @@ struct MovieKeys {
     std::string subdbHashFailure;
     // Empty when the file cannot be read; OpenSubtitles is then not asked.
     std::optional<OpenSubtitlesMovieHash> openSubtitlesHash;
+    // What its file and folder names tell; sources that search by name need its title.
+    releases::ReleaseFacts release = {};
 
     // Why the movie cannot be searched by `key`; empty when it can.
     std::optional<std::string> Lacks(SearchKey key) const;

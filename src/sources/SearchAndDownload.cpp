@@ -44,6 +44,7 @@ DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
             return result;
         }
         ++result.installed;
+        result.byName = candidate.byName;
         repaint();
     }
     if (found.unreadableAfter && pastTheEnd && (allSubtitles || !tried))

@@ -12,6 +12,8 @@ struct DownloadResult {
     // The results the source listed; 0 for none.
     int listedCount = 0;
     int installed = 0;
+    // How the last subtitle installed fits the movie, when it was found by name.
+    std::optional<NameMatch> byName;
     // Set when the source may not be asked again in this run (its quota is used up); the
     // subtitles installed before stay.
     std::optional<SourceFailure> sourceStopped;

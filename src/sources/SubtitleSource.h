@@ -21,6 +21,16 @@ struct SourceLanguage {
     std::string lowerCase; // the same code in lower case
 };
 
+// How a subtitle found by the movie's name, not its hash, fits the movie: the release it was
+// made for, and the facts of the movie's name that agreed with that release and that differed.
+struct NameMatch {
+    std::string release;
+    std::vector<std::string> agreed;
+    std::vector<std::string> differed;
+
+    bool operator==(const NameMatch&) const = default;
+};
+
 // One subtitle a search found.
 struct SubtitleCandidate {
     // Its place in the service's list, from 0: the installed file is named after the movie,
@@ -32,6 +42,8 @@ struct SubtitleCandidate {
     std::string fileName;
     // The subtitle itself, when the search answer is the subtitle.
     std::optional<std::string> bytes;
+    // Set when it was found by the movie's name.
+    std::optional<NameMatch> byName = std::nullopt;
 };
 
 // What one search of one movie in one language found.

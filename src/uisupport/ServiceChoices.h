@@ -14,6 +14,10 @@ struct ServiceChoices {
     // Empty for no account: the REST service is then asked with the API key alone.
     QString username;
     bool askSubDB = true;
+    // Whether a language the hash finds nothing in is searched for by the movie's name.
+    bool searchByName = true;
+    // SubDL is asked only with a key, and only by name.
+    QString subdlApiKey = QString();
 
     bool operator==(const ServiceChoices&) const = default;
 };

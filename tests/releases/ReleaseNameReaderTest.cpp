@@ -117,6 +117,7 @@ constexpr NameCase Names[] = {
      "title=Heat year=1995 group=GRP source=BluRay resolution=1080p"},
     {"Heat (1995)/VIDEO_TS/VTS_01_1.VOB", ""},
     {"Movies/Heat (1995)/CD1/movie.avi", "title=Heat year=1995"},
+    {"Holiday at the Lake/video.mkv", ""},
     // Names without a title.
     {"video.mkv", ""},
     {"01.avi", ""},

@@ -121,8 +121,8 @@ TEST(ReleaseScoreTest, TellsWhichFactsAgreedAndWhichDiffered) {
     EXPECT_EQ(match->score, SourceWeight + YearWeight);
     EXPECT_EQ(match->agreed, (std::vector<std::string>{"source BluRay", "year 2012"}));
     EXPECT_EQ(match->differed,
-              (std::vector<std::string>{"group OTHER, not GRP", "resolution 720p, not 1080p",
-                                        "edition none, not Extended"}));
+              (std::vector<std::string>{"group OTHER (not GRP)", "resolution 720p (not 1080p)",
+                                        "no edition (not Extended)"}));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "settings/ServiceChoicesFile.h"
 #include "support/FakeKeyring.h"
 #include "support/FakeRestService.h"
+#include "support/FakeSubDLService.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,8 +28,10 @@ protected:
     void Open() {
         rest::RestClientSettings rest;
         rest.endpoint = service.Endpoint();
-        dialog =
-            std::make_unique<TFServices>(IniPath(), prompts, passwords, QuickHttpClient(), rest);
+        dialog = std::make_unique<TFServices>(
+            IniPath(), prompts, passwords, QuickHttpClient(), rest,
+            subdl::SubDLClientSettings{
+                subdlService.Endpoint(), subdlService.DownloadEndpoint(), {}});
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -49,6 +53,7 @@ protected:
     FakeKeyring keyring;
     AccountPasswords passwords{keyring, prompts};
     FakeRestService service;
+    FakeSubDLService subdlService;
     std::unique_ptr<TFServices> dialog;
 };
 
@@ -153,4 +158,31 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     // Checking saves nothing.
     EXPECT_FALSE(std::filesystem::exists(folder / "cfg"));
     EXPECT_TRUE(keyring.passwords.empty());
+}
+
+TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
+    Open();
+    EXPECT_TRUE(dialog->CSearchByName().isChecked());
+    Click("GCheckSubDL");
+    dialog->ESubDLApiKey().setText("not-the-key");
+    Click("GCheckSubDL");
+    dialog->ESubDLApiKey().setText(FakeSubDLService::ApiKey);
+    Click("GCheckSubDL");
+    EXPECT_EQ(Shown(), QStringList({"Enter your SubDL API key to check it.",
+                                    "Cannot login to SubDL!\nThe service refused the API key "
+                                    "(HTTP/1.1 403 Forbidden: not_authorized).",
+                                    "SubDL accepts the API key."}));
+
+    // The key is made on SubDL's page, opened as every web page is.
+    auto* keyPage = dialog->findChild<QLabel*>("LSubDLKeyPage");
+    ASSERT_TRUE(keyPage->text().contains("href=\"https://subdl.com/panel/api\""));
+    Q_EMIT keyPage->linkActivated("https://subdl.com/panel/api");
+    EXPECT_EQ(prompts.opened, QList<QUrl>{QUrl("https://subdl.com/panel/api")});
+
+    QTest::mouseClick(&dialog->CSearchByName(), Qt::LeftButton);
+    Click("GSave");
+    ServiceChoices saved;
+    saved.searchByName = false;
+    saved.subdlApiKey = FakeSubDLService::ApiKey;
+    EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
+#include <QUrl>
 #include <algorithm>
 #include <cctype>
 
@@ -15,8 +17,8 @@ QJsonObject BodyObject(const httplib::Request& request) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
 }
 
-// The query as the service wants it: keys in alphabetical order, values in lower case,
-// no page=1.
+// The query as the service wants it: keys in alphabetical order, values in lower case and
+// percent-encoded, no page=1.
 std::string CanonicalQuery(const httplib::Request& request) {
     std::vector<std::pair<std::string, std::string>> items(request.params.begin(),
                                                            request.params.end());
@@ -27,7 +29,8 @@ std::string CanonicalQuery(const httplib::Request& request) {
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (key == "page" && value == "1")
             continue;
-        query += (query.empty() ? "" : "&") + key + "=" + value;
+        query += (query.empty() ? "" : "&") + key + "=" +
+                 QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
     }
     return query;
 }
@@ -62,9 +65,12 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                      response.set_header("Location", "/api/v1/subtitles?" + canonical);
                      return;
                  }
-                 const auto found = m_results.find(
-                     {request.get_param_value("languages"), request.get_param_value("moviehash")});
-                 response.set_content(RestSearchAnswer(found == m_results.end()
+                 const bool byName = request.has_param("query");
+                 const auto& results = byName ? m_nameResults : m_results;
+                 const auto found =
+                     results.find({request.get_param_value("languages"),
+                                   request.get_param_value(byName ? "query" : "moviehash")});
+                 response.set_content(RestSearchAnswer(found == results.end()
                                                            ? std::vector<RestResult>()
                                                            : found->second),
                                       Json);
@@ -74,13 +80,7 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                   if (!Authorized(request, response))
                       return;
                   const qint64 fileId = BodyObject(request).value("file_id").toInteger();
-                  std::string fileName;
-                  for (const auto& [key, results] : m_results) {
-                      for (const RestResult& result : results) {
-                          if (result.fileId == fileId)
-                              fileName = result.fileName;
-                      }
-                  }
+                  const std::string fileName = FileNameOf(fileId);
                   if (fileId <= 0 || fileName.empty()) {
                       response.status = 400;
                       response.set_content(RestErrorAnswer("Invalid file_id", 400), Json);
@@ -173,6 +173,18 @@ bool FakeRestService::Authorized(const httplib::Request& request,
     return false;
 }
 
+std::string FakeRestService::FileNameOf(std::int64_t fileId) const {
+    for (const auto* found : {&m_results, &m_nameResults}) {
+        for (const auto& [key, results] : *found) {
+            for (const RestResult& result : results) {
+                if (result.fileId == fileId)
+                    return result.fileName;
+            }
+        }
+    }
+    return {};
+}
+
 std::string FakeRestService::Endpoint() const {
     return m_server.Url("/api/v1");
 }
@@ -205,6 +217,12 @@ void FakeRestService::SetResults(const std::string& language, const std::string&
                                  std::vector<RestResult> results) {
     std::lock_guard lock(m_mutex);
     m_results[{language, moviehash}] = std::move(results);
+}
+
+void FakeRestService::SetNameResults(const std::string& language, const std::string& query,
+                                     std::vector<RestResult> results) {
+    std::lock_guard lock(m_mutex);
+    m_nameResults[{language, query}] = std::move(results);
 }
 
 void FakeRestService::SetFileBytes(std::int64_t fileId, const std::string& bytes) {

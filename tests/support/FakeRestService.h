@@ -36,6 +36,9 @@ public:
     void SetBaseUrl(const std::string& baseUrl);
     void SetResults(const std::string& language, const std::string& moviehash,
                     std::vector<RestResult> results);
+    // The results of a search by name: `query` as the service reads it, in lower case.
+    void SetNameResults(const std::string& language, const std::string& query,
+                        std::vector<RestResult> results);
     void SetFileBytes(std::int64_t fileId, const std::string& bytes);
     void SetRemainingDownloads(int remaining);
     // The RateLimit-Remaining and RateLimit-Reset every API answer carries.
@@ -53,6 +56,7 @@ private:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     Handler Api(Handler handler);
     bool Authorized(const httplib::Request& request, httplib::Response& response) const;
+    std::string FileNameOf(std::int64_t fileId) const;
 
     LoopbackServer m_server;
     mutable std::mutex m_mutex;
@@ -60,6 +64,7 @@ private:
     std::string m_baseUrl;
     std::vector<std::string> m_tokens;
     std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_results;
+    std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_nameResults;
     std::map<std::int64_t, std::string> m_files;
     int m_remaining = 100;
     int m_requests = 0;

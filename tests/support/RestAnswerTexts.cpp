@@ -40,6 +40,24 @@ std::string RestUserInfoAnswer(int allowedDownloads, int downloadsCount, int rem
 
 namespace {
 
+// The movie, or the episode, that a result's subtitle was made for.
+std::string FeatureText(const RestResult& result) {
+    const std::string year = std::to_string(result.year);
+    if (result.episode == 0)
+        return "{\"feature_id\":51172,\"feature_type\":\"Movie\",\"year\":" + year +
+               ",\"title\":" + JsonText(result.title) +
+               ",\"movie_name\":" + JsonText(year + " - " + result.title) +
+               ",\"imdb_id\":113277,\"tmdb_id\":949}";
+    return "{\"feature_id\":60311,\"feature_type\":\"Episode\",\"year\":" + year +
+           ",\"title\":\"The Episode\",\"movie_name\":" +
+           JsonText(result.title + " - The Episode") +
+           ",\"imdb_id\":664521,\"tmdb_id\":397302,"
+           "\"season_number\":" +
+           std::to_string(result.season) + ",\"episode_number\":" + std::to_string(result.episode) +
+           ",\"parent_imdb_id\":386676,\"parent_title\":" + JsonText(result.title) +
+           ",\"parent_tmdb_id\":2316,\"parent_feature_id\":9371}";
+}
+
 std::string ResultText(const RestResult& result, size_t index) {
     const std::string id = std::to_string(7301000 + index);
     const std::string files =
@@ -51,16 +69,20 @@ std::string ResultText(const RestResult& result, size_t index) {
            "\",\"type\":\"subtitle\",\"attributes\":{"
            "\"subtitle_id\":\"" +
            id + "\",\"language\":" + JsonText(result.language) +
-           ",\"download_count\":1520,\"new_download_count\":18,\"hearing_impaired\":false,"
+           ",\"download_count\":" + std::to_string(result.downloadCount) +
+           ",\"new_download_count\":18,\"hearing_impaired\":false,"
            "\"hd\":true,\"fps\":23.976,\"votes\":2,\"ratings\":6.5,\"from_trusted\":false,"
            "\"foreign_parts_only\":false,\"upload_date\":\"2019-03-02T11:04:51Z\","
            "\"ai_translated\":false,\"nb_cd\":1,\"slug\":\"1995-heat\","
-           "\"machine_translated\":false,\"release\":\"Heat.1995.1080p\",\"comments\":null,"
+           "\"machine_translated\":" +
+           (result.machineTranslated ? "true" : "false") +
+           ",\"release\":" + JsonText(result.release) +
+           ",\"comments\":null,"
            "\"legacy_subtitle_id\":null,\"legacy_uploader_id\":null,"
            "\"uploader\":{\"uploader_id\":null,\"name\":\"anonymous\",\"rank\":\"anonymous\"},"
-           "\"feature_details\":{\"feature_id\":51172,\"feature_type\":\"Movie\",\"year\":1995,"
-           "\"title\":\"Heat\",\"movie_name\":\"1995 - Heat\",\"imdb_id\":113277,"
-           "\"tmdb_id\":949},"
+           "\"feature_details\":" +
+           FeatureText(result) +
+           ","
            "\"url\":\"https://www.opensubtitles.com/en/subtitles/heat\","
            "\"related_links\":[{\"label\":\"All subtitles for Heat\","
            "\"url\":\"https://www.opensubtitles.com/en/movies/1995-heat\",\"img_url\":null}],"

@@ -17,6 +17,14 @@ struct RestResult {
     std::string fileName; // of its only file; a result with fileId 0 has no file
     bool moviehashMatch = true;
     std::string language = "en";
+    std::string release = "Heat.1995.1080p";
+    int downloadCount = 1520;
+    // The movie's title, or the show's of an episode (one with a season and an episode).
+    std::string title = "Heat";
+    int year = 1995;
+    int season = 0;
+    int episode = 0;
+    bool machineTranslated = false;
 };
 
 std::string JsonText(const std::string& text); // quoted, with JSON escapes

@@ -98,6 +98,31 @@ SubtitleFile FileOf(const QJsonValue& value) {
     return result;
 }
 
+std::optional<int> LenientWholeNumber(const QJsonValue& value) {
+    const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > 1.0e9)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+SubtitleRelease ReleaseOf(const QJsonObject& fields) {
+    SubtitleRelease made;
+    made.release = Member(fields, "release").toString().toStdString();
+    const double fps = Member(fields, "fps").toDouble(0);
+    if (fps > 0 && fps < 1000)
+        made.fps = fps;
+    made.downloadCount = LenientWholeNumber(Member(fields, "download_count")).value_or(0);
+    made.aiTranslated = Member(fields, "ai_translated").toBool(false);
+    made.machineTranslated = Member(fields, "machine_translated").toBool(false);
+    const QJsonObject feature = Member(fields, "feature_details").toObject();
+    made.featureTitle = Member(feature, "title").toString().toStdString();
+    made.parentTitle = Member(feature, "parent_title").toString().toStdString();
+    made.year = LenientWholeNumber(Member(feature, "year"));
+    made.seasonNumber = LenientWholeNumber(Member(feature, "season_number"));
+    made.episodeNumber = LenientWholeNumber(Member(feature, "episode_number"));
+    return made;
+}
+
 } // namespace
 
 LoginAnswer ParseLoginAnswer(std::string_view body) {
@@ -140,6 +165,7 @@ std::vector<SubtitleResult> ParseSearchAnswer(std::string_view body) {
             Missing(answer, "files", "list");
         for (const QJsonValue file : files.toArray())
             result.files.push_back(FileOf(file));
+        result.made = ReleaseOf(fields);
         results.push_back(std::move(result));
     }
     return results;

@@ -31,10 +31,26 @@ struct SubtitleFile {
     std::string fileName;
 };
 
+// What a result says of the movie or episode its subtitle was made for. Read only to score
+// results found by name: a member that is absent, null or of another type reads as unknown.
+struct SubtitleRelease {
+    std::string release; // the release name the uploader gave
+    std::optional<double> fps;
+    std::int64_t downloadCount = 0;
+    bool aiTranslated = false;
+    bool machineTranslated = false;
+    std::string featureTitle; // the movie's, or the episode's own
+    std::string parentTitle;  // the show's, for an episode
+    std::optional<int> year;
+    std::optional<int> seasonNumber;
+    std::optional<int> episodeNumber;
+};
+
 struct SubtitleResult {
     // Whether the subtitle was found by the movie's hash; others are guesses by name.
     bool moviehashMatch = false;
     std::vector<SubtitleFile> files;
+    SubtitleRelease made;
 };
 
 struct DownloadAnswer {

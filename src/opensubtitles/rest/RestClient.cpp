@@ -20,20 +20,24 @@ namespace {
 // A request refused as one too many is sent again after its wait, this many times.
 constexpr int RateLimitRetries = 2;
 
-// One query item as the service wants it: the value in lower case; anything but letters,
-// digits and "-._~" percent-encoded.
-std::string QueryItem(std::string_view key, std::string_view value) {
-    const QByteArray encoded =
-        QUrl::toPercentEncoding(QString::fromStdString(AsciiLowerCase(value)));
-    return std::string(key) + "=" + encoded.toStdString();
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The query as the service wants it, or it redirects: keys in alphabetical order (a map's
+// order), values in lower case (of every script: titles are UTF-8) with anything but
+// letters, digits and "-._~" percent-encoded.
+std::string QueryText(const std::map<std::string, std::string>& items) {
+    std::string query;
+    for (const auto& [key, value] : items) {
+        const QByteArray encoded = QUrl::toPercentEncoding(Text(value).toLower());
+        query += (query.empty() ? "" : "&") + key + "=" + encoded.toStdString();
+    }
+    return query;
 }
 
 std::string JsonBody(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // "scheme://authority/path" split at its authority.
@@ -144,12 +148,33 @@ AccountInfo OpenSubtitlesRestClient::UserInfo() {
     return ParseUserInfoAnswer(Succeeded(Call("GET", "/infos/user")).body);
 }
 
+std::vector<SubtitleResult>
+OpenSubtitlesRestClient::SearchFor(const std::map<std::string, std::string>& query) {
+    return ParseSearchAnswer(Succeeded(Call("GET", "/subtitles?" + QueryText(query))).body);
+}
+
 std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
                                                             std::string_view movieHash) {
-    // Keys in alphabetical order: the service redirects any other order.
-    const std::string query =
-        QueryItem("languages", languageCode) + "&" + QueryItem("moviehash", movieHash);
-    return ParseSearchAnswer(Succeeded(Call("GET", "/subtitles?" + query)).body);
+    return SearchFor(
+        {{"languages", std::string(languageCode)}, {"moviehash", std::string(movieHash)}});
+}
+
+std::vector<SubtitleResult> OpenSubtitlesRestClient::SearchByName(std::string_view languageCode,
+                                                                  const NameQuery& query) {
+    std::map<std::string, std::string> items{{"ai_translated", "exclude"},
+                                             {"languages", std::string(languageCode)},
+                                             {"machine_translated", "exclude"},
+                                             {"query", query.title}};
+    if (query.episode) {
+        items["type"] = "episode";
+        items["season_number"] = std::to_string(query.season.value_or(0));
+        items["episode_number"] = std::to_string(*query.episode);
+    } else {
+        items["type"] = "movie";
+        if (query.year)
+            items["year"] = std::to_string(*query.year);
+    }
+    return SearchFor(items);
 }
 
 DownloadAnswer OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId) {

@@ -4,8 +4,11 @@
 #include "RestPacing.h"
 #include "platform/HttpClient.h"
 #include "platform/ServiceSettings.h"
+#include "sources/NameSearch.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,9 @@ public:
     // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
     // given in the service's code.
     std::vector<SubtitleResult> Search(std::string_view languageCode, std::string_view movieHash);
+    // The results for a movie or an episode by name in one language, without subtitles
+    // translated by AI or by machine.
+    std::vector<SubtitleResult> SearchByName(std::string_view languageCode, const NameQuery& query);
     // Asks for a download link of a file; this is what counts against the quota.
     DownloadAnswer RequestDownload(std::int64_t fileId);
     // Asks for a link and fetches the file behind it; a link that has expired (410) by
@@ -67,6 +73,7 @@ private:
     HttpResponse Call(const std::string& method, const std::string& path,
                       const std::string& body = {});
     HttpResponse Succeeded(HttpResponse answer) const;
+    std::vector<SubtitleResult> SearchFor(const std::map<std::string, std::string>& query);
     void SwitchHost(const std::string& baseUrl);
 
     HttpClient m_http;

@@ -4,6 +4,7 @@
 #include "opensubtitles/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
+#include "sources/NameSearch.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -58,9 +59,10 @@ std::string QuotaReachedMessage(const DownloadQuota& quota) {
 }
 
 RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
-                       PasswordProvider* passwords, SourceNotices& notices, Waiter& waiter)
-    : m_client(std::move(http), std::move(settings), waiter), m_username(std::move(username)),
-      m_passwords(passwords), m_notices(notices) {}
+                       PasswordProvider* passwords, SourceNotices& notices, bool searchByName,
+                       Waiter& waiter)
+    : m_client(std::move(http), std::move(settings), waiter), m_searchByName(searchByName),
+      m_username(std::move(username)), m_passwords(passwords), m_notices(notices) {}
 
 std::string_view RestSource::Label() const {
     return fixed::OpenSubtitlesLabel;
@@ -100,9 +102,10 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
 
 SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
     std::vector<SubtitleResult> results;
+    std::string languageCode;
     try {
-        results = m_client.Search(RestLanguageCode(language.code),
-                                  movie.openSubtitlesHash->SixteenDigits());
+        languageCode = RestLanguageCode(language.code);
+        results = m_client.Search(languageCode, movie.openSubtitlesHash->SixteenDigits());
     } catch (const std::exception&) {
         throw Failure(SourceStep::Search, MovieFailureReach());
     }
@@ -120,7 +123,35 @@ SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& l
                                           {}});
         ++outcome.listedCount;
     }
+    if (outcome.listedCount == 0 && m_searchByName && movie.release.Searchable())
+        return SearchByName(movie.release, languageCode);
     return outcome;
+}
+
+SearchOutcome RestSource::SearchByName(const releases::ReleaseFacts& movie,
+                                       const std::string& language) {
+    std::vector<SubtitleResult> results;
+    try {
+        results = m_client.SearchByName(language, NameQueryOf(movie));
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Search, MovieFailureReach());
+    }
+    std::vector<NamedResult> named;
+    for (const SubtitleResult& result : results) {
+        const SubtitleRelease& made = result.made;
+        // The filters of the query exclude these already; a result that says otherwise is
+        // not taken on trust.
+        if (result.files.empty() || made.aiTranslated || made.machineTranslated)
+            continue;
+        const std::string& title = made.parentTitle.empty() ? made.featureTitle : made.parentTitle;
+        named.push_back(
+            {ServiceRelease(made.release, title, made.year, made.seasonNumber, made.episodeNumber),
+             made.downloadCount, made.release, std::to_string(result.files.front().fileId),
+             result.files.front().fileName});
+        if (!named.back().made.frameRate)
+            named.back().made.frameRate = made.fps;
+    }
+    return BestByName(movie, named);
 }
 
 FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {

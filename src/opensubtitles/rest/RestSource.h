@@ -10,7 +10,9 @@
 namespace lorvent::rest {
 
 // OpenSubtitles over its REST API as a subtitle source, with the user's API key and, when a
-// username is given, the user's account. Only subtitles found by the movie's hash count.
+// username is given, the user's account. Subtitles found by the movie's hash count; when
+// `searchByName` is set and the hash finds none, the movie is searched for by the title its
+// name tells, and the one result that fits it best is taken (BestByName).
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
 // service out of reach) end the run. Once the download limit is used up the user is told
@@ -20,7 +22,7 @@ namespace lorvent::rest {
 class RestSource : public SubtitleSource {
 public:
     RestSource(HttpClient http, RestClientSettings settings, std::string username,
-               PasswordProvider* passwords, SourceNotices& notices,
+               PasswordProvider* passwords, SourceNotices& notices, bool searchByName = false,
                Waiter& waiter = SystemWaiter());
 
     std::string_view Label() const override;
@@ -41,7 +43,10 @@ public:
     DownloadQuota AccountQuota();
 
 private:
+    SearchOutcome SearchByName(const releases::ReleaseFacts& movie, const std::string& language);
+
     OpenSubtitlesRestClient m_client;
+    bool m_searchByName;
     std::string m_username;
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;

@@ -1,10 +1,10 @@
 #include "XmlRpcSource.h"
 
 #include "AnswerReaders.h"
-#include "SubtitleArchive.h"
 #include "opensubtitles/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
+#include "sources/SubtitleArchive.h"
 
 namespace lorvent::xmlrpc {
 namespace {

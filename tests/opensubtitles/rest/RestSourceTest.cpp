@@ -1,6 +1,7 @@
 #include "opensubtitles/rest/RestSource.h"
 
 #include "opensubtitles/OpenSubtitlesHash.h"
+#include "releases/ReleaseNameReader.h"
 #include "sources/SearchAndDownload.h"
 #include "support/FakeRestService.h"
 #include "support/FolderSnapshot.h"
@@ -44,16 +45,29 @@ protected:
         m_service.SetFileBytes(9120005, "fifth");
     }
 
-    // A search in Croatian without an account, and its installs.
-    DownloadResult Outcome(bool allSubtitles) {
+    // A search in `language` without an account, and its installs.
+    DownloadResult Outcome(bool allSubtitles, bool byName = false,
+                           const SourceLanguage& language = {"HRV", "hrv"}) {
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
-        RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, m_waiter);
+        RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, byName, m_waiter);
         EXPECT_TRUE(source.Start({}));
-        const MovieKeys movie{m_movie, {}, {}, OpenSubtitlesHash(MovieWindows(m_movie))};
-        return SearchAndDownload(source, movie, {"HRV", "hrv"}, allSubtitles,
-                                 [this] { ++m_repaints; });
+        const MovieKeys movie{m_movie,
+                              {},
+                              {},
+                              OpenSubtitlesHash(MovieWindows(m_movie)),
+                              releases::ReadMovieRelease(m_movie)};
+        return SearchAndDownload(source, movie, language, allSubtitles, [this] { ++m_repaints; });
+    }
+    // The movie renamed to `name` (with folders, when it names some), asked for in English by
+    // name: the hash finds nothing in English.
+    DownloadResult ByName(const std::string& name) {
+        const std::filesystem::path movie = m_folder / name;
+        std::filesystem::create_directories(movie.parent_path());
+        std::filesystem::rename(m_movie, movie);
+        m_movie = movie;
+        return Outcome(false, true, {"ENG", "eng"});
     }
     int Run(bool allSubtitles) { return Outcome(allSubtitles).listedCount; }
 
@@ -120,4 +134,79 @@ TEST_F(RestSourceTest, AUsedUpQuotaStopsTheDownloadsAndSaysWhenItRenews) {
                   ".\nOpenSubtitles is not asked again in this run.");
     EXPECT_EQ(m_service.ApiCalls().size(), 3u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 2);
+}
+
+TEST_F(RestSourceTest, WhenTheHashFindsNothingAMovieIsSearchedByTitleAndYearAndTheBestFitTaken) {
+    m_service.SetNameResults("en", "heat",
+                             {{7001, "a.srt", false, "en", "Heat.1995.DVDRip.XviD-DVD", 9000},
+                              {7002, "b.srt", false, "en", "Heat.1995.720p.BluRay.x264-OTHER", 40},
+                              {7003, "c.srt", false, "en", "Heat.1995.1080p.BluRay.x264-GRP", 3,
+                               "Heat", 1995, 0, 0, true}});
+    m_service.SetFileBytes(7002, "by name");
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv");
+    EXPECT_THAT(m_service.ApiCalls(),
+                ElementsAre("GET /subtitles?languages=en&moviehash=000000000000000a",
+                            "GET /subtitles?ai_translated=exclude&languages=en&machine_translated="
+                            "exclude&query=heat&type=movie&year=1995",
+                            "POST /download"));
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "by name");
+    EXPECT_EQ(outcome.installed, 1);
+    // The machine translation of the very release is not taken, whatever the answer says.
+    EXPECT_EQ(outcome.byName,
+              (NameMatch{"Heat.1995.720p.BluRay.x264-OTHER",
+                         {"source BluRay", "year 1995"},
+                         {"group OTHER (not GRP)", "resolution 720p (not 1080p)"}}));
+}
+
+TEST_F(RestSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {
+    m_service.SetNameResults("en", "the office",
+                             {{7101, "a.srt", false, "en", "The.Office.S02E01.720p.HDTV.x264-GRP",
+                               10, "The Office", 2005, 2, 1}});
+    const DownloadResult outcome =
+        ByName("The Office (2005)/Season 2/The.Office.S02E01.720p.HDTV.x264-GRP.mkv");
+    EXPECT_EQ(m_service.ApiCalls().at(1),
+              "GET /subtitles?ai_translated=exclude&episode_number=1&languages=en&machine_"
+              "translated=exclude&query=the%20office&season_number=2&type=episode");
+    EXPECT_EQ(outcome.installed, 1);
+}
+
+TEST_F(RestSourceTest, ATitleOutsideAsciiIsSentInLowerCaseUtf8AndMatchedWithoutAccents) {
+    m_service.SetNameResults(
+        "en", "am\xC3\xA9lie",
+        {{7201, "a.srt", false, "en", "AMELIE.2001.DVDRip.XviD-OTHER", 10, "Amelie", 2001}});
+    const DownloadResult outcome = ByName("AM\xC3\x89LIE.2001.DVDRip.XviD-GRP.avi");
+    EXPECT_EQ(m_service.ApiCalls().at(1),
+              "GET /subtitles?ai_translated=exclude&languages=en&machine_translated=exclude&"
+              "query=am%C3%A9lie&type=movie&year=2001");
+    EXPECT_EQ(outcome.installed, 1);
+}
+
+TEST_F(RestSourceTest, NothingIsDownloadedWhenNoResultFitsCloselyEnough) {
+    m_service.SetNameResults("en", "heat",
+                             {{7001, "a.srt", false, "en", "Heat.1995.1080p.WEB-DL-WEBGRP", 9000},
+                              {7002, "b.srt", false, "en", "Heat.2013.1080p.BluRay.x264-GRP", 40}});
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv");
+    EXPECT_EQ(outcome.listedCount, 0);
+    EXPECT_EQ(m_service.ApiCalls().size(), 2u);
+}
+
+TEST_F(RestSourceTest, OnlyTheFirstResultsOfAHugeAnswerAreScored) {
+    std::vector<RestResult> results(3000, {7001, "a.srt", false, "en", "Heat.1995.DVDRip-DVD"});
+    results[99] = {7099, "fits.srt", false, "en", "Heat.1995.720p.BluRay.x264-OTHER", 1};
+    results[2500] = {7500, "better.srt", false, "en", "Heat.1995.1080p.BluRay.x264-GRP", 99999};
+    m_service.SetNameResults("en", "heat", results);
+    m_service.SetFileBytes(7099, "within the bound");
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv");
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "within the bound");
+    EXPECT_EQ(outcome.installed, 1);
+}
+
+TEST_F(RestSourceTest, WithoutTheChoiceOrATitleNothingIsSearchedByName) {
+    m_service.SetNameResults("en", "heat",
+                             {{7002, "b.srt", false, "en", "Heat.1995.720p.BluRay.x264-GRP", 40}});
+    Outcome(false, false, {"ENG", "eng"});
+    ByName("video.mkv");
+    EXPECT_THAT(m_service.ApiCalls(),
+                ElementsAre("GET /subtitles?languages=en&moviehash=000000000000000a",
+                            "GET /subtitles?languages=en&moviehash=000000000000000a"));
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <zip.h>
 
-namespace lorvent::xmlrpc {
+namespace lorvent {
 namespace {
 
 struct ArchiveCloser {
@@ -63,19 +63,31 @@ std::string ReadMember(zip_t* archive, zip_uint64_t index, std::string_view name
 
 } // namespace
 
-ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
-                                std::uint64_t maxBytes) {
+std::optional<ArchiveMember>
+ReadFirstArchiveMember(std::string_view archive,
+                       const std::function<bool(std::string_view storedName)>& wanted,
+                       std::uint64_t maxBytes) {
     const auto opened = OpenArchive(archive);
     const zip_int64_t count = zip_get_num_entries(opened.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         // Names come back in UTF-8, like the names in the service's answers: names the
         // archive does not mark as UTF-8 are taken as UTF-8 when valid, else as CP437.
         const char* stored = zip_get_name(opened.get(), static_cast<zip_uint64_t>(index), 0);
-        if (stored && EqualIgnoringAsciiCase(stored, name))
-            return {stored,
-                    ReadMember(opened.get(), static_cast<zip_uint64_t>(index), stored, maxBytes)};
+        if (stored && wanted(stored))
+            return ArchiveMember{stored, ReadMember(opened.get(), static_cast<zip_uint64_t>(index),
+                                                    stored, maxBytes)};
     }
-    throw SubtitleArchiveError("The subtitle archive holds no file named " + Quoted(name));
+    return std::nullopt;
 }
 
-} // namespace lorvent::xmlrpc
+ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
+                                std::uint64_t maxBytes) {
+    std::optional<ArchiveMember> member = ReadFirstArchiveMember(
+        archive, [name](std::string_view stored) { return EqualIgnoringAsciiCase(stored, name); },
+        maxBytes);
+    if (!member)
+        throw SubtitleArchiveError("The subtitle archive holds no file named " + Quoted(name));
+    return std::move(*member);
+}
+
+} // namespace lorvent

@@ -1,11 +1,10 @@
-#include "opensubtitles/xmlrpc/SubtitleArchive.h"
+#include "sources/SubtitleArchive.h"
 
 #include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 
 using namespace lorvent;
-using namespace lorvent::xmlrpc;
 
 TEST(SubtitleArchiveTest, FindsTheFirstMemberRegardlessOfCase) {
     const std::string archive = test::BuildZip(
@@ -40,4 +39,13 @@ TEST(SubtitleArchiveTest, MessagesQuoteNamesCutAndEscaped) {
         EXPECT_EQ(std::string(error.what()), "The subtitle archive holds no file named \"\\x1B[2J" +
                                                  std::string(196, 'n') + "...\"");
     }
+}
+
+TEST(SubtitleArchiveTest, TheFirstMemberThatANameRuleTakesIsRead) {
+    const std::string archive =
+        test::BuildZip({{"readme.txt", "ads"}, {"Heat.srt", "subtitle"}, {"Heat.ass", "x"}});
+    const auto isSrt = [](std::string_view name) { return name.ends_with(".srt"); };
+    EXPECT_EQ(ReadFirstArchiveMember(archive, isSrt, 1000)->bytes, "subtitle");
+    EXPECT_FALSE(ReadFirstArchiveMember(
+        archive, [](std::string_view) { return false; }, 1000));
 }

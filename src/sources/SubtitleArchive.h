@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace lorvent::xmlrpc {
+namespace lorvent {
 
-// An archive from OpenSubtitles could not be read, or lacks the subtitle it should hold.
+// A subtitle archive could not be read, or lacks the subtitle it should hold.
 class SubtitleArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -24,4 +26,11 @@ struct ArchiveMember {
 ArchiveMember ReadArchiveMember(std::string_view archive, std::string_view name,
                                 std::uint64_t maxBytes);
 
-} // namespace lorvent::xmlrpc
+// Reads the first member of `archive` whose stored name `wanted` takes, within the same
+// limit; empty when there is none. Raises SubtitleArchiveError.
+std::optional<ArchiveMember>
+ReadFirstArchiveMember(std::string_view archive,
+                       const std::function<bool(std::string_view storedName)>& wanted,
+                       std::uint64_t maxBytes);
+
+} // namespace lorvent

@@ -1,0 +1,54 @@
+#include "NameSearch.h"
+
+#include "platform/ServiceSettings.h"
+#include "releases/ReleaseNameReader.h"
+#include "releases/ReleaseScore.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace lorvent {
+
+NameQuery NameQueryOf(const releases::ReleaseFacts& movie) {
+    if (!movie.IsEpisode())
+        return {movie.title, movie.year, std::nullopt, std::nullopt};
+    return {movie.title, std::nullopt, movie.season, movie.episodes.front()};
+}
+
+releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_view title,
+                                      std::optional<int> year, std::optional<int> season,
+                                      std::optional<int> episode) {
+    releases::ReleaseFacts made = releases::ReadReleaseName(releaseName);
+    if (!title.empty())
+        made.title = std::string(title);
+    if (!made.year)
+        made.year = year;
+    // Some services number what they do not know 0.
+    if (!made.IsEpisode() && episode && *episode > 0) {
+        made.season = season;
+        made.episodes = {*episode};
+    }
+    return made;
+}
+
+SearchOutcome BestByName(const releases::ReleaseFacts& movie,
+                         std::span<const NamedResult> results) {
+    const std::span<const NamedResult> scored =
+        results.first(std::min(results.size(), static_cast<std::size_t>(fixed::MaxScoredResults)));
+    std::vector<releases::CandidateRelease> candidates;
+    for (const NamedResult& result : scored)
+        candidates.push_back({result.made, result.downloads});
+    const std::optional<releases::ChosenRelease> chosen =
+        releases::ChooseRelease(movie, candidates);
+    if (!chosen)
+        return {};
+    const NamedResult& best = scored[chosen->index];
+    SearchOutcome outcome;
+    outcome.listedCount = 1;
+    outcome.candidates.push_back(
+        {0, best.link, best.fileName, std::nullopt,
+         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}});
+    return outcome;
+}
+
+} // namespace lorvent

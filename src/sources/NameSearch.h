@@ -1,0 +1,49 @@
+#pragma once
+
+#include "SubtitleSource.h"
+#include "releases/ReleaseFacts.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lorvent {
+
+// A search by name: the title of a movie (and its year, when known), or of an episode's show
+// with the episode's season and number.
+struct NameQuery {
+    std::string title; // UTF-8
+    std::optional<int> year;
+    std::optional<int> season;
+    std::optional<int> episode;
+};
+
+// The search for the movie whose name tells `movie`; an episode of several is searched for
+// by its first.
+NameQuery NameQueryOf(const releases::ReleaseFacts& movie);
+
+// One result of a search by name, as a source read it from its service's answer.
+struct NamedResult {
+    releases::ReleaseFacts made; // what the subtitle was made for (ServiceRelease)
+    std::int64_t downloads = 0;
+    std::string release; // the release name, as the service gives it
+    std::string link;    // where the source fetches it
+    std::string fileName;
+};
+
+// What a subtitle was made for, by its release name and by what the service knows of the
+// movie or episode: the service's title (its catalogue is surer than what an uploader
+// typed), and its year, season and episode where the release name tells none.
+releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_view title,
+                                      std::optional<int> year, std::optional<int> season,
+                                      std::optional<int> episode);
+
+// The one result of a search by name worth a download: the first fixed::MaxScoredResults
+// results are scored against the movie's name (releases::ChooseRelease), and the best at or
+// above the threshold is the outcome's only candidate, marked as found by name. None when
+// none reaches it.
+SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results);
+
+} // namespace lorvent

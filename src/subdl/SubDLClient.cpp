@@ -1,0 +1,84 @@
+#include "SubDLClient.h"
+
+#include "opensubtitles/rest/RestClient.h"
+#include "opensubtitles/rest/RestLanguages.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <map>
+
+namespace lorvent::subdl {
+namespace {
+
+// Results a search asks for at most: the most the service gives.
+constexpr int SubtitlesPerPage = 30;
+
+std::string QueryText(const std::map<std::string, std::string>& items) {
+    std::string query;
+    for (const auto& [key, value] : items) {
+        const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(value));
+        query += (query.empty() ? "" : "&") + key + "=" + encoded.toStdString();
+    }
+    return query;
+}
+
+HttpResponse Succeeded(HttpResponse answer) {
+    if (answer.status >= 200 && answer.status <= 299)
+        return answer;
+    const bool keyRefused = answer.status == 401 || answer.status == 403;
+    throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body),
+                            answer.status == 429 ? "SubDL refused too many requests" : "",
+                            keyRefused ? RequestCredentials::ApiKey : RequestCredentials::None);
+}
+
+} // namespace
+
+std::string SubDLLanguageCode(std::string_view code) {
+    try {
+        const std::string service = rest::RestLanguageCode(code);
+        return QString::fromStdString(service.substr(0, service.find('-'))).toUpper().toStdString();
+    } catch (const rest::LanguageCodeError&) {
+        throw rest::LanguageCodeError("SubDL has no language for the code \"" + std::string(code) +
+                                      "\"");
+    }
+}
+
+SubDLClient::SubDLClient(HttpClient http, SubDLClientSettings settings)
+    : m_http(std::move(http)), m_settings(std::move(settings)) {}
+
+SubDLSearchAnswer SubDLClient::Search(std::string_view languageCode, const NameQuery& query) {
+    std::map<std::string, std::string> items{{"api_key", m_settings.apiKey},
+                                             {"film_name", query.title},
+                                             {"languages", std::string(languageCode)},
+                                             {"releases", "1"},
+                                             {"subs_per_page", std::to_string(SubtitlesPerPage)}};
+    if (query.episode) {
+        items["type"] = "tv";
+        items["season_number"] = std::to_string(query.season.value_or(0));
+        items["episode_number"] = std::to_string(*query.episode);
+    } else {
+        items["type"] = "movie";
+        if (query.year)
+            items["year"] = std::to_string(*query.year);
+    }
+    const HttpResponse answer = Succeeded(
+        m_http.Send({"GET",
+                     m_settings.endpoint + "/subtitles?" + QueryText(items),
+                     {{"User-Agent", rest::RestUserAgent()}, {"Accept", "application/json"}},
+                     ""}));
+    return ParseSearchAnswer(answer.body);
+}
+
+std::string SubDLClient::Download(std::string_view url) {
+    // The answer names a path on the download host; anything else is not followed.
+    if (!url.starts_with('/') || url.starts_with("//"))
+        throw SubDLAnswerError("The search answer of SubDL names no path of its download host");
+    return Succeeded(m_http.Send({"GET",
+                                  m_settings.downloadEndpoint + std::string(url),
+                                  {{"User-Agent", rest::RestUserAgent()}},
+                                  ""}))
+        .body;
+}
+
+} // namespace lorvent::subdl
