@@ -154,33 +154,34 @@ bool IsYear(const std::string& word) {
            (word.starts_with("19") || word.starts_with("20"));
 }
 
-// What the word at `at` tells; `part` is the word itself, or its part before a "-GROUP".
+// What the word at `at` tells; `piece` is the word itself, or what stands before its
+// "-GROUP".
 Reading ReadWordPart(const std::vector<std::string>& lower, std::size_t at,
-                     const std::string& part) {
+                     const std::string& piece) {
     const std::size_t left = lower.size() - at;
-    if (part.find_first_not_of("-~") == std::string::npos)
+    if (piece.find_first_not_of("-~") == std::string::npos)
         return Telling(Kind::Dash);
-    if (IsYear(part))
-        return Telling(Kind::Year, 1, std::stoi(part));
-    if (Reading episode = EpisodeReading(part); episode.kind != Kind::Other)
+    if (IsYear(piece))
+        return Telling(Kind::Year, 1, std::stoi(piece));
+    if (Reading episode = EpisodeReading(piece); episode.kind != Kind::Other)
         return episode;
     const bool numberFollows = left > 1 && AllDigits(lower[at + 1]) && lower[at + 1].size() <= 3;
-    if (numberFollows && IsSeasonWord(part))
+    if (numberFollows && IsSeasonWord(piece))
         return Telling(Kind::Season, 2, std::stoi(lower[at + 1]));
-    if (numberFollows && IsEpisodeWord(part))
+    if (numberFollows && IsEpisodeWord(piece))
         return Telling(Kind::EpisodeOnly, 2, std::stoi(lower[at + 1]));
-    if (SourceOf(part) || ResolutionOf(part))
-        return Telling(IsAlsoAWord(part) ? Kind::Tag : Kind::Fact);
+    if (SourceOf(piece) || ResolutionOf(piece))
+        return Telling(IsAlsoAWord(piece) ? Kind::Tag : Kind::Fact);
     static const std::regex rate("(\\d{2}(?:\\.\\d{1,3})?)fps");
     static const std::regex fraction("\\d{1,3}fps");
-    if (std::regex_match(part, rate))
+    if (std::regex_match(piece, rate))
         return Telling(Kind::Fact);
-    if (AllDigits(part) && part.size() == 2 && left > 1 &&
+    if (AllDigits(piece) && piece.size() == 2 && left > 1 &&
         std::regex_match(lower[at + 1], fraction))
         return Telling(Kind::Fact, 2);
     if (const auto edition = EditionAt(std::span(lower).subspan(at)))
         return Telling(Kind::Fact, edition->length);
-    if (IsTechnicalTag(part))
+    if (IsTechnicalTag(piece))
         return Telling(Kind::Tag);
     return Telling(Kind::Other);
 }
