@@ -145,21 +145,15 @@ bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
         return false;
     // The file is read once for all requests of the movie.
     const MovieKeys movie = HashMovie(m_window.MoviePath(index));
-    switch (AskForPrimary(index, movie, report)) {
-    case MovieState::Settled:
-        return true;
-    case MovieState::Stopped:
-        return false;
-    case MovieState::GoOn:
-        break;
-    }
-    switch (AskForSecondary(index, movie, report)) {
-    case MovieState::Settled:
-        return true;
-    case MovieState::Stopped:
-        return false;
-    case MovieState::GoOn:
-        break;
+    for (const auto language : {&DownloadRun::AskForPrimary, &DownloadRun::AskForSecondary}) {
+        switch ((this->*language)(index, movie, report)) {
+        case MovieState::Settled:
+            return true;
+        case MovieState::Stopped:
+            return false;
+        case MovieState::GoOn:
+            break;
+        }
     }
     FinishMovie(index);
     return true;
