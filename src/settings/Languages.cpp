@@ -168,14 +168,12 @@ void TFLanguages::AdvGlowButton3Click() {
     const LanguageCode primary = PrimaryCode();
     const LanguageCode secondary = SecondaryCode();
     if (!primary.HasValidLength() || !secondary.HasValidLength()) {
-        m_prompts.Message("Language codes", "Language codes must be 3 characters long!",
-                          MessageIcon::Error);
+        m_prompts.PlainMessage("Language codes must be 3 characters long!", MessageIcon::Error);
         return;
     }
     if (primary == secondary) {
-        m_prompts.Message("Language selection",
-                          "Primary and secondary language should be different!",
-                          MessageIcon::Warning);
+        m_prompts.PlainMessage("Primary and secondary language should be different!",
+                               MessageIcon::Warning);
         return;
     }
     emit CodesSaved(primary, secondary);

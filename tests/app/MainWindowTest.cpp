@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ResizingGrowsTheListAndKeepsTheStripAndBarHeights) {
 TEST_F(MainWindowTest, AboutShowsTheServicesAuthorVersionLicenceAndLinkAndChangesNothing) {
     Click("GAbout");
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].title, "About");
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(prompts.shown[0].text,
               "Download subtitles from:\nSubDB\nOpenSubtitles\n\nAuthor: Lorvent developers\n"
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerShowsTheStandardErrorBoxAndTheWindo
     Click("GAddFile");
 
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(prompts.shown[0].text, "Disk gone.");
     EXPECT_EQ(prompts.shown[1].text, "");

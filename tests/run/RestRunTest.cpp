@@ -29,7 +29,7 @@ protected:
         Start();
     }
     static ServiceChoices Rest(const QString& username = {}) {
-        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true};
+        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true, false};
     }
     // A listed movie that the REST service has a subtitle for in Croatian.
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {

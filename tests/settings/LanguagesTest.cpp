@@ -72,17 +72,13 @@ TEST_F(LanguagesTest, SaveRefusesCodesOfAnotherLengthAndEqualCodesAndStaysOpen) 
     struct Case {
         const char* primary;
         const char* secondary;
-        const char* title;
         const char* text;
         MessageIcon icon;
     };
     const Case cases[] = {
-        {"EN", "ENG", "Language codes", "Language codes must be 3 characters long!",
-         MessageIcon::Error},
-        {"ENG", "", "Language codes", "Language codes must be 3 characters long!",
-         MessageIcon::Error},
-        {"ENG", "ENG", "Language selection", "Primary and secondary language should be different!",
-         MessageIcon::Warning},
+        {"EN", "ENG", "Language codes must be 3 characters long!", MessageIcon::Error},
+        {"ENG", "", "Language codes must be 3 characters long!", MessageIcon::Error},
+        {"ENG", "ENG", "Primary and secondary language should be different!", MessageIcon::Warning},
     };
     Start();
     for (const Case& c : cases) {
@@ -91,7 +87,7 @@ TEST_F(LanguagesTest, SaveRefusesCodesOfAnotherLengthAndEqualCodesAndStaysOpen) 
         Type(dialog->ESecondaryLanguage(), c.secondary);
         Save();
         ASSERT_EQ(prompts.shown.size(), 1) << c.primary << "/" << c.secondary;
-        EXPECT_EQ(prompts.shown[0].title, c.title);
+        EXPECT_EQ(prompts.shown[0].title, "Lorvent");
         EXPECT_EQ(prompts.shown[0].text, c.text);
         EXPECT_EQ(prompts.shown[0].icon, c.icon);
         EXPECT_TRUE(dialog->isVisible());
@@ -134,7 +130,7 @@ TEST_F(LanguagesTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
         Save();
     }
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(prompts.shown[0].text.startsWith("The language settings could not be saved."));
     EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromStdString(iniPath.string())));

@@ -79,7 +79,7 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(dialog->isVisible());
-    const ServiceChoices saved{OpenSubtitlesProtocol::Rest, "my-api-key", "ana", false};
+    const ServiceChoices saved{OpenSubtitlesProtocol::Rest, "my-api-key", "ana", false, false};
     EXPECT_EQ(dialog->Choices(), saved);
     EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
     EXPECT_EQ(keyring.passwords.at("ana"), "s3cret pass");
