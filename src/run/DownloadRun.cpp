@@ -113,7 +113,7 @@ void DownloadRun::Execute() {
 void DownloadRun::TellWhatWasLearnt() {
     for (const RunSource& slot : m_sources) {
         if (const std::optional<DownloadQuota> quota = slot.source->Quota())
-            m_window.ShowDownloadsLeft(DownloadsLeftText(LabelOf(*slot.source), *quota));
+            m_window.ShowDownloadsLeft(DownloadsLeftStatus(LabelOf(*slot.source), *quota));
     }
     if (m_metAdvertisement &&
         m_window.WindowPrompts().PlainQuestion(AdvertisementQuestion, MessageIcon::Information))

@@ -259,10 +259,9 @@ void TFServices::CheckAccount(const ServiceChoices& entered) {
             return;
         const DownloadQuota quota = source.AccountQuota();
         source.End();
-        const QString downloadsLeft = DownloadsLeftText(OpenSubtitles(), quota);
-        emit DownloadsLeftLearnt(downloadsLeft);
+        emit DownloadsLeftLearnt(DownloadsLeftStatus(OpenSubtitles(), quota));
         m_prompts.PlainMessage(OpenSubtitles() + " accepts the account " + entered.username +
-                                   ".\n" + downloadsLeft,
+                                   ".\n" + DownloadsLeftText(quota),
                                MessageIcon::Information);
     } catch (const SourceFailure& failure) {
         source.End();

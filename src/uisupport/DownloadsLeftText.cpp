@@ -11,14 +11,18 @@ QString LocalTimeText(std::chrono::system_clock::time_point moment) {
     return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
-QString DownloadsLeftText(const QString& label, const DownloadQuota& quota) {
-    QString text = label + ": " + QString::number(quota.remaining);
+QString DownloadsLeftText(const DownloadQuota& quota) {
+    QString text = QString::number(quota.remaining);
     if (quota.allowed > 0)
         text += " of " + QString::number(quota.allowed);
     text += quota.remaining == 1 && quota.allowed <= 0 ? " download left" : " downloads left";
     if (quota.renewsAt)
         text += ", renewed on " + LocalTimeText(*quota.renewsAt);
     return text + ".";
+}
+
+QString DownloadsLeftStatus(const QString& label, const DownloadQuota& quota) {
+    return label + ": " + DownloadsLeftText(quota);
 }
 
 } // namespace lorvent
