@@ -22,14 +22,6 @@ const QString AdvertisementOutcome = QStringLiteral(
     "served an advertisement for the paid membership of OpenSubtitles instead of the subtitle "
     "(not installed)");
 
-// Told once a run that met the advertisement has ended.
-const QString AdvertisementQuestion = QStringLiteral(
-    "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
-    "Lorvent did not install it.\n"
-    "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
-    "opensubtitles.com instead, with a free API key.\n\n"
-    "Open the Services dialog?");
-
 // Clears the running mark however the run ends, an error included.
 class RunningMark {
 public:
@@ -70,6 +62,15 @@ QString LiesBeside(const std::string& name) {
 
 QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
+}
+
+QString AdvertisementQuestion() {
+    return QStringLiteral(
+        "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
+        "Lorvent did not install it.\n"
+        "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
+        "opensubtitles.com instead, with a free API key.\n\n"
+        "Open the Services dialog?");
 }
 
 DownloadRun::DownloadRun(RunWindow& window, DownloadServices services)
@@ -116,7 +117,7 @@ void DownloadRun::TellWhatWasLearnt() {
             m_window.ShowDownloadsLeft(DownloadsLeftStatus(LabelOf(*slot.source), *quota));
     }
     if (m_metAdvertisement &&
-        m_window.WindowPrompts().PlainQuestion(AdvertisementQuestion, MessageIcon::Information))
+        m_window.WindowPrompts().PlainQuestion(AdvertisementQuestion(), MessageIcon::Information))
         m_window.OpenServices();
 }
 

@@ -83,4 +83,8 @@ private:
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.
 QString LabelledFoundText(const QString& code, const QString& label);
 
+// The question at the end of a run that met the membership advertisement of OpenSubtitles:
+// what it means, and whether to open the Services dialog.
+QString AdvertisementQuestion();
+
 } // namespace lorvent

@@ -771,7 +771,7 @@ TEST_F(DownloadRunTest, EmptyListStillOpensAndClosesTheSession) {
 const std::string Advertisement = "1\r\n00:00:01,000 --> 00:00:05,000\r\nBecome OpenSubtitles.org "
                                   "VIP Member\r\nto get subtitles -> osdb.link/vip\r\n";
 
-const QString AdvertisementQuestion =
+const QString ExpectedQuestion =
     "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
     "Lorvent did not install it.\n"
     "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
@@ -803,7 +803,7 @@ TEST_F(DownloadRunTest, AnAdvertisementInPlaceOfASubtitleIsNotInstalledAndToldOn
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(prompts.shown[0].question);
     EXPECT_EQ(prompts.shown[0].title, "Lorvent");
-    EXPECT_EQ(prompts.shown[0].text, AdvertisementQuestion);
+    EXPECT_EQ(prompts.shown[0].text, ExpectedQuestion);
     EXPECT_FALSE(Services().isVisible());
 
     // Answered Yes, the question of the next run opens the Services dialog.
