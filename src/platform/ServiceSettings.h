@@ -32,6 +32,15 @@ inline constexpr std::string_view OpenSubtitlesRestEndpoint =
 // longer than this would freeze the program, so the request is given up instead.
 inline constexpr long RestLongestWaitSeconds = 60;
 
+// Where a user makes the free API key the REST service asks for: its API consumers page.
+inline constexpr std::string_view OpenSubtitlesApiKeyPage =
+    "https://www.opensubtitles.com/en/consumers";
+// The downloads a day the REST service allows an address with an API key and no account.
+inline constexpr int OpenSubtitlesDownloadsWithoutAccount = 5;
+
+// The program's name as the user reads it: the title of every message box and question.
+inline constexpr std::string_view ProgramDisplayName = "Lorvent";
+
 inline constexpr std::string_view SubDBLabel = "SubDB";
 inline constexpr std::string_view OpenSubtitlesLabel = "OpenSubtitles";
 

@@ -29,8 +29,9 @@ std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const Serv
     std::vector<RunSource> sources;
     sources.push_back({std::make_unique<subdb::SubDBSource>(services.subdb),
                        SwitchedOffUnless(choices.askSubDB),
+                       {},
                        {}});
-    sources.push_back({OpenSubtitles(services, choices, notices), {}, {}});
+    sources.push_back({OpenSubtitles(services, choices, notices), {}, {}, {}});
     return sources;
 }
 

@@ -14,6 +14,7 @@ constexpr const char* ProtocolKey = "OpenSubtitles/Protocol";
 constexpr const char* ApiKeyKey = "OpenSubtitles/ApiKey";
 constexpr const char* UsernameKey = "OpenSubtitles/Username";
 constexpr const char* AskSubDBKey = "SubDB/Ask";
+constexpr const char* SkipSubtitledKey = "Run/SkipMoviesWithSubtitles";
 constexpr const char* RestProtocol = "rest";
 constexpr const char* XmlRpcProtocol = "xml-rpc";
 
@@ -42,6 +43,7 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     choices.apiKey = file.value(ApiKeyKey).toString().trimmed();
     choices.username = file.value(UsernameKey).toString().trimmed();
     choices.askSubDB = file.value(AskSubDBKey, true).toBool();
+    choices.skipMoviesWithSubtitles = file.value(SkipSubtitledKey, false).toBool();
     return choices;
 }
 
@@ -58,6 +60,7 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
     file.setValue(ApiKeyKey, choices.apiKey);
     file.setValue(UsernameKey, choices.username);
     file.setValue(AskSubDBKey, choices.askSubDB);
+    file.setValue(SkipSubtitledKey, choices.skipMoviesWithSubtitles);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\"");

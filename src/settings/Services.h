@@ -7,8 +7,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace lorvent {
 
@@ -16,9 +18,10 @@ class AccountPasswords;
 class Prompts;
 
 // The Services dialog: how OpenSubtitles is asked (its protocol, and for REST the user's
-// API key and account) and whether SubDB is asked at all. Save keeps the choices in the
-// per-user settings file and the password in the keyring; Check logs in with what the
-// dialog holds and shows the account's downloads.
+// API key and account), whether SubDB is asked at all, and whether a run passes over movies
+// that already have subtitles. Save keeps the choices in the per-user settings file and the
+// password in the keyring; Check asks the REST service with what the dialog holds: the key
+// alone, or the account's login and downloads.
 class TFServices : public QDialog {
     Q_OBJECT
 public:
@@ -37,14 +40,29 @@ public:
     QLineEdit& EUsername() const { return *m_username; }
     QLineEdit& EPassword() const { return *m_password; }
     QCheckBox& CAskSubDB() const { return *m_askSubDB; }
+    QCheckBox& CSkipSubtitled() const { return *m_skipSubtitled; }
+    // Whether a password is kept for the username, and where.
+    QLabel& LPasswordKept() const { return *m_passwordKept; }
+
+signals:
+    // A Check learnt the downloads an account has left, told as `text`.
+    void DownloadsLeftLearnt(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     ServiceChoices Entered() const;
+    // Enables what belongs to REST while REST is chosen.
+    void ShowProtocol();
+    // Says whether and where a password is kept for the username shown.
+    void ShowPasswordKept();
+    void PasteKey();
+    void CheckKeyAlone(const QString& apiKey);
+    void CheckAccount(const ServiceChoices& entered);
     void GCheckClick();
     void GSaveClick();
+    void GForgetPasswordClick();
 
     QString m_iniPath;
     Prompts& m_prompts;
@@ -54,10 +72,17 @@ private:
     ServiceChoices m_saved;
 
     QComboBox* m_protocol = nullptr;
+    QLabel* m_keyPage = nullptr;
     QLineEdit* m_apiKey = nullptr;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_password = nullptr;
+    QLabel* m_passwordKept = nullptr;
+    QPushButton* m_forgetPassword = nullptr;
     QCheckBox* m_askSubDB = nullptr;
+    QCheckBox* m_skipSubtitled = nullptr;
+    QPushButton* m_check = nullptr;
+    // Ctrl+V while XML-RPC is chosen: the key fields take no input then.
+    QShortcut* m_pasteKey = nullptr;
 };
 
 } // namespace lorvent

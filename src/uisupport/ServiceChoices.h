@@ -14,6 +14,9 @@ struct ServiceChoices {
     // Empty for no account: the REST service is then asked with the API key alone.
     QString username;
     bool askSubDB = true;
+    // Whether a run passes over a movie, or one of its languages, whose subtitle already lies
+    // beside it: each download counts against the service's daily limit.
+    bool skipMoviesWithSubtitles = false;
 
     bool operator==(const ServiceChoices&) const = default;
 };

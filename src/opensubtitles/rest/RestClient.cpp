@@ -144,6 +144,10 @@ AccountInfo OpenSubtitlesRestClient::UserInfo() {
     return ParseUserInfoAnswer(Succeeded(Call("GET", "/infos/user")).body);
 }
 
+void OpenSubtitlesRestClient::Formats() {
+    ParseFormatsAnswer(Succeeded(Call("GET", "/infos/formats")).body);
+}
+
 std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
                                                             std::string_view movieHash) {
     // Keys in alphabetical order: the service redirects any other order.

@@ -13,7 +13,9 @@ namespace lorvent::rest {
 // username is given, the user's account. Only subtitles found by the movie's hash count.
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
-// service out of reach) end the run. Once the download limit is used up the user is told
+// service out of reach at the login) end the run; a password refused at the login is not
+// given again by itself. A host that cannot be reached later is told once, and the run goes
+// on without OpenSubtitles. Once the download limit is used up the user is told
 // once, with when it renews, and the source is not asked again in the run. A failure that
 // concerns one movie (an unreadable answer to its search, its download refused, its link
 // gone twice, its subtitle not saved) is that movie's alone.
@@ -39,8 +41,13 @@ public:
 
     // Asks the service for the logged-in account's downloads.
     DownloadQuota AccountQuota();
+    // Asks the service for what needs only the API key; raises when the key is refused.
+    void CheckKey();
 
 private:
+    // `failure`, once the user is told of a service out of reach.
+    SourceFailure Told(SourceFailure failure);
+
     OpenSubtitlesRestClient m_client;
     std::string m_username;
     PasswordProvider* m_passwords;
