@@ -1,25 +1,59 @@
 // The real main window with a few movies in its list, for scripts/screenshot: movie files
 // made in a temporary folder, added through AddMovieFile, and Found cells as a download run
-// writes them, without a run against the real services.
+// writes them, without a run against the real services. Given a view, it also shows the
+// Services dialog with one protocol chosen ("services-xmlrpc", "services-rest"), or the
+// question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
 #include "app/MoviePath.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
+#include "settings/ServiceChoicesFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+
+namespace {
+
+// A keyring in memory: the demo touches no real one.
+class DemoKeyring : public lorvent::Keyring {
+public:
+    std::optional<QString> ReadPassword(const QString& account) override {
+        const auto found = m_passwords.find(account);
+        return found == m_passwords.end() ? std::nullopt : std::optional(found->second);
+    }
+    void WritePassword(const QString& account, const QString& password) override {
+        m_passwords[account] = password;
+    }
+    void DeletePassword(const QString& account) override { m_passwords.erase(account); }
+
+private:
+    std::map<QString, QString> m_passwords;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const QString view = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir folder;
     const QString movies = folder.path() + "/Movies";
     const char* names[] = {"Big Buck Bunny (2008).mkv", "Elephants Dream (2006).avi",
                            "Sintel (2010).mp4", "Tears of Steel (2012).mkv",
                            "Cosmos Laundromat (2015).mov"};
+    DemoKeyring keyring;
+    const QString servicesIni = folder.path() + "/services.ini";
+    if (view == "services-rest") {
+        lorvent::WriteServiceChoices(servicesIni, {lorvent::OpenSubtitlesProtocol::Rest,
+                                                   "Xk7Qm2vR9tLp4Wz8Nc3Bh6Jd", "ana", true, true});
+        keyring.WritePassword("ana", "demo");
+    }
     lorvent::QtPrompts prompts;
-    lorvent::StartedWindows windows(prompts, {}, folder.path() + "/languages.ini");
+    lorvent::StartedWindows windows(prompts, {}, folder.path() + "/languages.ini",
+                                    {servicesIni, &keyring});
     prompts.SetParent(&windows.FMain);
     QDir().mkpath(movies);
     for (const char* name : names) {
@@ -35,5 +69,12 @@ int main(int argc, char* argv[]) {
     windows.FMain.Progress().setValue(3);
     windows.FMain.SelectMovie(2);
     windows.FMain.show();
+    if (view.startsWith("services"))
+        windows.FServices.show();
+    if (view == "advertisement")
+        QTimer::singleShot(0, [&prompts] {
+            prompts.PlainQuestion(lorvent::AdvertisementQuestion(),
+                                  lorvent::MessageIcon::Information);
+        });
     return application.exec();
 }

@@ -45,8 +45,8 @@ QString QtPrompts::ExistingFolder(const QString& title, const QString& startFold
 
 std::optional<QString> QtPrompts::Password(const QString& text) {
     bool given = false;
-    const QString password =
-        QInputDialog::getText(m_parent, "Lorvent", text, QLineEdit::Password, QString(), &given);
+    const QString password = QInputDialog::getText(m_parent, ProgramTitle(), text,
+                                                   QLineEdit::Password, QString(), &given);
     return given && !password.isEmpty() ? std::optional(password) : std::nullopt;
 }
 

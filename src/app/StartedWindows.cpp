@@ -20,6 +20,8 @@ StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
                 services.subdl, &FMain) {
     FMain.SetLanguageDialog(&FLanguages);
     FMain.SetServicesDialog(&FServices);
+    QObject::connect(&FServices, &TFServices::DownloadsLeftLearnt, &FMain,
+                     &TFMain::ShowDownloadsLeft);
 }
 
 } // namespace lorvent

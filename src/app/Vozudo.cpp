@@ -43,7 +43,7 @@ TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
       m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
-    setWindowTitle("Lorvent " + SettingText(fixed::ProgramVersion));
+    setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
 
     auto* client = new QWidget(this);
@@ -106,9 +106,6 @@ QWidget* TFMain::BuildToolbarStrip() {
     QWidget* about = strip->AddGroup("AdvToolBar4");
     m_services = MakeToolbarButton(about, "GServices", "Services",
                                    look->standardIcon(QStyle::SP_DriveNetIcon));
-    // The window keeps its width: the button shows its caption as a tip.
-    m_services->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_services->setToolTip("Services");
     m_about = MakeToolbarButton(about, "GAbout", "About",
                                 look->standardIcon(QStyle::SP_MessageBoxInformation));
     strip->EndGroups();
@@ -125,10 +122,10 @@ QWidget* TFMain::BuildInformationBar() {
     row->setContentsMargins(5, 3, 3, 3);
     row->setSpacing(6);
 
-    auto* tip = new QLabel("Tip: Use drag & drop to add movie files and folders", bar);
-    tip->setObjectName("Label1");
-    tip->setTextFormat(Qt::PlainText);
-    row->addWidget(tip);
+    m_tip = new QLabel("Tip: Use drag & drop to add movie files and folders", bar);
+    m_tip->setObjectName("Label1");
+    m_tip->setTextFormat(Qt::PlainText);
+    row->addWidget(m_tip);
 
     m_progress = new QProgressBar(bar);
     m_progress->setObjectName("Progress");
@@ -146,6 +143,13 @@ QWidget* TFMain::BuildInformationBar() {
     m_stop->setAutoRaise(true);
     m_stop->setEnabled(false);
     row->addWidget(m_stop);
+
+    // In place of the tip once a service has told its downloads left.
+    m_downloadsLeft = new QLabel(bar);
+    m_downloadsLeft->setObjectName("LDownloadsLeft");
+    m_downloadsLeft->setTextFormat(Qt::PlainText);
+    m_downloadsLeft->setVisible(false);
+    row->insertWidget(1, m_downloadsLeft);
     return bar;
 }
 
@@ -358,6 +362,16 @@ void TFMain::AdvGlowButton1Click() {
 
 void TFMain::GServicesClick() {
     ShowCentredModal(m_servicesDialog);
+}
+
+void TFMain::OpenServices() {
+    GServicesClick();
+}
+
+void TFMain::ShowDownloadsLeft(const QString& text) {
+    m_downloadsLeft->setText(text);
+    m_tip->setVisible(false);
+    m_downloadsLeft->setVisible(true);
 }
 
 void TFMain::GDownloadClick() {

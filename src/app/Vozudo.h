@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
@@ -24,7 +25,8 @@ class TFLanguages;
 class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
-// progress bar and the Stop button. A click on "Download Subtitles" runs a download over
+// progress bar, the Stop button and a tip, which gives way to the downloads a service has
+// left once it has told them. A click on "Download Subtitles" runs a download over
 // the list with the services given here.
 class TFMain : public QMainWindow, private RunWindow {
     Q_OBJECT
@@ -59,6 +61,9 @@ public:
     void SetFound(int index, const QString& text, FoundImage image) override;
     void SetFoundDetails(int index, const QString& details) override;
     void SelectMovie(int index) override;
+    // Shows `text`, what a service told of its downloads left, in the information bar in
+    // place of the tip.
+    void ShowDownloadsLeft(const QString& text) override;
     QProgressBar& Progress() const { return *m_progress; }
     QToolButton& GStop() const { return *m_stop; }
     QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
@@ -79,6 +84,7 @@ private:
     void Repaint() override;
     void ProcessMessages() override;
     Prompts& WindowPrompts() override { return m_prompts; }
+    void OpenServices() override;
 
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
@@ -131,6 +137,8 @@ private:
     MovieListView* m_list = nullptr;
     QProgressBar* m_progress = nullptr;
     QToolButton* m_stop = nullptr;
+    QLabel* m_tip = nullptr;
+    QLabel* m_downloadsLeft = nullptr;
 };
 
 } // namespace lorvent

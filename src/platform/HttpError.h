@@ -72,4 +72,13 @@ private:
     std::chrono::milliseconds m_timeLimit;
 };
 
+// Whether the request never reached a server: its host is unknown, refuses connections or
+// accepted none within the connect time-out. Asking that host again soon would fail again.
+inline bool NeverReachedTheServer(const HttpError& error) {
+    const auto* transport = dynamic_cast<const HttpTransportError*>(&error);
+    return transport && (transport->Kind() == HttpFailure::UnknownHost ||
+                         transport->Kind() == HttpFailure::Refused ||
+                         transport->Kind() == HttpFailure::ConnectTimedOut);
+}
+
 } // namespace lorvent

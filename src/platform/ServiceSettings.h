@@ -37,6 +37,14 @@ inline constexpr long RestLongestWaitSeconds = 60;
 inline constexpr std::string_view SubDLEndpoint = "https://api.subdl.com/api/v1";
 inline constexpr std::string_view SubDLDownloadEndpoint = "https://dl.subdl.com";
 inline constexpr std::string_view SubDLKeyPage = "https://subdl.com/panel/api";
+// Where a user makes the free API key the REST service asks for: its API consumers page.
+inline constexpr std::string_view OpenSubtitlesApiKeyPage =
+    "https://www.opensubtitles.com/en/consumers";
+// The downloads a day the REST service allows an address with an API key and no account.
+inline constexpr int OpenSubtitlesDownloadsWithoutAccount = 5;
+
+// The program's name as the user reads it: the title of every message box and question.
+inline constexpr std::string_view ProgramDisplayName = "Lorvent";
 
 inline constexpr std::string_view SubDBLabel = "SubDB";
 inline constexpr std::string_view SubDLLabel = "SubDL";

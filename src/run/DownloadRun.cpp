@@ -3,17 +3,24 @@
 #include "MovieHashes.h"
 #include "MovieReport.h"
 #include "RunWindow.h"
+#include "SubtitlesBeside.h"
 #include "sources/SearchAndDownload.h"
+#include "uisupport/DownloadsLeftText.h"
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace lorvent {
 namespace {
 
 const QString NothingFound = QStringLiteral(" ");
+
+const QString AdvertisementOutcome = QStringLiteral(
+    "served an advertisement for the paid membership of OpenSubtitles instead of the subtitle "
+    "(not installed)");
 
 // Clears the running mark however the run ends, an error included.
 class RunningMark {
@@ -37,10 +44,33 @@ QString LabelOf(const SubtitleSource& source) {
     throw std::runtime_error(FailureMessage(source.Label(), failure));
 }
 
+// Keeps a source that `failure` stopped from being asked again in this run.
+void TakeOut(RunSource& slot, const SourceFailure& failure) {
+    const QString cause = QString::fromStdString(failure.Cause());
+    if (failure.Reach() == FailureReach::Unreachable)
+        slot.unreachable = cause;
+    else if (failure.Reach() == FailureReach::Source)
+        slot.stopped = cause;
+}
+
+// Why a step is not asked: the subtitle file `name` is there already.
+QString LiesBeside(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name)) + " lies beside the movie";
+}
+
 } // namespace
 
 QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
+}
+
+QString AdvertisementQuestion() {
+    return QStringLiteral(
+        "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
+        "Lorvent did not install it.\n"
+        "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
+        "opensubtitles.com instead, with a free API key.\n\n"
+        "Open the Services dialog?");
 }
 
 DownloadRun::DownloadRun(RunWindow& window, DownloadServices services)
@@ -52,7 +82,10 @@ void DownloadRun::Execute() {
     RunningMark running(m_running);
 
     PromptNotices notices(m_window.WindowPrompts());
-    m_sources = SourcesOfRun(m_services, m_window.Services(), notices);
+    const ServiceChoices choices = m_window.Services();
+    m_skipMoviesWithSubtitles = choices.skipMoviesWithSubtitles;
+    m_metAdvertisement = false;
+    m_sources = SourcesOfRun(m_services, choices, notices);
     if (!StartSources())
         return;
     if (!m_window.PrimaryLanguage().HasValidLength() ||
@@ -75,6 +108,17 @@ void DownloadRun::Execute() {
     }
     m_window.SetStopEnabled(false);
     EndSources();
+    TellWhatWasLearnt();
+}
+
+void DownloadRun::TellWhatWasLearnt() {
+    for (const RunSource& slot : m_sources) {
+        if (const std::optional<DownloadQuota> quota = slot.source->Quota())
+            m_window.ShowDownloadsLeft(DownloadsLeftStatus(LabelOf(*slot.source), *quota));
+    }
+    if (m_metAdvertisement &&
+        m_window.WindowPrompts().PlainQuestion(AdvertisementQuestion(), MessageIcon::Information))
+        m_window.OpenServices();
 }
 
 bool DownloadRun::StartSources() {
@@ -143,30 +187,51 @@ LanguageCode DownloadRun::Language(LanguageRole role) const {
 bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
     if (StopChecked(report))
         return false;
+    std::optional<SubtitlesBeside> beside;
+    if (m_skipMoviesWithSubtitles) {
+        beside.emplace(m_window.MoviePath(index));
+        if (const std::optional<std::string> name = beside->ForAnyLanguage()) {
+            ReportNotAsked(report, LiesBeside(*name));
+            FinishMovie(index);
+            return true;
+        }
+    }
+    const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
     const MovieKeys movie = HashMovie(m_window.MoviePath(index));
-    switch (AskForPrimary(index, movie, report)) {
-    case MovieState::Settled:
-        return true;
-    case MovieState::Stopped:
-        return false;
-    case MovieState::GoOn:
-        break;
-    }
-    switch (AskForSecondary(index, movie, report)) {
-    case MovieState::Settled:
-        return true;
-    case MovieState::Stopped:
-        return false;
-    case MovieState::GoOn:
-        break;
+    for (const auto language : {&DownloadRun::AskForPrimary, &DownloadRun::AskForSecondary}) {
+        switch ((this->*language)(index, movie, report, skipping)) {
+        case MovieState::Settled:
+            return true;
+        case MovieState::Stopped:
+            return false;
+        case MovieState::GoOn:
+            break;
+        }
     }
     FinishMovie(index);
     return true;
 }
 
+bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, LanguageRole role,
+                                           MovieReport& report) const {
+    if (!beside)
+        return false;
+    const std::optional<std::string> name = beside->ForLanguage(Language(role));
+    if (!name)
+        return false;
+    ReportNotAsked(report, LiesBeside(*name));
+    return true;
+}
+
 DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& movie,
-                                                   MovieReport& report) {
+                                                   MovieReport& report,
+                                                   const SubtitlesBeside* beside) {
+    // The movie has the primary language: the secondary one is not wanted.
+    if (SkippedForSubtitleBeside(beside, LanguageRole::Primary, report)) {
+        FinishMovie(index);
+        return MovieState::Settled;
+    }
     bool served = false;
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
         if (source > 0 && StopChecked(report))
@@ -190,7 +255,10 @@ DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& m
 }
 
 DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys& movie,
-                                                     MovieReport& report) {
+                                                     MovieReport& report,
+                                                     const SubtitlesBeside* beside) {
+    if (SkippedForSubtitleBeside(beside, LanguageRole::Secondary, report))
+        return MovieState::GoOn;
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
         // The stop check after the primary language stands before the first source.
         if (source > 0 && StopChecked(report))
@@ -228,6 +296,11 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
         report.Failed(*slot.stopped);
         return false;
     }
+    if (slot.unreachable) {
+        report.Answered("not asked (it could not be reached earlier in the run): " +
+                        *slot.unreachable);
+        return false;
+    }
     if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
         report.Failed(QString::fromStdString(*lacking));
         return false;
@@ -241,15 +314,18 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
         report.Failed(cause);
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
-        if (failure.Reach() == FailureReach::Source)
-            slot.stopped = cause;
+        TakeOut(slot, failure);
         return false;
     }
     if (result.sourceStopped)
-        slot.stopped = QString::fromStdString(result.sourceStopped->Cause());
+        TakeOut(slot, *result.sourceStopped);
+    if (result.advertisements != 0)
+        m_metAdvertisement = true;
     if (!result.Served()) {
-        if (slot.stopped)
-            report.Failed(*slot.stopped);
+        if (result.sourceStopped)
+            report.Failed(QString::fromStdString(result.sourceStopped->Cause()));
+        else if (result.advertisements != 0)
+            report.Answered(AdvertisementOutcome);
         else
             report.Answered("no subtitle");
         return false;

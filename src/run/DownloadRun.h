@@ -10,6 +10,7 @@ namespace lorvent {
 
 class MovieReport;
 class RunWindow;
+class SubtitlesBeside;
 struct MovieKeys;
 
 // One click on "Download Subtitles": walks the movie list from the top and, for each movie,
@@ -21,7 +22,12 @@ struct MovieKeys;
 // Everything happens on the caller's thread. Window messages are let through only after a
 // movie that went through every step, which is also when a click on Stop is noticed. A
 // failure that reaches the whole run ends it where it happens, told with the service's
-// headline and its cause; Stop is then disabled.
+// headline and its cause; Stop is then disabled. A source that cannot be reached is not asked
+// again in the run. With the choice to skip movies that have subtitles, a movie or language
+// whose subtitle already lies beside the movie is not asked for.
+//
+// A subtitle that a service served as its membership advertisement is not installed; once a
+// run has met one, it tells the user so at its end and offers the Services dialog.
 class DownloadRun {
 public:
     DownloadRun(RunWindow& window, DownloadServices services);
@@ -42,8 +48,18 @@ private:
     // tooltip of the movie's Found cell, also when an error ends the run.
     bool ProcessMovie(int index);
     bool ProcessSteps(int index, MovieReport& report);
-    MovieState AskForPrimary(int index, const MovieKeys& movie, MovieReport& report);
-    MovieState AskForSecondary(int index, const MovieKeys& movie, MovieReport& report);
+    // `beside` holds the subtitles beside the movie when the run skips languages that have
+    // one; null otherwise.
+    MovieState AskForPrimary(int index, const MovieKeys& movie, MovieReport& report,
+                             const SubtitlesBeside* beside);
+    MovieState AskForSecondary(int index, const MovieKeys& movie, MovieReport& report,
+                               const SubtitlesBeside* beside);
+    // True, with the remaining steps reported, when a subtitle in the language of `role` lies
+    // beside the movie.
+    bool SkippedForSubtitleBeside(const SubtitlesBeside* beside, LanguageRole role,
+                                  MovieReport& report) const;
+    // What the run learnt for the user at its end: the downloads left, the advertisements.
+    void TellWhatWasLearnt();
     // The bar, the selection and the window messages after a movie that went through every
     // step.
     void FinishMovie(int index);
@@ -60,9 +76,15 @@ private:
     DownloadServices m_services;
     std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
+    bool m_skipMoviesWithSubtitles = false; // as chosen when the current run started
+    bool m_metAdvertisement = false;        // in the current run
 };
 
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.
 QString LabelledFoundText(const QString& code, const QString& label);
+
+// The question at the end of a run that met the membership advertisement of OpenSubtitles:
+// what it means, and whether to open the Services dialog.
+QString AdvertisementQuestion();
 
 } // namespace lorvent

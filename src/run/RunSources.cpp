@@ -31,15 +31,16 @@ std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const Serv
     std::vector<RunSource> sources;
     sources.push_back({std::make_unique<subdb::SubDBSource>(services.subdb),
                        SwitchedOffUnless(choices.askSubDB),
+                       {},
                        {}});
-    sources.push_back({OpenSubtitles(services, choices, notices), {}, {}});
+    sources.push_back({OpenSubtitles(services, choices, notices), {}, {}, {}});
     // SubDL searches by name alone, and only with the user's key: without both it is no
     // source of the run at all.
     if (choices.searchByName && !choices.subdlApiKey.isEmpty()) {
         subdl::SubDLClientSettings settings = services.subdl;
         settings.apiKey = choices.subdlApiKey.toStdString();
         sources.push_back(
-            {std::make_unique<subdl::SubDLSource>(services.subdlHttp, settings), {}, {}});
+            {std::make_unique<subdl::SubDLSource>(services.subdlHttp, settings), {}, {}, {}});
     }
     return sources;
 }

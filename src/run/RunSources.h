@@ -34,6 +34,8 @@ struct RunSource {
     std::optional<QString> switchedOff;
     // Why it is not asked any more in this run: the cause of the failure that stopped it.
     std::optional<QString> stopped;
+    // Why it is not asked any more in this run: it could not be reached, for this cause.
+    std::optional<QString> unreachable;
 };
 
 // The sources of a run, in the order each movie and language asks them, as the user chose.

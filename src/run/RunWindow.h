@@ -49,6 +49,10 @@ public:
     virtual void ProcessMessages() = 0;
 
     virtual Prompts& WindowPrompts() = 0;
+    // Opens the Services dialog, where the user chooses how the services are asked.
+    virtual void OpenServices() = 0;
+    // Shows what a service told of its downloads left in the status line.
+    virtual void ShowDownloadsLeft(const QString& text) = 0;
 };
 
 } // namespace lorvent

@@ -16,6 +16,7 @@ constexpr const char* UsernameKey = "OpenSubtitles/Username";
 constexpr const char* AskSubDBKey = "SubDB/Ask";
 constexpr const char* SearchByNameKey = "Search/ByName";
 constexpr const char* SubDLApiKeyKey = "SubDL/ApiKey";
+constexpr const char* SkipSubtitledKey = "Run/SkipMoviesWithSubtitles";
 constexpr const char* RestProtocol = "rest";
 constexpr const char* XmlRpcProtocol = "xml-rpc";
 
@@ -46,6 +47,7 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     choices.askSubDB = file.value(AskSubDBKey, true).toBool();
     choices.searchByName = file.value(SearchByNameKey, true).toBool();
     choices.subdlApiKey = file.value(SubDLApiKeyKey).toString().trimmed();
+    choices.skipMoviesWithSubtitles = file.value(SkipSubtitledKey, false).toBool();
     return choices;
 }
 
@@ -64,6 +66,7 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
     file.setValue(AskSubDBKey, choices.askSubDB);
     file.setValue(SearchByNameKey, choices.searchByName);
     file.setValue(SubDLApiKeyKey, choices.subdlApiKey);
+    file.setValue(SkipSubtitledKey, choices.skipMoviesWithSubtitles);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\"");

@@ -8,8 +8,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace lorvent {
 
@@ -17,10 +19,11 @@ class AccountPasswords;
 class Prompts;
 
 // The Services dialog: how OpenSubtitles is asked (its protocol, and for REST the user's
-// API key and account), whether SubDB is asked at all, whether a language the hash finds
-// nothing in is searched for by name, and SubDL's API key. Save keeps the choices in the
-// per-user settings file and the password in the keyring; Check logs in with what the
-// dialog holds and shows the account's downloads; Check SubDL tries SubDL's key.
+// API key and account), whether SubDB is asked at all, whether a run passes over movies
+// that already have subtitles, whether a language the hash finds nothing in is searched for
+// by name, and SubDL's API key. Save keeps the choices in the per-user settings file and the
+// password in the keyring; Check asks the REST service with what the dialog holds (the key
+// alone, or the account's login and downloads); Check SubDL tries SubDL's key.
 class TFServices : public QDialog {
     Q_OBJECT
 public:
@@ -41,15 +44,30 @@ public:
     QCheckBox& CAskSubDB() const { return *m_askSubDB; }
     QCheckBox& CSearchByName() const { return *m_searchByName; }
     QLineEdit& ESubDLApiKey() const { return *m_subdlApiKey; }
+    QCheckBox& CSkipSubtitled() const { return *m_skipSubtitled; }
+    // Whether a password is kept for the username, and where.
+    QLabel& LPasswordKept() const { return *m_passwordKept; }
+
+signals:
+    // A Check learnt the downloads an account has left, told as `text`.
+    void DownloadsLeftLearnt(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     ServiceChoices Entered() const;
+    // Enables what belongs to REST while REST is chosen.
+    void ShowProtocol();
+    // Says whether and where a password is kept for the username shown.
+    void ShowPasswordKept();
+    void PasteKey();
+    void CheckKeyAlone(const QString& apiKey);
+    void CheckAccount(const ServiceChoices& entered);
     void GCheckClick();
     void GCheckSubDLClick();
     void GSaveClick();
+    void GForgetPasswordClick();
 
     QString m_iniPath;
     Prompts& m_prompts;
@@ -60,12 +78,19 @@ private:
     ServiceChoices m_saved;
 
     QComboBox* m_protocol = nullptr;
+    QLabel* m_keyPage = nullptr;
     QLineEdit* m_apiKey = nullptr;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_password = nullptr;
+    QLabel* m_passwordKept = nullptr;
+    QPushButton* m_forgetPassword = nullptr;
     QCheckBox* m_askSubDB = nullptr;
     QCheckBox* m_searchByName = nullptr;
     QLineEdit* m_subdlApiKey = nullptr;
+    QCheckBox* m_skipSubtitled = nullptr;
+    QPushButton* m_check = nullptr;
+    // Ctrl+V while XML-RPC is chosen: the key fields take no input then.
+    QShortcut* m_pasteKey = nullptr;
 };
 
 } // namespace lorvent

@@ -11,6 +11,9 @@ public:
     virtual ~PasswordProvider() = default;
     // Empty when there is none and the user gives none.
     virtual std::optional<std::string> PasswordOf(const std::string& username) = 0;
+    // The service refused the password PasswordOf gave for `username`, for `cause`: it is
+    // not given again by itself.
+    virtual void Refused(const std::string& username, const std::string& cause) = 0;
 };
 
 } // namespace lorvent

@@ -1,5 +1,6 @@
 #include "SearchAndDownload.h"
 
+#include "MembershipAdvertisement.h"
 #include "SubtitleInstaller.h"
 #include "platform/AtomicFile.h"
 #include "platform/ServiceSettings.h"
@@ -7,13 +8,17 @@
 namespace lorvent {
 namespace {
 
-void Install(SubtitleSource& source, const MovieKeys& movie, const SubtitleCandidate& candidate) {
+// Returns false when the subtitle was an advertisement, which is not installed.
+bool Install(SubtitleSource& source, const MovieKeys& movie, const SubtitleCandidate& candidate) {
     const FetchedSubtitle subtitle = source.Fetch(candidate);
+    if (IsMembershipAdvertisement(subtitle.bytes))
+        return false;
     try {
         InstallSubtitle(movie.path, candidate.position, subtitle, source.ReplacesExisting());
     } catch (const FileWriteError& error) {
         throw SourceFailure(SourceStep::Save, source.MovieFailureReach(), error.what());
     }
+    return true;
 }
 
 } // namespace
@@ -36,9 +41,13 @@ DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
         }
         tried = candidate.position;
         try {
-            Install(source, movie, candidate);
+            if (!Install(source, movie, candidate)) {
+                ++result.advertisements;
+                continue;
+            }
         } catch (const SourceFailure& failure) {
-            if (failure.Reach() != FailureReach::Source)
+            if (failure.Reach() != FailureReach::Source &&
+                failure.Reach() != FailureReach::Unreachable)
                 throw;
             result.sourceStopped = failure;
             return result;

@@ -20,4 +20,9 @@ std::string FailureMessage(std::string_view label, const SourceFailure& failure)
     return SourceHeadline(label, failure.Step()) + "\n" + failure.Cause();
 }
 
+std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure) {
+    return FailureMessage(label, failure) + "\n" + std::string(label) +
+           " is not asked again in this run.";
+}
+
 } // namespace lorvent

@@ -14,6 +14,9 @@ enum class FailureReach {
     Movie,  // this movie and language only: told in the movie's tooltip, the run goes on
     Source, // the source is not asked again in this run
     Run,    // the run ends at once, told in the standard error box
+    // The source could not be reached (its host is unknown, refuses connections or accepts
+    // none in time): it is not asked again in this run, and the run goes on without it.
+    Unreachable,
 };
 
 // The one kind of failure every subtitle source raises. The message is the cause in plain
@@ -40,5 +43,9 @@ std::string SourceHeadline(std::string_view label, SourceStep step);
 // What the user reads about `failure` of the service labelled `label`: its headline and, on
 // the next line, its cause.
 std::string FailureMessage(std::string_view label, const SourceFailure& failure);
+
+// What the user reads when the service labelled `label` could not be reached and the run goes
+// on without it: the failure's message and that the service is not asked again in this run.
+std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure);
 
 } // namespace lorvent

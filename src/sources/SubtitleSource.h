@@ -67,8 +67,9 @@ struct FetchedSubtitle {
 };
 
 // Where a source tells the user what the user must know at once (a refused login, a used-up
-// quota). The run shows each as a message box titled with the program's name.
-enum class NoticeTone { Plain, Information, Warning };
+// quota, a service out of reach). The run shows each as a message box titled with the
+// program's name; an Error as the standard error box.
+enum class NoticeTone { Plain, Information, Warning, Error };
 class SourceNotices {
 public:
     virtual ~SourceNotices() = default;

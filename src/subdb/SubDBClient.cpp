@@ -43,7 +43,9 @@ SubDBAnswer SubDBClient::SubDBDownload(std::string_view movieHash,
             return {SubDBOutcome::NotFound, {}, {}};
         return {SubDBOutcome::Failed, {}, PlainCause(error)};
     } catch (const HttpError& error) {
-        return {SubDBOutcome::Failed, {}, PlainCause(error)};
+        return {NeverReachedTheServer(error) ? SubDBOutcome::Unreachable : SubDBOutcome::Failed,
+                {},
+                PlainCause(error)};
     } catch (const std::exception& error) {
         return {SubDBOutcome::Failed, {}, error.what()};
     }

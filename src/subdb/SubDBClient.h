@@ -13,6 +13,8 @@ enum class SubDBOutcome {
     Hit,      // the body is the subtitle
     NotFound, // SubDB answered 404 or 400: it has no subtitle
     Failed,   // no usable answer; nothing of it is ever stored
+    // The request never reached SubDB (NeverReachedTheServer); the cause says why.
+    Unreachable,
 };
 
 struct SubDBAnswer {

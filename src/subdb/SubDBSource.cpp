@@ -37,6 +37,8 @@ SearchOutcome SubDBSource::Search(const MovieKeys& movie, const SourceLanguage& 
         return {};
     case SubDBOutcome::Failed:
         throw SourceFailure(SourceStep::Search, FailureReach::Movie, answer.failureCause);
+    case SubDBOutcome::Unreachable:
+        throw SourceFailure(SourceStep::Search, FailureReach::Unreachable, answer.failureCause);
     case SubDBOutcome::Hit:
         break;
     }

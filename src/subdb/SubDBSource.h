@@ -8,7 +8,8 @@ namespace lorvent::subdb {
 // SubDB as a subtitle source: one plain GET per movie and language, whose answer is the
 // subtitle itself. It keeps no session. A hit is the movie's ".sub" file and replaces an older
 // one of that name; a request that failed leaves the movie unserved and is told only in its
-// tooltip, and a subtitle that cannot be saved ends the run.
+// tooltip (a host that cannot be reached is not asked again in the run), and a subtitle that
+// cannot be saved ends the run.
 class SubDBSource : public SubtitleSource {
 public:
     explicit SubDBSource(const SubDBClient& client);

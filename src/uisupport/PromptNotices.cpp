@@ -11,6 +11,8 @@ MessageIcon IconOf(NoticeTone tone) {
         return MessageIcon::Information;
     case NoticeTone::Warning:
         return MessageIcon::Warning;
+    case NoticeTone::Error:
+        return MessageIcon::Error;
     case NoticeTone::Plain:
         break;
     }
@@ -20,7 +22,10 @@ MessageIcon IconOf(NoticeTone tone) {
 } // namespace
 
 void PromptNotices::Tell(const std::string& text, NoticeTone tone) {
-    m_prompts.PlainMessage(QString::fromStdString(text), IconOf(tone));
+    if (tone == NoticeTone::Error)
+        m_prompts.StandardError(QString::fromStdString(text));
+    else
+        m_prompts.PlainMessage(QString::fromStdString(text), IconOf(tone));
 }
 
 } // namespace lorvent

@@ -1,11 +1,20 @@
 #include "Prompts.h"
 
-#include <QCoreApplication>
+#include "SettingText.h"
+#include "platform/ServiceSettings.h"
 
 namespace lorvent {
 
+QString ProgramTitle() {
+    return SettingText(fixed::ProgramDisplayName);
+}
+
 void Prompts::PlainMessage(const QString& text, MessageIcon icon) {
-    Message(QCoreApplication::applicationName(), text, icon);
+    Message(ProgramTitle(), text, icon);
+}
+
+bool Prompts::PlainQuestion(const QString& text, MessageIcon icon) {
+    return Question(ProgramTitle(), text, icon);
 }
 
 void Prompts::StandardError(const QString& message) {

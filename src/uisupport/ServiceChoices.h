@@ -18,6 +18,9 @@ struct ServiceChoices {
     bool searchByName = true;
     // SubDL is asked only with a key, and only by name.
     QString subdlApiKey = QString();
+    // Whether a run passes over a movie, or one of its languages, whose subtitle already lies
+    // beside it: each download counts against the service's daily limit.
+    bool skipMoviesWithSubtitles = false;
 
     bool operator==(const ServiceChoices&) const = default;
 };

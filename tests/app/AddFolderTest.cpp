@@ -123,7 +123,7 @@ TEST_F(AddFolderTest, AFolderThatCannotBeListedEndsTheScanKeepingWhatWasAdded) {
     EXPECT_THAT(Captions(), UnorderedElementsAreArray(expected));
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_THAT(prompts.shown[0].text.toStdString(),
                 AllOf(HasSubstr(unreachable.Path().string()), HasSubstr("too long")));
     // The command ended at the error, before the batch was finished.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace lorvent;
@@ -15,7 +16,10 @@ using MainWindowTest = MainWindowFixture;
 
 TEST_F(MainWindowTest, StartsWithItsTextsAndOnlyTheAddLanguageAndAboutCommandsEnabled) {
     EXPECT_EQ(Main().windowTitle(), "Lorvent 2.0");
-    EXPECT_EQ(Main().centralWidget()->size(), QSize(607, 346));
+    // 607 wide, or as wide as the toolbar needs with the caption of its Services button.
+    const int width = std::max(607, Main().centralWidget()->minimumSizeHint().width());
+    EXPECT_EQ(Main().centralWidget()->size(), QSize(width, 346));
+    EXPECT_LE(width, 640);
 
     struct Control {
         const char* name;
@@ -30,6 +34,7 @@ TEST_F(MainWindowTest, StartsWithItsTextsAndOnlyTheAddLanguageAndAboutCommandsEn
         {"GLanguage", "HRV;ENG...", true},
         {"CAllSubtitles", "Get all subtitles for this language(s)", true},
         {"GDownload", "Download Subtitles", false},
+        {"GServices", "Services", true},
         {"GAbout", "About", true},
         {"GStop", "", false},
     };
@@ -117,7 +122,7 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerShowsTheStandardErrorBoxAndTheWindo
     Click("GAddFile");
 
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(prompts.shown[0].text, "Disk gone.");
     EXPECT_EQ(prompts.shown[1].text, "");

@@ -1,6 +1,7 @@
 #include "app/MainWindowFixture.h"
 #include "platform/ServiceSettings.h"
 #include "run/MovieHashes.h"
+#include "settings/ServiceChoicesFile.h"
 #include "support/FolderSnapshot.h"
 #include "support/OneAnswerServer.h"
 #include "support/RawHttpServer.h"
@@ -339,7 +340,7 @@ TEST_F(DownloadRunTest, RefusedLoginEndsTheRunWithoutLoggingOut) {
     loginStatus = "401 Unauthorized";
     Click("GDownload");
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].text, "Cannot login to OpenSubtitles!");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::None);
     EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn"}));
@@ -398,7 +399,7 @@ TEST_F(DownloadRunTest, AFailedLoginSaysWhyAndEndsTheRun) {
         prompts.shown.clear();
         Click("GDownload");
         ASSERT_EQ(prompts.shown.size(), 1) << call.what;
-        EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+        EXPECT_EQ(prompts.shown[0].title, "Lorvent");
         EXPECT_EQ(prompts.shown[0].text,
                   QString::fromStdString("Cannot login to OpenSubtitles!\n" + call.cause))
             << call.what;
@@ -409,6 +410,8 @@ TEST_F(DownloadRunTest, AFailedLoginSaysWhyAndEndsTheRun) {
     EXPECT_TRUE(Requests().empty());
 }
 
+// A search whose host cannot be reached after the login leaves OpenSubtitles out of the rest
+// of the run; any other failure ends the run.
 TEST_F(DownloadRunTest, AFailedSearchSaysWhyAndEndsTheRun) {
     const std::string login = RawAnswer("HTTP/1.1 200 OK", LoginAnswer("tok", "200 OK"));
     for (const FailedCall& call : FailedCalls()) {
@@ -437,22 +440,36 @@ TEST_F(DownloadRunTest, AFailedSearchSaysWhyAndEndsTheRun) {
         Click("GDownload");
         ReleaseHeldAnswers();
         ASSERT_EQ(prompts.shown.size(), 1) << what;
-        EXPECT_EQ(
-            prompts.shown[0].text,
-            QString::fromStdString("Error getting response from OpenSubtitles!\n" + call.cause))
-            << what;
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
-        EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
-        EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
         EXPECT_FALSE(Enabled("GStop"));
         EXPECT_FALSE(fs::exists(folder / "Movies/a.srt"));
-        EXPECT_EQ(FoundDetails(0), QString::fromStdString("SubDB HRV: no subtitle\n"
-                                                          "OpenSubtitles HRV: failed: " +
-                                                          call.cause +
-                                                          "\n"
-                                                          "SubDB ENG: not asked (the run ended)\n"
-                                                          "OpenSubtitles ENG: not asked (the run "
-                                                          "ended)"))
+        const QString cause = QString::fromStdString(call.cause);
+        if (loginOnly) {
+            // Out of reach after the login: told once, and the run goes on without it.
+            EXPECT_EQ(prompts.shown[0].text, "Error getting response from OpenSubtitles!\n" +
+                                                 cause +
+                                                 "\nOpenSubtitles is not asked again in this run.")
+                << what;
+            const QString notAsked =
+                "not asked (it could not be reached earlier in the run): " + cause;
+            EXPECT_EQ(FoundDetails(0),
+                      "SubDB HRV: no subtitle\nOpenSubtitles HRV: failed: " + cause +
+                          "\nSubDB ENG: no subtitle\nOpenSubtitles ENG: " + notAsked)
+                << what;
+            EXPECT_EQ(FoundDetails(1),
+                      "SubDB HRV: no subtitle\nOpenSubtitles HRV: " + notAsked +
+                          "\nSubDB ENG: no subtitle\nOpenSubtitles ENG: " + notAsked)
+                << what;
+            EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+            continue;
+        }
+        EXPECT_EQ(prompts.shown[0].text, "Error getting response from OpenSubtitles!\n" + cause)
+            << what;
+        EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+        EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
+        EXPECT_EQ(FoundDetails(0), "SubDB HRV: no subtitle\nOpenSubtitles HRV: failed: " + cause +
+                                       "\nSubDB ENG: not asked (the run ended)\n"
+                                       "OpenSubtitles ENG: not asked (the run ended)")
             << what;
         EXPECT_EQ(FoundDetails(1), "") << what;
     }
@@ -500,23 +517,31 @@ TEST_F(DownloadRunTest, FoundTooltipsTellWhySubDBFailed) {
     SilentServer silent;
     const RawHttpServer unavailable(RawAnswer("HTTP/1.1 503 Service Unavailable", "busy"));
     const RawHttpServer webPage(RawAnswer("HTTP/1.1 200 OK", "<!DOCTYPE html><html></html>"));
-    const std::pair<std::string, std::string> cases[] = {
-        {RefusingUrl(), "The connection was refused by 127.0.0.1."},
-        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid."},
-        {fullBacklog.Url(), "Could not connect to 127.0.0.1 within 500 milliseconds."},
-        {silent.Url(), "The server did not answer within 500 milliseconds."},
-        {unavailable.Url(), "The server answered HTTP/1.1 503 Service Unavailable."},
-        {webPage.Url(), "The answer was a web page, not a subtitle."},
+    // A host that cannot be reached is not asked again in the run, not even for the other
+    // language.
+    const struct {
+        std::string endpoint;
+        std::string cause;
+        bool unreachable;
+    } cases[] = {
+        {RefusingUrl(), "The connection was refused by 127.0.0.1.", true},
+        {UnresolvableUrl(), "Could not resolve host: " + std::string(64, 'x') + ".invalid.", true},
+        {fullBacklog.Url(), "Could not connect to 127.0.0.1 within 500 milliseconds.", true},
+        {silent.Url(), "The server did not answer within 500 milliseconds.", false},
+        {unavailable.Url(), "The server answered HTTP/1.1 503 Service Unavailable.", false},
+        {webPage.Url(), "The answer was a web page, not a subtitle.", false},
     };
-    for (const auto& [endpoint, cause] : cases) {
+    for (const auto& [endpoint, cause, unreachable] : cases) {
         RestartWithSubDBAt(endpoint);
         AddMovie("a.avi");
         Click("GDownload");
+        const std::string secondary =
+            unreachable ? "not asked (it could not be reached earlier in the run): " : "failed: ";
         EXPECT_EQ(FoundDetails(0),
                   QString::fromStdString("SubDB HRV: failed: " + cause +
                                          "\nOpenSubtitles HRV: no subtitle\n"
-                                         "SubDB ENG: failed: " +
-                                         cause + "\nOpenSubtitles ENG: no subtitle"))
+                                         "SubDB ENG: " +
+                                         secondary + cause + "\nOpenSubtitles ENG: no subtitle"))
             << endpoint;
         EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
     }
@@ -740,6 +765,143 @@ TEST_F(DownloadRunTest, EmptyListStillOpensAndClosesTheSession) {
     EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogOut"}));
     EXPECT_EQ(Progress().value(), 0);
     EXPECT_FALSE(Enabled("GStop"));
+}
+
+// What OpenSubtitles serves over XML-RPC to users who do not pay for its membership.
+const std::string Advertisement = "1\r\n00:00:01,000 --> 00:00:05,000\r\nBecome OpenSubtitles.org "
+                                  "VIP Member\r\nto get subtitles -> osdb.link/vip\r\n";
+
+const QString ExpectedQuestion =
+    "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
+    "Lorvent did not install it.\n"
+    "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
+    "opensubtitles.com instead, with a free API key.\n\n"
+    "Open the Services dialog?";
+
+TEST_F(DownloadRunTest, AnAdvertisementInPlaceOfASubtitleIsNotInstalledAndToldOnceARun) {
+    const fs::path a = AddMovie("a.avi"), b = AddMovie("b.avi"), c = AddMovie("c.avi");
+    const std::string mentioning =
+        "1\n00:00:01,000 --> 00:00:05,000\nBecome OpenSubtitles.org "
+        "VIP member\n\n2\n00:00:40,000 --> 00:00:42,000\nSo, what now?\n";
+    ServeOpenSubtitles(a, "HRV", "a.zip", "a.srt", Advertisement);
+    ServeOpenSubtitles(a, "ENG", "a-en.zip", "a.en.srt", Advertisement);
+    ServeOpenSubtitles(b, "HRV", "b.zip", "b.srt", Advertisement);
+    ServeOpenSubtitles(c, "HRV", "c.zip", "c.srt", mentioning);
+    const FolderSnapshot before = SnapshotFolder(folder / "Movies");
+    Click("GDownload");
+
+    FolderSnapshot expected = before;
+    expected["c.srt"] = mentioning;
+    EXPECT_EQ(SnapshotFolder(folder / "Movies"), expected);
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    const QString advertised = "served an advertisement for the paid membership of "
+                               "OpenSubtitles instead of the subtitle (not installed)";
+    EXPECT_EQ(FoundDetails(0), "SubDB HRV: no subtitle\nOpenSubtitles HRV: " + advertised +
+                                   "\nSubDB ENG: no subtitle\nOpenSubtitles ENG: " + advertised);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].question);
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
+    EXPECT_EQ(prompts.shown[0].text, ExpectedQuestion);
+    EXPECT_FALSE(Services().isVisible());
+
+    // Answered Yes, the question of the next run opens the Services dialog.
+    prompts.answers = {true};
+    Click("GDownload");
+    EXPECT_EQ(prompts.shown.size(), 2);
+    EXPECT_TRUE(Services().isVisible());
+    EXPECT_EQ(SnapshotFolder(folder / "Movies"), expected);
+}
+
+// Every later movie and language is told why SubDB was not asked; the next run asks again.
+TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
+    RestartWithSubDBAt(RefusingUrl());
+    const fs::path a = AddMovie("a.avi"), b = AddMovie("b.avi");
+    AddMovie("c.avi");
+    ServeOpenSubtitles(b, "HRV", "b.zip", "b.srt", "subtitle of b");
+    const QString cause = "The connection was refused by 127.0.0.1.";
+    const QString notAsked = "not asked (it could not be reached earlier in the run): " + cause;
+    for (int run = 0; run < 2; ++run) {
+        Click("GDownload");
+        EXPECT_EQ(FoundDetails(0), "SubDB HRV: failed: " + cause +
+                                       "\nOpenSubtitles HRV: no subtitle\nSubDB ENG: " + notAsked +
+                                       "\nOpenSubtitles ENG: no subtitle");
+        EXPECT_EQ(FoundDetails(1), "SubDB HRV: " + notAsked +
+                                       "\nOpenSubtitles HRV: served\n"
+                                       "SubDB ENG: not asked (HRV was served)\n"
+                                       "OpenSubtitles ENG: not asked (HRV was served)");
+        EXPECT_EQ(FoundDetails(2), "SubDB HRV: " + notAsked +
+                                       "\nOpenSubtitles HRV: no subtitle\nSubDB ENG: " + notAsked +
+                                       "\nOpenSubtitles ENG: no subtitle");
+        EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// A subtitle under a name that media players load spares the requests for its language; any
+// other file beside the movie does not.
+TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) {
+    ServiceChoices skipping;
+    skipping.skipMoviesWithSubtitles = true;
+    WriteServiceChoices(QString::fromStdString(ServicesIniPath()), skipping);
+    Start();
+    const struct {
+        const char* beside;
+        std::vector<std::string> asked; // SubDB and OpenSubtitles codes, in order
+        bool secondarySkipped;
+    } cases[] = {
+        {"Heat.srt", {}, false},
+        {"Heat.ASS", {}, false},
+        {"Heat.hr.srt", {}, false},
+        {"Heat.HRV.sub", {}, false},
+        {"Heat.en.srt", {"hr", "HRV"}, true},
+        {"Heat.eng.vtt", {"hr", "HRV"}, true},
+        {"Heat.de.srt", {"hr", "HRV", "en", "ENG"}, false},
+        {"Heat.hr.txt", {"hr", "HRV", "en", "ENG"}, false},
+        {"Heat 2.srt", {"hr", "HRV", "en", "ENG"}, false},
+    };
+    for (const auto& c : cases) {
+        Click("GDeleteAll");
+        fs::remove_all(folder / "Movies");
+        const fs::path movie = AddMovie("Heat.mkv");
+        WriteFile(folder / "Movies" / c.beside, "subtitle");
+        const std::size_t seen = Requests().size();
+        Click("GDownload");
+
+        std::vector<std::string> expected = {"LogIn"};
+        for (const std::string& code : c.asked)
+            expected.push_back(code.size() == 2 ? SubDBRequest(movie, code)
+                                                : SearchRequest(movie, code));
+        expected.push_back("LogOut");
+        const std::vector<std::string> all = Requests();
+        EXPECT_EQ(
+            std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end()),
+            expected)
+            << c.beside;
+        const QString skipped = QString("not asked (") + c.beside + " lies beside the movie)";
+        if (c.asked.empty()) {
+            EXPECT_EQ(FoundDetails(0), "SubDB HRV: " + skipped + "\nOpenSubtitles HRV: " + skipped +
+                                           "\nSubDB ENG: " + skipped +
+                                           "\nOpenSubtitles ENG: " + skipped)
+                << c.beside;
+        }
+        if (c.secondarySkipped) {
+            EXPECT_TRUE(FoundDetails(0).endsWith("SubDB ENG: " + skipped +
+                                                 "\nOpenSubtitles ENG: " + skipped))
+                << c.beside;
+        }
+        EXPECT_EQ(Progress().value(), 1) << c.beside;
+    }
+
+    // Off, as by default, nothing beside a movie spares a request.
+    WriteServiceChoices(QString::fromStdString(ServicesIniPath()), ServiceChoices());
+    Start();
+    const fs::path movie = AddMovie("Heat.mkv");
+    WriteFile(folder / "Movies/Heat.srt", "subtitle");
+    Click("GDownload");
+    EXPECT_EQ(Requests().back(), "LogOut");
+    EXPECT_EQ(Requests()[Requests().size() - 2], SearchRequest(movie, "ENG"));
 }
 
 } // namespace

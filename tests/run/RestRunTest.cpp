@@ -2,8 +2,10 @@
 #include "run/MovieHashes.h"
 #include "settings/ServiceChoicesFile.h"
 #include "support/FakeRestService.h"
+#include "uisupport/DownloadsLeftText.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -29,7 +31,7 @@ protected:
         Start();
     }
     static ServiceChoices Rest(const QString& username = {}) {
-        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true};
+        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true, false};
     }
     // A listed movie that the REST service has a subtitle for in Croatian.
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {
@@ -121,6 +123,16 @@ TEST_F(RestRunTest, ARefusedLoginEndsTheRunWithTheCause) {
     EXPECT_EQ(rest.ApiCalls(), std::vector<std::string>{"POST /login"});
     EXPECT_EQ(SubDBRequests(), 0u);
     EXPECT_EQ(Found(0).first, "");
+
+    // The refused password is not sent again: the next run asks for one, showing why.
+    prompts.passwordAnswers = {QString("secret")};
+    Click("GDownload");
+    EXPECT_EQ(prompts.passwordQuestions,
+              QStringList{"The service refused the API key, the username or the password "
+                          "(HTTP/1.1 401 Unauthorized: Wrong username or password).\n"
+                          "The OpenSubtitles password of ana:"});
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(rest.Requests()[1].body, R"({"password":"secret","username":"ana"})");
 }
 
 TEST_F(RestRunTest, ALanguageTheServiceDoesNotHaveStopsTheRunBeforeAnythingIsAsked) {
@@ -186,6 +198,46 @@ TEST_F(RestRunTest, AFailureOfOneMovieIsToldInItsTooltipAndTheRunGoesOn) {
               "SubDB ENG: no subtitle\n"
               "OpenSubtitles ENG: no subtitle");
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(RestRunTest, AnAdvertisementServedOverRestIsNotInstalledAndToldOnce) {
+    StartWith(Rest());
+    AddServedMovie("A.mkv", 9120001);
+    AddServedMovie("B.mkv", 9120002);
+    for (const std::int64_t file : {9120001, 9120002})
+        rest.SetFileBytes(file, "1\n00:00:01,000 --> 00:00:04,000\nBecome OpenSubtitles.org VIP "
+                                "member\nto get subtitles -> osdb.link/vip\n");
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
+    EXPECT_FALSE(fs::exists(folder / "Movies/A.srt"));
+    EXPECT_FALSE(fs::exists(folder / "Movies/B.srt"));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].question);
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        "OpenSubtitles served an advertisement for its paid membership instead of subtitles"));
+}
+
+TEST_F(RestRunTest, TheInformationBarShowsTheDownloadsLeftAfterARunAndACheck) {
+    rest.AddAccount("ana", "secret");
+    keyring.passwords["ana"] = "secret";
+    StartWith(Rest("ana"));
+    AddServedMovie("Heat.mkv", 9120001);
+    auto& downloadsLeft = Find<QLabel>("LDownloadsLeft");
+    EXPECT_FALSE(downloadsLeft.isVisible());
+    Click("GDownload");
+    EXPECT_EQ(downloadsLeft.text(), "OpenSubtitles: 99 of 100 downloads left, renewed on " +
+                                        LocalTimeText(RenewalTime()) + ".");
+    EXPECT_TRUE(downloadsLeft.isVisible());
+    EXPECT_FALSE(Find<QLabel>("Label1").isVisible());
+
+    rest.SetRemainingDownloads(7);
+    Click("GServices");
+    Click("GCheck");
+    using namespace std::chrono;
+    EXPECT_EQ(downloadsLeft.text(), "OpenSubtitles: 7 of 8 downloads left, renewed on " +
+                                        LocalTimeText(floor<days>(system_clock::now()) + days(1)) +
+                                        ".");
 }
 
 } // namespace lorvent::test

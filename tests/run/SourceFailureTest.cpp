@@ -168,7 +168,8 @@ private:
 };
 
 // SubDB tells its failures in the tooltip alone; a failed search of OpenSubtitles ends the
-// run with the same words in the standard error box, after the service's headline.
+// run with the same words in the standard error box, after the service's headline. A host out
+// of reach is not asked again, and the run goes on.
 TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheTooltip) {
     for (const Failing where : {Failing::SubDB, Failing::XmlRpcSearch, Failing::RestSearch}) {
         for (const Failure& failure : Failures()) {
@@ -185,22 +186,30 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
                                           : failure.cause;
             const QString line = QString::fromStdString(": failed: " + cause);
             const std::string context = std::to_string(static_cast<int>(where)) + " " + what;
+            // A host out of reach is not asked again in the run, which goes on without it.
+            const bool outOfReach = what == Refused || what == Unknown || what == ConnectTimeOut;
+            const QString notAsked = QString::fromStdString(
+                ": not asked (it could not be reached earlier in the run): " + cause);
             if (where == Failing::SubDB) {
                 EXPECT_TRUE(prompts.shown.isEmpty()) << context;
                 EXPECT_EQ(Tooltip(), "SubDB HRV" + line + "\nOpenSubtitles HRV: no subtitle\n" +
-                                         "SubDB ENG" + line + "\nOpenSubtitles ENG: no subtitle")
+                                         "SubDB ENG" + (outOfReach ? notAsked : line) +
+                                         "\nOpenSubtitles ENG: no subtitle")
                     << context;
                 continue;
             }
             ASSERT_EQ(prompts.shown.size(), 1) << context;
             EXPECT_EQ(
                 prompts.shown[0].text,
-                QString::fromStdString("Error getting response from OpenSubtitles!\n" + cause))
+                QString::fromStdString("Error getting response from OpenSubtitles!\n" + cause) +
+                    (outOfReach ? "\nOpenSubtitles is not asked again in this run." : ""))
                 << context;
             EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error) << context;
-            EXPECT_EQ(Tooltip(), "SubDB HRV: no subtitle\nOpenSubtitles HRV" + line +
-                                     "\nSubDB ENG: not asked (the run ended)\n"
-                                     "OpenSubtitles ENG: not asked (the run ended)")
+            EXPECT_EQ(Tooltip(),
+                      "SubDB HRV: no subtitle\nOpenSubtitles HRV" + line +
+                          (outOfReach ? "\nSubDB ENG: no subtitle\nOpenSubtitles ENG" + notAsked
+                                      : "\nSubDB ENG: not asked (the run ended)\n"
+                                        "OpenSubtitles ENG: not asked (the run ended)"))
                 << context;
         }
     }

@@ -134,7 +134,7 @@ TEST_F(LanguagesTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
         Save();
     }
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(prompts.shown[0].text.startsWith("The language settings could not be saved."));
     EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromStdString(iniPath.string())));

@@ -45,7 +45,7 @@ protected:
     fs::path portable = tree / "portable";
     fs::path user = tree / "config" / "lorvent";
     ScriptedPrompts prompts;
-    const ServiceChoices choices{OpenSubtitlesProtocol::Rest, "k3y-of-ana", "ana", true};
+    const ServiceChoices choices{OpenSubtitlesProtocol::Rest, "k3y-of-ana", "ana", true, false};
     // Anything created without a narrow mode of its own would be open to everyone.
     FileCreationMask noMask{0};
 };

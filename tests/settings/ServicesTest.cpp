@@ -8,13 +8,16 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "uisupport/DownloadsLeftText.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,6 +49,15 @@ protected:
         for (const ShownMessage& message : prompts.shown)
             texts << message.text;
         return texts;
+    }
+
+    // The service renews each day's downloads at midnight UTC; shown in local time.
+    static QString NextUtcMidnight() {
+        using namespace std::chrono;
+        return LocalTimeText(floor<days>(system_clock::now()) + days(1));
+    }
+    bool Enabled(const char* objectName) {
+        return dialog->findChild<QWidget*>(objectName)->isEnabled();
     }
 
     TempDir folder;
@@ -84,7 +96,7 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(dialog->isVisible());
-    const ServiceChoices saved{OpenSubtitlesProtocol::Rest, "my-api-key", "ana", false};
+    const ServiceChoices saved{OpenSubtitlesProtocol::Rest, "my-api-key", "ana", false, false};
     EXPECT_EQ(dialog->Choices(), saved);
     EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
     EXPECT_EQ(keyring.passwords.at("ana"), "s3cret pass");
@@ -142,6 +154,10 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     service.AddAccount("ana", "secret");
     service.SetRemainingDownloads(17);
     Open();
+    QString learnt;
+    QObject::connect(dialog.get(), &TFServices::DownloadsLeftLearnt,
+                     [&](const QString& text) { learnt = text; });
+    dialog->CProtocol().setCurrentIndex(1);
     dialog->EApiKey().setText(FakeRestService::ApiKey);
     dialog->EUsername().setText("ana");
     dialog->EPassword().setText("wrong");
@@ -151,8 +167,11 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                     "key, the username or the password (HTTP/1.1 401 "
                                     "Unauthorized: Wrong username or password).",
-                                    "OpenSubtitles accepts the account ana.\nDownloads left: 17 "
-                                    "of 17."}));
+                                    "OpenSubtitles accepts the account ana.\n17 of 17 downloads "
+                                    "left, renewed on " +
+                                        NextUtcMidnight() + "."}));
+    EXPECT_EQ(learnt,
+              "OpenSubtitles: 17 of 17 downloads left, renewed on " + NextUtcMidnight() + ".");
     EXPECT_EQ(service.ApiCalls(), (std::vector<std::string>{"POST /login", "POST /login",
                                                             "GET /infos/user", "DELETE /logout"}));
     // Checking saves nothing.
@@ -185,4 +204,108 @@ TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
     saved.searchByName = false;
     saved.subdlApiKey = FakeSubDLService::ApiKey;
     EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+
+TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
+    Open();
+    dialog->CProtocol().setCurrentIndex(1);
+    dialog->EApiKey().setText("not-the-key");
+    Click("GCheck");
+    dialog->EApiKey().setText(FakeRestService::ApiKey);
+    Click("GCheck");
+    EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
+                                    "key (HTTP/1.1 403 Forbidden: You cannot consume this "
+                                    "service).",
+                                    "OpenSubtitles accepts the API key.\nWithout an account it "
+                                    "allows 5 downloads a day from your address; for more, enter "
+                                    "the username and password of a free account."}));
+    EXPECT_EQ(service.ApiCalls(),
+              (std::vector<std::string>{"GET /infos/formats", "GET /infos/formats"}));
+    dialog->EApiKey().clear();
+    Click("GCheck");
+    EXPECT_EQ(Shown().back(), "Enter your OpenSubtitles API key to check it.");
+    EXPECT_EQ(service.ApiCalls().size(), 2u);
+}
+
+// The fields of REST take input while REST is chosen; a key pasted under XML-RPC chooses REST.
+TEST_F(ServicesTest, TheKeyAndAccountAreForRestAndAPastedKeyChoosesIt) {
+    Open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    for (const char* field : {"EApiKey", "EUsername", "EPassword", "GCheck"})
+        EXPECT_FALSE(Enabled(field)) << field;
+    QGuiApplication::clipboard()->setText("two words");
+    QTest::keyClick(dialog.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->CProtocol().currentText(), "XML-RPC (opensubtitles.org)");
+
+    QGuiApplication::clipboard()->setText("  pasted-k3y\n");
+    QTest::keyClick(dialog.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->CProtocol().currentText(), "REST (opensubtitles.com)");
+    EXPECT_EQ(dialog->EApiKey().text(), "pasted-k3y");
+    EXPECT_TRUE(dialog->EApiKey().hasFocus());
+    for (const char* field : {"EApiKey", "EUsername", "EPassword", "GCheck"})
+        EXPECT_TRUE(Enabled(field)) << field;
+    Click("GSave");
+    EXPECT_EQ(ReadServiceChoices(IniPath()).protocol, OpenSubtitlesProtocol::Rest);
+
+    // The key's page opens with the desktop's browser.
+    auto* keyPage = dialog->findChild<QLabel*>("LApiKeyPage");
+    const QString page = "https://www.opensubtitles.com/en/consumers";
+    EXPECT_TRUE(keyPage->text().contains("href=\"" + page + "\""));
+    emit keyPage->linkActivated(page);
+    EXPECT_EQ(prompts.opened, QList<QUrl>{QUrl(page)});
+}
+
+TEST_F(ServicesTest, TheDialogSaysWhereThePasswordIsAndForgetsIt) {
+    WriteServiceChoices(IniPath(), {OpenSubtitlesProtocol::Rest, "k", "ana", true, false});
+    keyring.passwords["ana"] = "kept";
+    Open();
+    EXPECT_EQ(dialog->LPasswordKept().text(), "A password is stored in the system keyring.");
+    EXPECT_EQ(dialog->EPassword().placeholderText(), "kept in the system keyring");
+    Click("GForgetPassword");
+    EXPECT_TRUE(keyring.passwords.empty());
+    EXPECT_EQ(dialog->LPasswordKept().text(), "No password is stored.");
+    EXPECT_FALSE(Enabled("GForgetPassword"));
+
+    // Where no keyring runs, the password lives for the session, and the dialog says so.
+    keyring.available = false;
+    dialog->EPassword().setText("typed");
+    Click("GSave");
+    dialog->show();
+    EXPECT_EQ(dialog->EPassword().placeholderText(), "kept until Lorvent ends: no keyring runs");
+    EXPECT_EQ(dialog->LPasswordKept().text(),
+              "A password is kept for this session only, until Lorvent ends.");
+    Click("GForgetPassword");
+    EXPECT_EQ(dialog->LPasswordKept().text(), "No password is stored.");
+    prompts.passwordAnswers = {std::nullopt};
+    EXPECT_EQ(passwords.PasswordOf("ana"), std::nullopt);
+}
+
+// A refused password is never sent again by itself: the next login asks, showing why.
+TEST_F(ServicesTest, ARefusedPasswordIsAskedForAgainNeverResent) {
+    service.AddAccount("ana", "secret");
+    keyring.passwords["ana"] = "wrong";
+    WriteServiceChoices(IniPath(),
+                        {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, "ana", true, false});
+    Open();
+    prompts.passwordAnswers = {QString("secret")};
+    Click("GCheck");
+    EXPECT_EQ(dialog->LPasswordKept().text(),
+              "The password in the system keyring was refused by OpenSubtitles; it is asked for "
+              "at the next login.");
+    Click("GCheck");
+    Click("GCheck");
+    const QString refusal = "The service refused the API key, the username or the password "
+                            "(HTTP/1.1 401 Unauthorized: Wrong username or password).";
+    EXPECT_EQ(prompts.passwordQuestions,
+              QStringList{refusal + "\nThe OpenSubtitles password of ana:"});
+    std::vector<std::string> sent;
+    for (const RecordedRequest& request : service.Requests()) {
+        if (request.target == "/api/v1/login")
+            sent.push_back(request.body);
+    }
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[0].find("\"wrong\""), std::string::npos);
+    EXPECT_NE(sent[1].find("\"secret\""), std::string::npos);
+    EXPECT_EQ(sent[2], sent[1]);
+    EXPECT_EQ(keyring.passwords.at("ana"), "wrong");
 }

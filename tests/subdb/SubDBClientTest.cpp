@@ -96,16 +96,22 @@ TEST(SubDBClientTest, AnHtmlOrXmlDocumentOrNothingCannotBeASubtitle) {
         EXPECT_EQ(CanBeSubtitle(body), subtitle) << body;
 }
 
+// A host that was never reached is told apart: the run does not ask it again.
 TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
     test::SilentServer silent;
-    const std::pair<std::string, std::string> cases[] = {
-        {test::RefusingUrl(), "The connection was refused by 127.0.0.1."},
-        {silent.Url(), "The server did not answer within 500 milliseconds."},
+    const struct {
+        std::string endpoint;
+        SubDBOutcome outcome;
+        std::string cause;
+    } cases[] = {
+        {test::RefusingUrl(), SubDBOutcome::Unreachable,
+         "The connection was refused by 127.0.0.1."},
+        {silent.Url(), SubDBOutcome::Failed, "The server did not answer within 500 milliseconds."},
     };
-    for (const auto& [endpoint, cause] : cases) {
+    for (const auto& [endpoint, outcome, cause] : cases) {
         const SubDBAnswer answer =
             SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(AnyHash, "en");
-        EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << endpoint;
+        EXPECT_EQ(answer.outcome, outcome) << endpoint;
         EXPECT_EQ(answer.failureCause, cause);
     }
 }

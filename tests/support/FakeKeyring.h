@@ -18,6 +18,10 @@ public:
         Reach();
         passwords[account] = password;
     }
+    void DeletePassword(const QString& account) override {
+        Reach();
+        passwords.erase(account);
+    }
 
     bool available = true;
     std::map<QString, QString> passwords;

@@ -110,6 +110,9 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                          RestUserInfoAnswer(m_remaining + m_requests, m_requests, m_remaining),
                          Json);
              }));
+    http.Get("/api/v1/infos/formats", Api([](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(RestFormatsAnswer(), Json);
+             }));
     http.Delete("/api/v1/logout",
                 Api([this](const httplib::Request& request, httplib::Response& response) {
                     if (!Authorized(request, response))

@@ -127,4 +127,8 @@ std::string RestLogoutAnswer() {
     return RestErrorAnswer("The token is destroyed", 200);
 }
 
+std::string RestFormatsAnswer() {
+    return R"({"data":{"output_formats":["ass","copy","mpl","sami","srt","ssa","sub","vtt"]}})";
+}
+
 } // namespace lorvent::test

@@ -40,6 +40,8 @@ std::string RestQuotaAnswer(int requests);
 // An error answer: a message and the status.
 std::string RestErrorAnswer(const std::string& message, int status);
 std::string RestLogoutAnswer();
+// The subtitle formats the service converts to.
+std::string RestFormatsAnswer();
 
 // When the fake service's quota renews, as it says in reset_time_utc.
 inline constexpr const char* RestQuotaResetUtc = "2026-12-17T00:00:00.000Z";

@@ -35,7 +35,7 @@ TEST(PromptsTest, GuardShowsWhatLeavesAHandlerInTheStandardErrorBox) {
 
     EXPECT_TRUE(ran);
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(prompts.shown[0].text, QString::fromUtf8("Cannot open \xC3\xA9t\xC3\xA9.avi."));
     EXPECT_EQ(prompts.shown[1].text, "");

@@ -146,6 +146,12 @@ AccountInfo ParseUserInfoAnswer(std::string_view body) {
             Count(data.toObject(), "remaining_downloads", answer)};
 }
 
+void ParseFormatsAnswer(std::string_view body) {
+    constexpr std::string_view answer = "formats";
+    if (!Member(ObjectOf(body, answer), "data").isObject())
+        Missing(answer, "data", "object");
+}
+
 std::vector<SubtitleResult> ParseSearchAnswer(std::string_view body) {
     constexpr std::string_view answer = "search";
     const QJsonValue data = Member(ObjectOf(body, answer), "data");

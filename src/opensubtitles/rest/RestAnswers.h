@@ -61,6 +61,8 @@ struct DownloadAnswer {
 
 LoginAnswer ParseLoginAnswer(std::string_view body);
 AccountInfo ParseUserInfoAnswer(std::string_view body);
+// Checks that the answer is the service's list of subtitle formats; nothing of it is used.
+void ParseFormatsAnswer(std::string_view body);
 // The results of the page, in the service's order.
 std::vector<SubtitleResult> ParseSearchAnswer(std::string_view body);
 DownloadAnswer ParseDownloadAnswer(std::string_view body);

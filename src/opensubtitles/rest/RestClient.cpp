@@ -153,6 +153,10 @@ OpenSubtitlesRestClient::SearchFor(const std::map<std::string, std::string>& que
     return ParseSearchAnswer(Succeeded(Call("GET", "/subtitles?" + QueryText(query))).body);
 }
 
+void OpenSubtitlesRestClient::Formats() {
+    ParseFormatsAnswer(Succeeded(Call("GET", "/infos/formats")).body);
+}
+
 std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view languageCode,
                                                             std::string_view movieHash) {
     return SearchFor(

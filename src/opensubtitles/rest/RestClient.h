@@ -51,6 +51,9 @@ public:
     bool LoggedIn() const { return !m_token.empty(); }
     // The logged-in account's downloads.
     AccountInfo UserInfo();
+    // Asks for the subtitle formats the service knows: a request that needs nothing but the
+    // API key, so that its answer tells whether the key is accepted.
+    void Formats();
     // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
     // given in the service's code.
     std::vector<SubtitleResult> Search(std::string_view languageCode, std::string_view movieHash);

@@ -23,7 +23,11 @@ SourceFailure Failure(SourceStep step, FailureReach movieReach) {
     try {
         throw;
     } catch (const HttpTransportError& error) {
-        return SourceFailure(step, FailureReach::Run, PlainCause(error));
+        // Without a login there is no session to lose: a host out of reach is only not
+        // asked again.
+        const bool outOfReach = step != SourceStep::Login && NeverReachedTheServer(error);
+        return SourceFailure(step, outOfReach ? FailureReach::Unreachable : FailureReach::Run,
+                             PlainCause(error));
     } catch (const HttpProtocolError& error) {
         const bool session = step != SourceStep::Download || RefusesTheSession(error.Status());
         return SourceFailure(step, session ? FailureReach::Run : movieReach, PlainCause(error));
@@ -38,6 +42,12 @@ SourceFailure Failure(SourceStep step, FailureReach movieReach) {
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// When the downloads of the current day renew: the service renews them at the end of the day
+// in UTC (its refusals name that time), and its account answer does not tell.
+std::chrono::system_clock::time_point EndOfUtcDay(std::chrono::system_clock::time_point now) {
+    return std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
 }
 
 } // namespace
@@ -91,13 +101,26 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
         throw SourceFailure(SourceStep::Login, FailureReach::Run,
                             "No password was given for " + m_username + ".");
     try {
-        const LoginAnswer login = m_client.Login(m_username, *password);
-        if (login.allowedDownloads > 0)
-            m_quota = DownloadQuota{login.allowedDownloads, login.allowedDownloads, {}, {}};
+        m_client.Login(m_username, *password);
+    } catch (const HttpProtocolError& refusal) {
+        const SourceFailure failure = Failure(SourceStep::Login, FailureReach::Run);
+        // Refused for the username or the password: sending the same password again would
+        // only spend another of the account's few login attempts.
+        if (refusal.Status() == 401)
+            m_passwords->Refused(m_username, failure.Cause());
+        throw failure;
     } catch (const std::exception&) {
         throw Failure(SourceStep::Login, FailureReach::Run);
     }
     return true;
+}
+
+void RestSource::CheckKey() {
+    try {
+        m_client.Formats();
+    } catch (const std::exception&) {
+        throw Failure(SourceStep::Login, FailureReach::Run);
+    }
 }
 
 SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
@@ -107,7 +130,7 @@ SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& l
         languageCode = RestLanguageCode(language.code);
         results = m_client.Search(languageCode, movie.openSubtitlesHash->SixteenDigits());
     } catch (const std::exception&) {
-        throw Failure(SourceStep::Search, MovieFailureReach());
+        throw Told(Failure(SourceStep::Search, MovieFailureReach()));
     }
     SearchOutcome outcome;
     for (const SubtitleResult& result : results) {
@@ -164,8 +187,14 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
         m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);
         throw SourceFailure(SourceStep::Download, FailureReach::Source, PlainCause(refusal));
     } catch (const std::exception&) {
-        throw Failure(SourceStep::Download, MovieFailureReach());
+        throw Told(Failure(SourceStep::Download, MovieFailureReach()));
     }
+}
+
+SourceFailure RestSource::Told(SourceFailure failure) {
+    if (failure.Reach() == FailureReach::Unreachable)
+        m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
+    return failure;
 }
 
 void RestSource::End() {
@@ -175,7 +204,10 @@ void RestSource::End() {
 DownloadQuota RestSource::AccountQuota() {
     try {
         const AccountInfo account = m_client.UserInfo();
-        m_quota = DownloadQuota{account.allowedDownloads, account.remainingDownloads, {}, {}};
+        m_quota = DownloadQuota{account.allowedDownloads,
+                                account.remainingDownloads,
+                                {},
+                                EndOfUtcDay(std::chrono::system_clock::now())};
         return *m_quota;
     } catch (const std::exception&) {
         throw Failure(SourceStep::Login, FailureReach::Run);

@@ -15,7 +15,9 @@ namespace lorvent::rest {
 // name tells, and the one result that fits it best is taken (BestByName).
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
-// service out of reach) end the run. Once the download limit is used up the user is told
+// service out of reach at the login) end the run; a password refused at the login is not
+// given again by itself. A host that cannot be reached later is told once, and the run goes
+// on without OpenSubtitles. Once the download limit is used up the user is told
 // once, with when it renews, and the source is not asked again in the run. A failure that
 // concerns one movie (an unreadable answer to its search, its download refused, its link
 // gone twice, its subtitle not saved) is that movie's alone.
@@ -41,9 +43,13 @@ public:
 
     // Asks the service for the logged-in account's downloads.
     DownloadQuota AccountQuota();
+    // Asks the service for what needs only the API key; raises when the key is refused.
+    void CheckKey();
 
 private:
     SearchOutcome SearchByName(const releases::ReleaseFacts& movie, const std::string& language);
+    // `failure`, once the user is told of a service out of reach.
+    SourceFailure Told(SourceFailure failure);
 
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;

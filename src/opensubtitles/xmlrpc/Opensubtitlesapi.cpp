@@ -76,7 +76,7 @@ XmlRpcAnswer OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
             answer.failure = "The server's answer was empty.";
         return answer;
     } catch (const HttpError& error) {
-        return {{}, PlainCause(error)};
+        return {{}, PlainCause(error), NeverReachedTheServer(error)};
     }
 }
 

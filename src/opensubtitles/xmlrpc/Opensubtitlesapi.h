@@ -15,6 +15,8 @@ namespace lorvent::xmlrpc {
 struct XmlRpcAnswer {
     std::string text;
     std::optional<std::string> failure;
+    // The call never reached the service (NeverReachedTheServer).
+    bool unreachable = false;
 };
 
 // The OpenSubtitles XML-RPC methods Lorvent uses, each one POST of a fixed methodCall

@@ -53,11 +53,19 @@ bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
     return false;
 }
 
+SourceFailure XmlRpcSource::OutOfReach(SourceStep step, const std::string& cause) {
+    const SourceFailure failure(step, FailureReach::Unreachable, cause);
+    m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
+    return failure;
+}
+
 SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
     const OpenSubtitlesMovieHash& hash = *movie.openSubtitlesHash;
-    const std::string answer =
-        AnswerText(m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize),
-                   SourceStep::Search);
+    const XmlRpcAnswer call =
+        m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize);
+    if (call.failure && call.unreachable)
+        throw OutOfReach(SourceStep::Search, *call.failure);
+    const std::string answer = AnswerText(call, SourceStep::Search);
     SearchReply reply;
     try {
         reply = ReadSearchAnswer(answer, fixed::MaxInstalledResults);
@@ -96,6 +104,8 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
             m_api.Http().Download(candidate.link), candidate.fileName, fixed::MaxSubtitleFileBytes);
         return {member.bytes, candidate.fileName, member.storedName};
     } catch (const HttpError& error) {
+        if (NeverReachedTheServer(error))
+            throw OutOfReach(SourceStep::Download, PlainCause(error));
         throw SourceFailure(SourceStep::Download, FailureReach::Run, PlainCause(error));
     } catch (const SubtitleArchiveError& error) {
         throw SourceFailure(SourceStep::Download, FailureReach::Run, error.what());

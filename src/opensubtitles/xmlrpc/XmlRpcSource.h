@@ -12,9 +12,10 @@ namespace lorvent::xmlrpc {
 //
 // A login the service refuses is told with "Cannot login to OpenSubtitles!" and ends the
 // run; a search answer whose status is not "200 OK" is told with "Error getting response
-// from OpenSubtitles!" and leaves the movie unserved. A call that failed, an answer that
-// cannot be read, a download or archive that fails and a subtitle that cannot be saved end
-// the run.
+// from OpenSubtitles!" and leaves the movie unserved. A search or download that cannot reach
+// its host after the login is told once, and the run goes on without OpenSubtitles. Any other
+// call that failed, an answer that cannot be read, a download or archive that fails and a
+// subtitle that cannot be saved end the run.
 class XmlRpcSource : public SubtitleSource {
 public:
     XmlRpcSource(const OpenSubtitlesApi& api, SourceNotices& notices);
@@ -34,6 +35,10 @@ public:
     void End() override;
 
 private:
+    // Tells the user that the service is out of reach for the rest of the run, and returns
+    // the failure that says so.
+    SourceFailure OutOfReach(SourceStep step, const std::string& cause);
+
     const OpenSubtitlesApi& m_api;
     SourceNotices& m_notices;
     std::string m_token;

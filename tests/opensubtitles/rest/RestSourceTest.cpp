@@ -5,6 +5,7 @@
 #include "sources/SearchAndDownload.h"
 #include "support/FakeRestService.h"
 #include "support/FolderSnapshot.h"
+#include "support/KeptNotices.h"
 #include "support/RecordingWaiter.h"
 #include "support/TempDir.h"
 
@@ -23,12 +24,6 @@ namespace {
 // A movie of the bytes 01 00 00 00 00 00 00 00, whose hash is 10: "a" to the XML-RPC
 // service, "000000000000000a" to the REST one.
 constexpr const char* MovieHash = "000000000000000a";
-
-// Notices kept for the test to read.
-struct KeptNotices : SourceNotices {
-    void Tell(const std::string& text, NoticeTone) override { told.push_back(text); }
-    std::vector<std::string> told;
-};
 
 class RestSourceTest : public ::testing::Test {
 protected:
@@ -76,7 +71,7 @@ protected:
     FakeRestService m_service;
     RecordingWaiter m_waiter;
     int m_repaints = 0;
-    KeptNotices m_notices;
+    test::KeptNotices m_notices;
 };
 
 } // namespace

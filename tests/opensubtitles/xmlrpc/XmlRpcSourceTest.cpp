@@ -4,6 +4,7 @@
 #include "platform/ServiceSettings.h"
 #include "sources/SearchAndDownload.h"
 #include "support/FolderSnapshot.h"
+#include "support/KeptNotices.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "support/XmlRpcAnswers.h"
@@ -28,12 +29,6 @@ using test::SearchAnswer;
 struct Searched {
     int listedCount = 0;
     std::optional<SourceFailure> failure;
-};
-
-// Notices kept for the test to read.
-struct KeptNotices : SourceNotices {
-    void Tell(const std::string& text, NoticeTone) override { told.push_back(text); }
-    std::vector<std::string> told;
 };
 
 // Everything a search needs: a movie in its own folder and a loopback service that logs in,
@@ -105,7 +100,7 @@ protected:
     std::string m_answer;
     std::map<std::string, std::string> m_archives;
     int m_repaints = 0;
-    KeptNotices m_notices;
+    test::KeptNotices m_notices;
     std::vector<std::string>& m_messages = m_notices.told;
 };
 

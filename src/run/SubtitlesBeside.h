@@ -1,0 +1,33 @@
+#pragma once
+
+#include "uisupport/LanguageCode.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lorvent {
+
+// The subtitle files that already lie beside a movie under the names media players load: the
+// movie's name with a subtitle extension (Heat.srt, for any language) or with a language code
+// before it (Heat.hr.srt, Heat.hrv.srt). Extensions and codes are matched in any letter case.
+class SubtitlesBeside {
+public:
+    // Lists the movie's folder once; a folder that cannot be listed holds none.
+    explicit SubtitlesBeside(const std::filesystem::path& moviePath);
+
+    // The name of a file that serves every language, such as Heat.srt.
+    std::optional<std::string> ForAnyLanguage() const;
+    // The name of a file in the language of `code`: named with the code itself or with one
+    // of the language's ISO 639 codes, two letters or three.
+    std::optional<std::string> ForLanguage(const LanguageCode& code) const;
+
+private:
+    std::optional<std::string> Named(const std::vector<std::string>& codes) const;
+
+    std::string m_base;               // the movie's name without its extension, and a dot
+    std::vector<std::string> m_names; // of the files that start with m_base
+};
+
+} // namespace lorvent
