@@ -96,7 +96,11 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(dialog->isVisible());
-    const ServiceChoices saved{OpenSubtitlesProtocol::Rest, "my-api-key", "ana", false, false};
+    ServiceChoices saved;
+    saved.protocol = OpenSubtitlesProtocol::Rest;
+    saved.apiKey = "my-api-key";
+    saved.username = "ana";
+    saved.askSubDB = false;
     EXPECT_EQ(dialog->Choices(), saved);
     EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
     EXPECT_EQ(keyring.passwords.at("ana"), "s3cret pass");
@@ -204,6 +208,7 @@ TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
     saved.searchByName = false;
     saved.subdlApiKey = FakeSubDLService::ApiKey;
     EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+}
 
 TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
     Open();
