@@ -81,9 +81,12 @@ QuotaReport QuotaOf(const QJsonObject& object, std::string_view answer) {
     report.quota.renewsIn = OptionalText(object, "reset_time", answer);
     const QDateTime renewsAt = QDateTime::fromString(
         QString::fromStdString(OptionalText(object, "reset_time_utc", answer)), Qt::ISODateWithMs);
-    if (renewsAt.isValid())
-        report.quota.renewsAt = std::chrono::system_clock::time_point(
-            std::chrono::milliseconds(renewsAt.toMSecsSinceEpoch()));
+    // A time the system clock cannot hold (centuries away) is no renewal time a user can use.
+    const std::chrono::milliseconds sinceEpoch(renewsAt.toMSecsSinceEpoch());
+    const auto clockSpan = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::duration::max());
+    if (renewsAt.isValid() && sinceEpoch > -clockSpan && sinceEpoch < clockSpan)
+        report.quota.renewsAt = std::chrono::system_clock::time_point(sinceEpoch);
     return report;
 }
 

@@ -107,3 +107,12 @@ TEST(RestAnswersTest, ErrorMessagesComeFromTheAnswerWhenItHasOne) {
     EXPECT_EQ(ErrorMessage("<html><title>503</title></html>"), "");
     EXPECT_EQ(ErrorMessage(R"({"message":3})"), "");
 }
+
+// A renewal time the system clock cannot hold is no renewal time.
+TEST(RestAnswersTest, ARenewalTimeCenturiesAwayIsNone) {
+    const DownloadAnswer download = ParseDownloadAnswer(
+        R"({"link":"https://x","requests":3,"remaining":17,"reset_time":"3 hours",)"
+        R"("reset_time_utc":"2946-12-17T00:00:00.000Z"})");
+    EXPECT_FALSE(download.quota.renewsAt);
+    EXPECT_EQ(download.quota.renewsIn, "3 hours");
+}
