@@ -15,6 +15,19 @@ NameQuery NameQueryOf(const releases::ReleaseFacts& movie) {
     return {movie.title, std::nullopt, movie.season, movie.episodes.front()};
 }
 
+void AddKindItems(const NameQuery& query, std::string_view movieType, std::string_view episodeType,
+                  std::map<std::string, std::string>& items) {
+    if (query.episode) {
+        items["type"] = std::string(episodeType);
+        items["season_number"] = std::to_string(query.season.value_or(0));
+        items["episode_number"] = std::to_string(*query.episode);
+        return;
+    }
+    items["type"] = std::string(movieType);
+    if (query.year)
+        items["year"] = std::to_string(*query.year);
+}
+
 releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_view title,
                                       std::optional<int> year, std::optional<int> season,
                                       std::optional<int> episode) {

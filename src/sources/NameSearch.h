@@ -4,6 +4,7 @@
 #include "releases/ReleaseFacts.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,12 @@ struct NameQuery {
 // The search for the movie whose name tells `movie`; an episode of several is searched for
 // by its first.
 NameQuery NameQueryOf(const releases::ReleaseFacts& movie);
+
+// Adds what a query's kind asks for to a service's query items: the type `movieType` and the
+// year for a movie, the type `episodeType` with "season_number" and "episode_number" for an
+// episode, as both services name them.
+void AddKindItems(const NameQuery& query, std::string_view movieType, std::string_view episodeType,
+                  std::map<std::string, std::string>& items);
 
 // One result of a search by name, as a source read it from its service's answer.
 struct NamedResult {

@@ -53,15 +53,7 @@ SubDLSearchAnswer SubDLClient::Search(std::string_view languageCode, const NameQ
                                              {"languages", std::string(languageCode)},
                                              {"releases", "1"},
                                              {"subs_per_page", std::to_string(SubtitlesPerPage)}};
-    if (query.episode) {
-        items["type"] = "tv";
-        items["season_number"] = std::to_string(query.season.value_or(0));
-        items["episode_number"] = std::to_string(*query.episode);
-    } else {
-        items["type"] = "movie";
-        if (query.year)
-            items["year"] = std::to_string(*query.year);
-    }
+    AddKindItems(query, "movie", "tv", items);
     const HttpResponse answer = Succeeded(
         m_http.Send({"GET",
                      m_settings.endpoint + "/subtitles?" + QueryText(items),

@@ -169,15 +169,7 @@ std::vector<SubtitleResult> OpenSubtitlesRestClient::SearchByName(std::string_vi
                                              {"languages", std::string(languageCode)},
                                              {"machine_translated", "exclude"},
                                              {"query", query.title}};
-    if (query.episode) {
-        items["type"] = "episode";
-        items["season_number"] = std::to_string(query.season.value_or(0));
-        items["episode_number"] = std::to_string(*query.episode);
-    } else {
-        items["type"] = "movie";
-        if (query.year)
-            items["year"] = std::to_string(*query.year);
-    }
+    AddKindItems(query, "movie", "episode", items);
     return SearchFor(items);
 }
 
