@@ -7,6 +7,8 @@ find_package(pugixml CONFIG REQUIRED)
 find_package(PkgConfig REQUIRED)
 # Debian's libzip CMake config needs the zip tools installed; pkg-config does not.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Guesses the encoding of a subtitle when neither a mark, UTF-8 nor its language tells.
+pkg_check_modules(UCHARDET REQUIRED IMPORTED_TARGET uchardet)
 if(LORVENT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # Debian ships the compiled ("split") cpp-httplib; its pkg-config target carries

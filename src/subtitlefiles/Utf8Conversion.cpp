@@ -1,0 +1,94 @@
+#include "Utf8Conversion.h"
+
+#include "CodePages.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <uchardet/uchardet.h>
+
+namespace lorvent {
+namespace {
+
+QByteArrayView View(std::string_view bytes) {
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The text decoded from `encoding`, unless the decoding fails or yields a character no
+// subtitle holds.
+std::optional<std::string> Decoded(std::string_view bytes, const char* encoding) {
+    QStringDecoder decoder(encoding);
+    if (!decoder.isValid())
+        return std::nullopt;
+    const QString text = decoder.decode(View(bytes));
+    if (decoder.hasError())
+        return std::nullopt;
+    const bool foreign = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+    });
+    if (foreign)
+        return std::nullopt;
+    return text.toStdString();
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoding runs when its result becomes a string.
+    const QString text = decoder.decode(View(bytes));
+    return !decoder.hasError();
+}
+
+// The encodings whose byte-order mark starts `bytes`, longest mark first.
+std::optional<std::pair<const char*, std::size_t>> MarkedEncoding(std::string_view bytes) {
+    static const std::pair<std::string_view, const char*> marks[] = {
+        {std::string_view("\xFF\xFE\0\0", 4), "UTF-32LE"},
+        {std::string_view("\0\0\xFE\xFF", 4), "UTF-32BE"},
+        {"\xEF\xBB\xBF", "UTF-8"},
+        {"\xFF\xFE", "UTF-16LE"},
+        {"\xFE\xFF", "UTF-16BE"},
+    };
+    for (const auto& [mark, encoding] : marks) {
+        if (bytes.starts_with(mark))
+            return std::pair(encoding, mark.size());
+    }
+    return std::nullopt;
+}
+
+// What the detector makes of `bytes`; empty when it cannot tell.
+std::string DetectedEncoding(std::string_view bytes) {
+    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(
+        uchardet_new(), uchardet_delete);
+    if (uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0)
+        return {};
+    uchardet_data_end(detector.get());
+    return uchardet_get_charset(detector.get());
+}
+
+} // namespace
+
+Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
+    if (const auto marked = MarkedEncoding(bytes)) {
+        const auto [encoding, markBytes] = *marked;
+        if (std::string_view(encoding) == "UTF-8" && IsValidUtf8(bytes.substr(markBytes)))
+            return {std::string(bytes), encoding};
+        if (std::optional<std::string> text = Decoded(bytes.substr(markBytes), encoding))
+            return {std::move(*text), encoding};
+    }
+    if (IsValidUtf8(bytes))
+        return {std::string(bytes), "UTF-8"};
+    for (const std::string_view page : UsualCodePages(languageCode)) {
+        if (std::optional<std::string> text = Decoded(bytes, std::string(page).c_str()))
+            return {std::move(*text), std::string(page)};
+    }
+    const std::string detected = DetectedEncoding(bytes);
+    if (!detected.empty() && detected != "ASCII" && detected != "UTF-8") {
+        if (std::optional<std::string> text = Decoded(bytes, detected.c_str()))
+            return {std::move(*text), detected};
+    }
+    return {std::string(bytes), {}};
+}
+
+} // namespace lorvent
