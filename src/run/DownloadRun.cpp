@@ -2,9 +2,12 @@
 
 #include "MovieHashes.h"
 #include "MovieReport.h"
+#include "OutcomeText.h"
 #include "RunWindow.h"
 #include "SubtitlesBeside.h"
 #include "sources/SearchAndDownload.h"
+#include "subtitlefiles/FileLanguageTag.h"
+#include "subtitlefiles/Utf8Conversion.h"
 #include "uisupport/DownloadsLeftText.h"
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
@@ -82,10 +85,9 @@ void DownloadRun::Execute() {
     RunningMark running(m_running);
 
     PromptNotices notices(m_window.WindowPrompts());
-    const ServiceChoices choices = m_window.Services();
-    m_skipMoviesWithSubtitles = choices.skipMoviesWithSubtitles;
+    m_choices = m_window.Services();
     m_metAdvertisement = false;
-    m_sources = SourcesOfRun(m_services, choices, notices);
+    m_sources = SourcesOfRun(m_services, m_choices, notices);
     if (!StartSources())
         return;
     if (!m_window.PrimaryLanguage().HasValidLength() ||
@@ -166,9 +168,27 @@ bool DownloadRun::ProcessMovie(int index) {
     }
 }
 
-void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why) const {
+void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why,
+                                 std::optional<LanguageRole> only) const {
     report.RemainingSteps(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
-                          "not asked (" + why + ")");
+                          "not asked (" + why + ")", only);
+}
+
+void DownloadRun::ReportPrimaryDone(MovieReport& report, const QString& why) const {
+    ReportNotAsked(report, why,
+                   m_choices.languageInNames ? std::optional(LanguageRole::Primary) : std::nullopt);
+}
+
+SubtitleFileRules DownloadRun::FileRules(LanguageRole role) const {
+    const std::string code = Language(role).ForSources().code;
+    SubtitleFileRules rules;
+    if (m_choices.languageInNames)
+        rules.languageTag = FileLanguageTag(code);
+    rules.hearingImpaired = m_choices.hearingImpaired;
+    rules.machineMadeAllowed = m_choices.machineMadeAllowed;
+    if (m_choices.saveAsUtf8)
+        rules.toUtf8 = [code](std::string_view bytes) { return ConvertToUtf8(bytes, code); };
+    return rules;
 }
 
 bool DownloadRun::StopChecked(MovieReport& report) {
@@ -187,8 +207,9 @@ LanguageCode DownloadRun::Language(LanguageRole role) const {
 bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
     if (StopChecked(report))
         return false;
+    m_primaryFound.reset();
     std::optional<SubtitlesBeside> beside;
-    if (m_skipMoviesWithSubtitles) {
+    if (m_choices.skipMoviesWithSubtitles) {
         beside.emplace(m_window.MoviePath(index));
         if (const std::optional<std::string> name = beside->ForAnyLanguage()) {
             ReportNotAsked(report, LiesBeside(*name));
@@ -202,6 +223,9 @@ bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
     for (const auto language : {&DownloadRun::AskForPrimary, &DownloadRun::AskForSecondary}) {
         switch ((this->*language)(index, movie, report, skipping)) {
         case MovieState::Settled:
+            // With the language in the names a movie keeps a subtitle per language.
+            if (m_choices.languageInNames && language == &DownloadRun::AskForPrimary)
+                break;
             return true;
         case MovieState::Stopped:
             return false;
@@ -227,8 +251,11 @@ bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, Langua
 DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& movie,
                                                    MovieReport& report,
                                                    const SubtitlesBeside* beside) {
-    // The movie has the primary language: the secondary one is not wanted.
+    // The movie has the primary language: the secondary one is not wanted, unless the
+    // names keep one per language.
     if (SkippedForSubtitleBeside(beside, LanguageRole::Primary, report)) {
+        if (m_choices.languageInNames)
+            return MovieState::GoOn;
         FinishMovie(index);
         return MovieState::Settled;
     }
@@ -241,8 +268,8 @@ DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& m
         served = true;
         // "Get all subtitles" asks the later sources for the primary language too.
         if (source + 1 < m_sources.size() && !m_window.AllSubtitles()) {
-            ReportNotAsked(report, LabelOf(*m_sources[source].source) + " had " +
-                                       m_window.PrimaryLanguage().Text().toUpper());
+            ReportPrimaryDone(report, LabelOf(*m_sources[source].source) + " had " +
+                                          m_window.PrimaryLanguage().Text().toUpper());
             return MovieState::Settled;
         }
     }
@@ -250,7 +277,7 @@ DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& m
         return MovieState::Stopped;
     if (!served)
         return MovieState::GoOn;
-    ReportNotAsked(report, m_window.PrimaryLanguage().Text().toUpper() + " was served");
+    ReportPrimaryDone(report, m_window.PrimaryLanguage().Text().toUpper() + " was served");
     return MovieState::Settled;
 }
 
@@ -270,7 +297,7 @@ DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys&
                                        m_window.SecondaryLanguage().Text().toUpper());
             return MovieState::Settled;
         }
-        if (!served && last)
+        if (!served && last && !m_primaryFound)
             m_window.SetFound(index, NothingFound, FoundImage::NotFound);
     }
     return MovieState::GoOn;
@@ -307,8 +334,9 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
     }
     DownloadResult result;
     try {
-        result = SearchAndDownload(*slot.source, movie, language.ForSources(),
-                                   m_window.AllSubtitles(), [this] { m_window.Repaint(); });
+        result = SearchAndDownload(
+            *slot.source, movie, language.ForSources(), m_window.AllSubtitles(),
+            [this] { m_window.Repaint(); }, FileRules(role));
     } catch (const SourceFailure& failure) {
         const QString cause = QString::fromStdString(failure.Cause());
         report.Failed(cause);
@@ -327,14 +355,17 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
         else if (result.advertisements != 0)
             report.Answered(AdvertisementOutcome);
         else
-            report.Answered("no subtitle");
+            report.Answered(NothingServedOutcome(result));
         return false;
     }
-    report.Answered(result.byName ? "served by name: " + NameMatchText(*result.byName) : "served");
+    report.Answered(ServedOutcome(result));
     const QString label = QString::fromStdString(slot.source->FoundLabel(role));
-    m_window.SetFound(
-        index, LabelledFoundText(language.Text(), result.byName ? label + ", by name" : label),
-        FoundImage::Found);
+    QString found = LabelledFoundText(language.Text(), result.byName ? label + ", by name" : label);
+    if (m_choices.languageInNames && role == LanguageRole::Primary)
+        m_primaryFound = found;
+    else if (m_primaryFound)
+        found = *m_primaryFound + "," + found;
+    m_window.SetFound(index, found, FoundImage::Found);
     return true;
 }
 

@@ -67,8 +67,15 @@ private:
     bool Ask(int index, std::size_t source, LanguageRole role, const MovieKeys& movie,
              MovieReport& report);
     LanguageCode Language(LanguageRole role) const;
-    // Every step of the movie not reported yet was not asked, for `why`.
-    void ReportNotAsked(MovieReport& report, const QString& why) const;
+    // Every step of the movie not reported yet was not asked, for `why`; only those of
+    // language `only` when it is given.
+    void ReportNotAsked(MovieReport& report, const QString& why,
+                        std::optional<LanguageRole> only = std::nullopt) const;
+    // The primary language's steps not reported yet were not asked, for `why`: with the
+    // language in the names the secondary language is still wanted; without, it is not.
+    void ReportPrimaryDone(MovieReport& report, const QString& why) const;
+    // How subtitles in the language of `role` are chosen, named and written.
+    SubtitleFileRules FileRules(LanguageRole role) const;
     // True, with the remaining steps reported, when the user has confirmed Stop.
     bool StopChecked(MovieReport& report);
 
@@ -76,8 +83,11 @@ private:
     DownloadServices m_services;
     std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
-    bool m_skipMoviesWithSubtitles = false; // as chosen when the current run started
-    bool m_metAdvertisement = false;        // in the current run
+    ServiceChoices m_choices;        // as chosen when the current run started
+    bool m_metAdvertisement = false; // in the current run
+    // The Found text of the movie's primary language, when the secondary one is asked for
+    // too (with the language in the names) and joins it.
+    std::optional<QString> m_primaryFound;
 };
 
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.

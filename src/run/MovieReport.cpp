@@ -29,11 +29,11 @@ void MovieReport::Failed(const QString& cause) {
 }
 
 void MovieReport::RemainingSteps(const QString& primary, const QString& secondary,
-                                 const QString& outcome) {
+                                 const QString& outcome, std::optional<LanguageRole> only) {
     for (std::size_t source = 0; source < static_cast<std::size_t>(m_labels.size()); ++source) {
         for (const LanguageRole role : {LanguageRole::Primary, LanguageRole::Secondary}) {
             QString& line = m_lines[Line(role, source)];
-            if (line.isEmpty())
+            if (line.isEmpty() && (!only || role == *only))
                 line = m_labels[static_cast<qsizetype>(source)] + " " +
                        (role == LanguageRole::Primary ? primary : secondary).toUpper() + ": " +
                        outcome;

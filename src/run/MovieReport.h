@@ -24,8 +24,10 @@ public:
     void Answered(const QString& outcome);
     // The step being asked failed, for `cause`.
     void Failed(const QString& cause);
-    // Every step without a line yet gets one with `outcome`, for the code of its language.
-    void RemainingSteps(const QString& primary, const QString& secondary, const QString& outcome);
+    // Every step without a line yet gets one with `outcome`, for the code of its language;
+    // only the steps of language `only` when it is given.
+    void RemainingSteps(const QString& primary, const QString& secondary, const QString& outcome,
+                        std::optional<LanguageRole> only = std::nullopt);
 
     bool IsEmpty() const;
     QString Text() const;

@@ -15,9 +15,9 @@ std::unique_ptr<SubtitleSource> OpenSubtitles(const DownloadServices& services,
         return std::make_unique<xmlrpc::XmlRpcSource>(services.openSubtitles, notices);
     rest::RestClientSettings settings = services.rest;
     settings.apiKey = choices.apiKey.toStdString();
-    return std::make_unique<rest::RestSource>(services.restHttp, settings,
-                                              choices.username.toStdString(), services.passwords,
-                                              notices, choices.searchByName);
+    return std::make_unique<rest::RestSource>(
+        services.restHttp, settings, choices.username.toStdString(), services.passwords, notices,
+        choices.searchByName, choices.machineMadeAllowed);
 }
 
 std::optional<QString> SwitchedOffUnless(bool asked) {

@@ -17,11 +17,38 @@ constexpr const char* AskSubDBKey = "SubDB/Ask";
 constexpr const char* SearchByNameKey = "Search/ByName";
 constexpr const char* SubDLApiKeyKey = "SubDL/ApiKey";
 constexpr const char* SkipSubtitledKey = "Run/SkipMoviesWithSubtitles";
+constexpr const char* LanguageInNamesKey = "SubtitleFiles/LanguageInNames";
+constexpr const char* SaveAsUtf8Key = "SubtitleFiles/SaveAsUtf8";
+constexpr const char* HearingImpairedKey = "SubtitleFiles/HearingImpaired";
+constexpr const char* MachineMadeKey = "SubtitleFiles/MachineMadeAllowed";
 constexpr const char* RestProtocol = "rest";
 constexpr const char* XmlRpcProtocol = "xml-rpc";
 
 std::filesystem::path LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// The hearing-impaired choice as the file writes it.
+constexpr std::pair<HearingImpairedChoice, const char*> HearingImpairedWords[] = {
+    {HearingImpairedChoice::Either, "either"},
+    {HearingImpairedChoice::Prefer, "prefer"},
+    {HearingImpairedChoice::Avoid, "avoid"},
+};
+
+HearingImpairedChoice HearingImpairedOf(const QString& word) {
+    for (const auto& [choice, written] : HearingImpairedWords) {
+        if (word == written)
+            return choice;
+    }
+    return HearingImpairedChoice::Either;
+}
+
+const char* WordOf(HearingImpairedChoice choice) {
+    for (const auto& [listed, written] : HearingImpairedWords) {
+        if (listed == choice)
+            return written;
+    }
+    return "either";
 }
 
 } // namespace
@@ -48,6 +75,10 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     choices.searchByName = file.value(SearchByNameKey, true).toBool();
     choices.subdlApiKey = file.value(SubDLApiKeyKey).toString().trimmed();
     choices.skipMoviesWithSubtitles = file.value(SkipSubtitledKey, false).toBool();
+    choices.languageInNames = file.value(LanguageInNamesKey, false).toBool();
+    choices.saveAsUtf8 = file.value(SaveAsUtf8Key, false).toBool();
+    choices.hearingImpaired = HearingImpairedOf(file.value(HearingImpairedKey).toString());
+    choices.machineMadeAllowed = file.value(MachineMadeKey, false).toBool();
     return choices;
 }
 
@@ -67,6 +98,10 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
     file.setValue(SearchByNameKey, choices.searchByName);
     file.setValue(SubDLApiKeyKey, choices.subdlApiKey);
     file.setValue(SkipSubtitledKey, choices.skipMoviesWithSubtitles);
+    file.setValue(LanguageInNamesKey, choices.languageInNames);
+    file.setValue(SaveAsUtf8Key, choices.saveAsUtf8);
+    file.setValue(HearingImpairedKey, WordOf(choices.hearingImpaired));
+    file.setValue(MachineMadeKey, choices.machineMadeAllowed);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\"");

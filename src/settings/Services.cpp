@@ -2,6 +2,7 @@
 
 #include "AccountPasswords.h"
 #include "ServiceChoicesFile.h"
+#include "SubtitleFilesBox.h"
 #include "opensubtitles/rest/RestSource.h"
 #include "platform/ServiceSettings.h"
 #include "subdl/SubDLSource.h"
@@ -158,8 +159,11 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName("GCancel");
 
+    m_subtitleFiles = new SubtitleFilesBox(this);
+
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
+    column->addWidget(m_subtitleFiles);
     column->addWidget(buttons);
 
     ConnectGuarded(checkSubDL, &QAbstractButton::clicked, this, m_prompts,
@@ -195,6 +199,7 @@ void TFServices::showEvent(QShowEvent* event) {
     m_searchByName->setChecked(m_saved.searchByName);
     m_subdlApiKey->setText(m_saved.subdlApiKey);
     m_skipSubtitled->setChecked(m_saved.skipMoviesWithSubtitles);
+    m_subtitleFiles->Show(m_saved);
     ShowPasswordKept();
     ShowProtocol();
     m_protocol->setFocus();
@@ -240,6 +245,7 @@ ServiceChoices TFServices::Entered() const {
     choices.searchByName = m_searchByName->isChecked();
     choices.subdlApiKey = m_subdlApiKey->text().trimmed();
     choices.skipMoviesWithSubtitles = m_skipSubtitled->isChecked();
+    m_subtitleFiles->Enter(choices);
     return choices;
 }
 

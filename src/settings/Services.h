@@ -15,13 +15,16 @@ class QShortcut;
 
 namespace lorvent {
 
+class SubtitleFilesBox;
+
 class AccountPasswords;
 class Prompts;
 
 // The Services dialog: how OpenSubtitles is asked (its protocol, and for REST the user's
 // API key and account), whether SubDB is asked at all, whether a run passes over movies
 // that already have subtitles, whether a language the hash finds nothing in is searched for
-// by name, and SubDL's API key. Save keeps the choices in the per-user settings file and the
+// by name, SubDL's API key, and how subtitle files are named, written and chosen
+// (SubtitleFilesBox). Save keeps the choices in the per-user settings file and the
 // password in the keyring; Check asks the REST service with what the dialog holds (the key
 // alone, or the account's login and downloads); Check SubDL tries SubDL's key.
 class TFServices : public QDialog {
@@ -45,6 +48,7 @@ public:
     QCheckBox& CSearchByName() const { return *m_searchByName; }
     QLineEdit& ESubDLApiKey() const { return *m_subdlApiKey; }
     QCheckBox& CSkipSubtitled() const { return *m_skipSubtitled; }
+    SubtitleFilesBox& SubtitleFiles() const { return *m_subtitleFiles; }
     // Whether a password is kept for the username, and where.
     QLabel& LPasswordKept() const { return *m_passwordKept; }
 
@@ -88,6 +92,7 @@ private:
     QCheckBox* m_searchByName = nullptr;
     QLineEdit* m_subdlApiKey = nullptr;
     QCheckBox* m_skipSubtitled = nullptr;
+    SubtitleFilesBox* m_subtitleFiles = nullptr;
     QPushButton* m_check = nullptr;
     // Ctrl+V while XML-RPC is chosen: the key fields take no input then.
     QShortcut* m_pasteKey = nullptr;

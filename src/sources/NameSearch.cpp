@@ -60,7 +60,7 @@ SearchOutcome BestByName(const releases::ReleaseFacts& movie,
     outcome.listedCount = 1;
     outcome.candidates.push_back(
         {0, best.link, best.fileName, std::nullopt,
-         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}});
+         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}, best.kind});
     return outcome;
 }
 

@@ -38,6 +38,7 @@ struct NamedResult {
     std::string release; // the release name, as the service gives it
     std::string link;    // where the source fetches it
     std::string fileName;
+    SubtitleKind kind = {};
 };
 
 // What a subtitle was made for, by its release name and by what the service knows of the

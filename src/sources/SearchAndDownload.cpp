@@ -1,63 +1,138 @@
 #include "SearchAndDownload.h"
 
+#include "CandidateChoice.h"
 #include "MembershipAdvertisement.h"
 #include "SubtitleInstaller.h"
 #include "platform/AtomicFile.h"
 #include "platform/ServiceSettings.h"
 
+#include <algorithm>
+
 namespace lorvent {
 namespace {
 
-// Returns false when the subtitle was an advertisement, which is not installed.
-bool Install(SubtitleSource& source, const MovieKeys& movie, const SubtitleCandidate& candidate) {
-    const FetchedSubtitle subtitle = source.Fetch(candidate);
-    if (IsMembershipAdvertisement(subtitle.bytes))
-        return false;
-    try {
-        InstallSubtitle(movie.path, candidate.position, subtitle, source.ReplacesExisting());
-    } catch (const FileWriteError& error) {
-        throw SourceFailure(SourceStep::Save, source.MovieFailureReach(), error.what());
-    }
-    return true;
+// Whether `bytes` may be text: a text holds no zero byte unless it is UTF-16 or UTF-32,
+// which starts with a byte-order mark. Image subtitles (VobSub .sub) hold many.
+bool MayBeText(std::string_view bytes) {
+    return bytes.find('\0') == std::string_view::npos || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF") || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4));
 }
+
+// Installs the candidates of one search, in order, and keeps count in `result`.
+class Installing {
+public:
+    Installing(SubtitleSource& source, const MovieKeys& movie, const SubtitleFileRules& rules,
+               const std::function<void()>& repaint, DownloadResult& result)
+        : m_source(source), m_movie(movie), m_rules(rules), m_repaint(repaint), m_result(result) {}
+
+    struct Pass {
+        // Whether a candidate was tried.
+        bool tried = false;
+        // Whether every candidate was tried.
+        bool pastTheEnd = true;
+        // Whether the source was stopped: nothing more is asked of it.
+        bool stopped = false;
+    };
+
+    // Installs the first result that has a subtitle, or every result when `all` is set.
+    // Returns how many subtitles were installed.
+    int Each(const std::vector<SubtitleCandidate>& candidates, bool all, std::string_view nameTag,
+             Pass& pass) {
+        int installed = 0;
+        // Every candidate of one position is installed: the stop after the first result
+        // takes effect before the next position.
+        std::optional<int> tried;
+        for (const SubtitleCandidate& candidate : candidates) {
+            if (candidate.position >= fixed::MaxInstalledResults ||
+                (!all && tried && *tried != candidate.position)) {
+                pass.pastTheEnd = false;
+                break;
+            }
+            tried = candidate.position;
+            pass.tried = true;
+            try {
+                if (!Install(candidate, NameTag(candidate, nameTag))) {
+                    ++m_result.advertisements;
+                    continue;
+                }
+            } catch (const SourceFailure& failure) {
+                if (failure.Reach() != FailureReach::Source &&
+                    failure.Reach() != FailureReach::Unreachable)
+                    throw;
+                m_result.sourceStopped = failure;
+                pass.stopped = true;
+                return installed;
+            }
+            ++installed;
+            if (!candidate.kind.foreignPartsOnly)
+                m_result.byName = candidate.byName;
+            m_repaint();
+        }
+        return installed;
+    }
+
+private:
+    // The name's language part: ".en", ".en.sdh" for the hearing impaired, or `forced`.
+    std::string NameTag(const SubtitleCandidate& candidate, std::string_view forced) const {
+        if (m_rules.languageTag.empty())
+            return {};
+        if (!forced.empty())
+            return std::string(forced);
+        return "." + m_rules.languageTag + (candidate.kind.hearingImpaired ? ".sdh" : "");
+    }
+
+    // Returns false when the subtitle was an advertisement, which is not installed.
+    bool Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
+        FetchedSubtitle subtitle = m_source.Fetch(candidate);
+        if (IsMembershipAdvertisement(subtitle.bytes))
+            return false;
+        if (m_rules.toUtf8 && MayBeText(subtitle.bytes)) {
+            Utf8Text text = m_rules.toUtf8(subtitle.bytes);
+            subtitle.bytes = std::move(text.bytes);
+            if (std::ranges::find(m_result.convertedFrom, text.from) ==
+                m_result.convertedFrom.end())
+                m_result.convertedFrom.push_back(std::move(text.from));
+        }
+        try {
+            InstallSubtitle(m_movie.path, candidate.position, subtitle, m_source.ReplacesExisting(),
+                            nameTag);
+        } catch (const FileWriteError& error) {
+            throw SourceFailure(SourceStep::Save, m_source.MovieFailureReach(), error.what());
+        }
+        return true;
+    }
+
+    SubtitleSource& m_source;
+    const MovieKeys& m_movie;
+    const SubtitleFileRules& m_rules;
+    const std::function<void()>& m_repaint;
+    DownloadResult& m_result;
+};
 
 } // namespace
 
 DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
                                  const SourceLanguage& language, bool allSubtitles,
-                                 const std::function<void()>& repaint) {
-    const SearchOutcome found = source.Search(movie, language);
+                                 const std::function<void()>& repaint,
+                                 const SubtitleFileRules& rules) {
+    SearchOutcome found = source.Search(movie, language);
     DownloadResult result;
     result.listedCount = found.listedCount;
-    // Every candidate of one position is installed: the stop after the first result takes
-    // effect before the next position.
-    std::optional<int> tried;
-    bool pastTheEnd = true;
-    for (const SubtitleCandidate& candidate : found.candidates) {
-        if (candidate.position >= fixed::MaxInstalledResults ||
-            (!allSubtitles && tried && *tried != candidate.position)) {
-            pastTheEnd = false;
-            break;
-        }
-        tried = candidate.position;
-        try {
-            if (!Install(source, movie, candidate)) {
-                ++result.advertisements;
-                continue;
-            }
-        } catch (const SourceFailure& failure) {
-            if (failure.Reach() != FailureReach::Source &&
-                failure.Reach() != FailureReach::Unreachable)
-                throw;
-            result.sourceStopped = failure;
-            return result;
-        }
-        ++result.installed;
-        result.byName = candidate.byName;
-        repaint();
-    }
-    if (found.unreadableAfter && pastTheEnd && (allSubtitles || !tried))
+    const ChosenCandidates chosen = ChooseCandidates(std::move(found.candidates), rules);
+    result.machineMadePassedOver = chosen.machineMadePassedOver;
+    result.forcedPassedOver = chosen.forcedPassedOver;
+    result.forcedListed = chosen.forced.empty() ? 0 : chosen.forced.back().position + 1;
+
+    Installing installing(source, movie, rules, repaint, result);
+    Installing::Pass full;
+    result.installed = installing.Each(chosen.full, allSubtitles, {}, full);
+    if (full.stopped)
+        return result;
+    if (found.unreadableAfter && full.pastTheEnd && (allSubtitles || !full.tried))
         throw *found.unreadableAfter;
+    Installing::Pass forced;
+    result.forcedInstalled =
+        installing.Each(chosen.forced, allSubtitles, "." + rules.languageTag + ".forced", forced);
     return result;
 }
 

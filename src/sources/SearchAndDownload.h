@@ -20,11 +20,25 @@ struct DownloadResult {
     // Set when the source may not be asked again in this run (its quota is used up, or it
     // could not be reached); the subtitles installed before stay.
     std::optional<SourceFailure> sourceStopped;
+    // Results of foreign parts only, and those installed beside the full ones; they serve no
+    // language.
+    int forcedListed = 0;
+    int forcedInstalled = 0;
+    // Results passed over for their kind (SubtitleFileRules).
+    int machineMadePassedOver = 0;
+    int forcedPassedOver = 0;
+    // What the texts installed were converted to UTF-8 from, each encoding once, in order:
+    // "UTF-8" for a text that was UTF-8 already, empty for one whose encoding could not be
+    // told and that was written as it came.
+    std::vector<std::string> convertedFrom;
 
     // Whether the source counts as having served the language: it listed results, and
-    // neither a stop nor advertisements in place of subtitles left it with nothing installed.
+    // neither a stop, nor advertisements in place of subtitles, nor results of a kind passed
+    // over left it with nothing installed.
     bool Served() const {
-        return listedCount != 0 && (installed != 0 || (!sourceStopped && advertisements == 0));
+        const int setApart = machineMadePassedOver + forcedPassedOver + forcedListed;
+        return listedCount > setApart &&
+               (installed != 0 || (!sourceStopped && advertisements == 0 && setApart == 0));
     }
 };
 
@@ -35,11 +49,16 @@ struct DownloadResult {
 // the membership advertisement of OpenSubtitles (IsMembershipAdvertisement) is not installed,
 // only counted.
 //
+// `rules` choose among the results by their kind (ChooseCandidates), put the language in the
+// names and make the texts UTF-8; subtitles of foreign parts only are installed after the
+// full ones, with ".forced" after the language.
+//
 // A failure other than a used-up quota or a source out of reach leaves the call as the
-// SourceFailure it is (a failed save as one of the source's MovieFailureReach); subtitles installed
-// before stay.
+// SourceFailure it is (a failed save as one of the source's MovieFailureReach); subtitles
+// installed before stay.
 DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
                                  const SourceLanguage& language, bool allSubtitles,
-                                 const std::function<void()>& repaint);
+                                 const std::function<void()>& repaint,
+                                 const SubtitleFileRules& rules = {});
 
 } // namespace lorvent

@@ -7,8 +7,10 @@ namespace lorvent {
 
 std::optional<std::filesystem::path> InstallSubtitle(const std::filesystem::path& moviePath,
                                                      int position, const FetchedSubtitle& subtitle,
-                                                     bool replaceExisting) {
-    const std::filesystem::path target = SubtitleTargetPath(moviePath, position, subtitle.fileName);
+                                                     bool replaceExisting,
+                                                     std::string_view nameTag) {
+    const std::filesystem::path target =
+        SubtitleTargetPath(moviePath, position, subtitle.fileName, nameTag);
     if (replaceExisting) {
         WriteFileAtomically(target, subtitle.bytes);
         return target;

@@ -3,6 +3,7 @@
 #include "DownloadQuota.h"
 #include "MovieKeys.h"
 #include "SourceFailure.h"
+#include "SubtitleFileRules.h"
 
 #include <optional>
 #include <span>
@@ -44,6 +45,7 @@ struct SubtitleCandidate {
     std::optional<std::string> bytes;
     // Set when it was found by the movie's name.
     std::optional<NameMatch> byName = std::nullopt;
+    SubtitleKind kind = {};
 };
 
 // What one search of one movie in one language found.

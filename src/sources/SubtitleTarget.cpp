@@ -12,10 +12,12 @@ std::string_view LastComponent(std::string_view name) {
 }
 
 std::filesystem::path SubtitleTargetPath(const std::filesystem::path& moviePath, int position,
-                                         std::string_view subtitleFileName) {
+                                         std::string_view subtitleFileName,
+                                         std::string_view nameTag) {
     std::string name = FileBaseName(moviePath.filename().string());
     if (position >= 1)
         name += "(" + std::to_string(position + 1) + ")";
+    name += nameTag;
     name += FileExtension(LastComponent(subtitleFileName));
     return moviePath.parent_path() / name;
 }

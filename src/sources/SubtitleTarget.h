@@ -10,9 +10,11 @@ namespace lorvent {
 std::string_view LastComponent(std::string_view name);
 
 // Where the subtitle of the result at list position `position` (from 0) goes: beside the
-// movie, named after it, with "(position+1)" from the second result on and the extension
-// of the subtitle's own file name.
+// movie, named after it, with "(position+1)" from the second result on, then `nameTag`
+// (such as ".en" or ".en.forced", or nothing) and the extension of the subtitle's own file
+// name: Heat(2).en.srt.
 std::filesystem::path SubtitleTargetPath(const std::filesystem::path& moviePath, int position,
-                                         std::string_view subtitleFileName);
+                                         std::string_view subtitleFileName,
+                                         std::string_view nameTag = {});
 
 } // namespace lorvent

@@ -52,6 +52,7 @@ SubDLSubtitle SubtitleOf(const QJsonValue& value) {
         subtitle.releases.push_back(subtitle.releaseName);
     subtitle.season = WholeNumber(Member(fields, "season"));
     subtitle.episode = WholeNumber(Member(fields, "episode"));
+    subtitle.hearingImpaired = Member(fields, "hi").toBool(false);
     return subtitle;
 }
 

@@ -25,6 +25,8 @@ struct SubDLSubtitle {
     std::string url; // the archive's path on the download host
     std::optional<int> season;
     std::optional<int> episode;
+    // Made for the deaf and hard of hearing.
+    bool hearingImpaired = false;
 };
 
 struct SubDLSearchAnswer {

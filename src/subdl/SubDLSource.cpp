@@ -56,7 +56,8 @@ SearchOutcome SubDLSource::Search(const MovieKeys& movie, const SourceLanguage& 
         for (const std::string& release : subtitle.releases)
             named.push_back({ServiceRelease(release, answer.title, answer.year, subtitle.season,
                                             subtitle.episode),
-                             0, release, subtitle.url, std::string(LastComponent(subtitle.url))});
+                             0, release, subtitle.url, std::string(LastComponent(subtitle.url)),
+                             SubtitleKind{.hearingImpaired = subtitle.hearingImpaired}});
     }
     return BestByName(movie.release, named);
 }

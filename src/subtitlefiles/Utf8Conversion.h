@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
+#include "sources/SubtitleFileRules.h"
+
 #include <string_view>
 
 namespace lorvent {
-
-// A subtitle's text after the attempt to make it UTF-8.
-struct Utf8Text {
-    std::string bytes;
-    // The encoding it was converted from, such as "windows-1250"; "UTF-8" for text that
-    // was UTF-8 already; empty when the encoding could not be told and `bytes` are the
-    // bytes as they came.
-    std::string from;
-};
 
 // `bytes` as UTF-8: a byte-order mark decides (UTF-8, UTF-16 or UTF-32, the mark then
 // dropped from a text that is converted); else text that is valid UTF-8 stays as it is;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/SubtitleFileRules.h"
+
 #include <QString>
 
 namespace lorvent {
@@ -21,6 +23,14 @@ struct ServiceChoices {
     // Whether a run passes over a movie, or one of its languages, whose subtitle already lies
     // beside it: each download counts against the service's daily limit.
     bool skipMoviesWithSubtitles = false;
+    // Names every subtitle Heat.en.srt rather than Heat.srt, and keeps one per language.
+    bool languageInNames = false;
+    // Converts every subtitle text to UTF-8 before it is written.
+    bool saveAsUtf8 = false;
+    // Orders the results of the services that tell which are for the hearing impaired.
+    HearingImpairedChoice hearingImpaired = HearingImpairedChoice::Either;
+    // Takes subtitles translated by a machine or an AI, which are passed over otherwise.
+    bool machineMadeAllowed = false;
 
     bool operator==(const ServiceChoices&) const = default;
 };

@@ -240,4 +240,30 @@ TEST_F(RestRunTest, TheInformationBarShowsTheDownloadsLeftAfterARunAndACheck) {
                                         ".");
 }
 
+// With the language in the names a movie keeps a subtitle in each language, and with UTF-8
+// chosen a subtitle from an older code page is converted.
+TEST_F(RestRunTest, WithTheLanguageInNamesAMovieKeepsEachLanguageInUtf8) {
+    ServiceChoices choices = Rest();
+    choices.languageInNames = true;
+    choices.saveAsUtf8 = true;
+    StartWith(choices);
+    const fs::path movie = AddServedMovie("Heat.mkv", 9120001);
+    const std::string cue = "1\r\n00:00:01,000 --> 00:00:02,000\r\n";
+    rest.SetFileBytes(9120001, cue + "\xC8uvaj se!\r\n"); // Windows-1250
+    rest.SetResults("en", HashMovie(movie).openSubtitlesHash->SixteenDigits(),
+                    {{9120002, "Heat.en.srt"}});
+    rest.SetFileBytes(9120002, cue + "Take care!\r\n");
+
+    Click("GDownload");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles), ENG (opensubtitles)"), 0));
+    EXPECT_EQ(ReadFile(folder / "Movies/Heat.hr.srt"), cue + "\xC4\x8Cuvaj se!\r\n");
+    EXPECT_EQ(ReadFile(folder / "Movies/Heat.en.srt"), cue + "Take care!\r\n");
+    EXPECT_FALSE(fs::exists(folder / "Movies/Heat.srt"));
+    EXPECT_EQ(List().model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+              "SubDB HRV: no subtitle\n"
+              "OpenSubtitles HRV: served; converted to UTF-8 from windows-1250\n"
+              "SubDB ENG: no subtitle\n"
+              "OpenSubtitles ENG: served; UTF-8 already");
+}
+
 } // namespace lorvent::test

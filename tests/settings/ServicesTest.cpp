@@ -2,6 +2,7 @@
 
 #include "settings/AccountPasswords.h"
 #include "settings/ServiceChoicesFile.h"
+#include "settings/SubtitleFilesBox.h"
 #include "support/FakeKeyring.h"
 #include "support/FakeRestService.h"
 #include "support/FakeSubDLService.h"
@@ -313,4 +314,24 @@ TEST_F(ServicesTest, ARefusedPasswordIsAskedForAgainNeverResent) {
     EXPECT_NE(sent[1].find("\"secret\""), std::string::npos);
     EXPECT_EQ(sent[2], sent[1]);
     EXPECT_EQ(keyring.passwords.at("ana"), "wrong");
+}
+
+TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
+    Open();
+    SubtitleFilesBox& files = dialog->SubtitleFiles();
+    files.CLanguageInNames().click();
+    files.CSaveAsUtf8().click();
+    files.CHearingImpaired().setCurrentIndex(files.CHearingImpaired().findText("avoid"));
+    files.CMachineMade().click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    ServiceChoices saved;
+    saved.languageInNames = true;
+    saved.saveAsUtf8 = true;
+    saved.hearingImpaired = HearingImpairedChoice::Avoid;
+    saved.machineMadeAllowed = true;
+    EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+    dialog->show();
+    EXPECT_TRUE(files.CLanguageInNames().isChecked());
+    EXPECT_EQ(files.CHearingImpaired().currentText(), "avoid");
 }

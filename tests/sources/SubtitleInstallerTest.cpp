@@ -19,6 +19,7 @@ TEST(SubtitleInstallerTest, EverySubtitleGoesBesideTheMovieUnderOneRule) {
         bool replace;
         FolderSnapshot before;   // beside Heat.mkv
         const char* installedAs; // empty: nowhere
+        const char* nameTag = "";
     };
     const std::vector<Case> cases = {
         {"first result", 0, {"s", "Heat.1995.srt", "Heat.1995.srt"}, false, {}, "Heat.srt"},
@@ -49,6 +50,36 @@ TEST(SubtitleInstallerTest, EverySubtitleGoesBesideTheMovieUnderOneRule) {
          {{"Heat.srt", "mine"}},
          "evil.srt"},
         {"a source that replaces", 0, {"s", ".sub", ""}, true, {{"Heat.sub", "older"}}, "Heat.sub"},
+        {"with the language", 0, {"s", "x.srt", "x.srt"}, false, {}, "Heat.en.srt", ".en"},
+        {"a language without two letters",
+         0,
+         {"s", "x.srt", "x.srt"},
+         false,
+         {{"Heat.srt", "mine"}},
+         "Heat.fil.srt",
+         ".fil"},
+        {"numbered, with the language",
+         1,
+         {"s", "x.ass", "x.ass"},
+         false,
+         {},
+         "Heat(2).en.ass",
+         ".en"},
+        {"forced", 0, {"s", "x.srt", "x.srt"}, false, {}, "Heat.en.forced.srt", ".en.forced"},
+        {"for the hearing impaired",
+         0,
+         {"s", "x.srt", "x.srt"},
+         false,
+         {},
+         "Heat.en.sdh.srt",
+         ".en.sdh"},
+        {"the language's name taken: its own name",
+         0,
+         {"s", "x.srt", "Heat.1995.srt"},
+         false,
+         {{"Heat.en.srt", "mine"}},
+         "Heat.1995.srt",
+         ".en"},
     };
     for (const Case& c : cases) {
         TempDir folder;
@@ -59,7 +90,7 @@ TEST(SubtitleInstallerTest, EverySubtitleGoesBesideTheMovieUnderOneRule) {
         FolderSnapshot expected = SnapshotFolder(folder / "movies");
 
         const std::optional<std::filesystem::path> installed =
-            InstallSubtitle(movie, c.position, c.subtitle, c.replace);
+            InstallSubtitle(movie, c.position, c.subtitle, c.replace, c.nameTag);
 
         if (*c.installedAs) {
             ASSERT_TRUE(installed) << c.what;

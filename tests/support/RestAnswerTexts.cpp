@@ -70,9 +70,12 @@ std::string ResultText(const RestResult& result, size_t index) {
            "\"subtitle_id\":\"" +
            id + "\",\"language\":" + JsonText(result.language) +
            ",\"download_count\":" + std::to_string(result.downloadCount) +
-           ",\"new_download_count\":18,\"hearing_impaired\":false,"
-           "\"hd\":true,\"fps\":23.976,\"votes\":2,\"ratings\":6.5,\"from_trusted\":false,"
-           "\"foreign_parts_only\":false,\"upload_date\":\"2019-03-02T11:04:51Z\","
+           ",\"new_download_count\":18,\"hearing_impaired\":" +
+           (result.hearingImpaired ? "true" : "false") +
+           ",\"hd\":true,\"fps\":23.976,\"votes\":2,\"ratings\":6.5,\"from_trusted\":false,"
+           "\"foreign_parts_only\":" +
+           (result.foreignPartsOnly ? "true" : "false") +
+           ",\"upload_date\":\"2019-03-02T11:04:51Z\","
            "\"ai_translated\":false,\"nb_cd\":1,\"slug\":\"1995-heat\","
            "\"machine_translated\":" +
            (result.machineTranslated ? "true" : "false") +

@@ -25,6 +25,8 @@ struct RestResult {
     int season = 0;
     int episode = 0;
     bool machineTranslated = false;
+    bool hearingImpaired = false;
+    bool foreignPartsOnly = false;
 };
 
 std::string JsonText(const std::string& text); // quoted, with JSON escapes

@@ -117,6 +117,8 @@ SubtitleRelease ReleaseOf(const QJsonObject& fields) {
     made.downloadCount = LenientWholeNumber(Member(fields, "download_count")).value_or(0);
     made.aiTranslated = Member(fields, "ai_translated").toBool(false);
     made.machineTranslated = Member(fields, "machine_translated").toBool(false);
+    made.hearingImpaired = Member(fields, "hearing_impaired").toBool(false);
+    made.foreignPartsOnly = Member(fields, "foreign_parts_only").toBool(false);
     const QJsonObject feature = Member(fields, "feature_details").toObject();
     made.featureTitle = Member(feature, "title").toString().toStdString();
     made.parentTitle = Member(feature, "parent_title").toString().toStdString();

@@ -31,14 +31,17 @@ struct SubtitleFile {
     std::string fileName;
 };
 
-// What a result says of the movie or episode its subtitle was made for. Read only to score
-// results found by name: a member that is absent, null or of another type reads as unknown.
+// What a result says of its subtitle and of the movie or episode it was made for; the release
+// is read only to score results found by name. A member that is absent, null or of another
+// type reads as unknown (false for a flag).
 struct SubtitleRelease {
     std::string release; // the release name the uploader gave
     std::optional<double> fps;
     std::int64_t downloadCount = 0;
     bool aiTranslated = false;
     bool machineTranslated = false;
+    bool hearingImpaired = false;
+    bool foreignPartsOnly = false;
     std::string featureTitle; // the movie's, or the episode's own
     std::string parentTitle;  // the show's, for an episode
     std::optional<int> year;

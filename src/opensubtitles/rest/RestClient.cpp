@@ -164,10 +164,12 @@ std::vector<SubtitleResult> OpenSubtitlesRestClient::Search(std::string_view lan
 }
 
 std::vector<SubtitleResult> OpenSubtitlesRestClient::SearchByName(std::string_view languageCode,
-                                                                  const NameQuery& query) {
-    std::map<std::string, std::string> items{{"ai_translated", "exclude"},
+                                                                  const NameQuery& query,
+                                                                  bool machineMadeAllowed) {
+    const std::string machineMade = machineMadeAllowed ? "include" : "exclude";
+    std::map<std::string, std::string> items{{"ai_translated", machineMade},
                                              {"languages", std::string(languageCode)},
-                                             {"machine_translated", "exclude"},
+                                             {"machine_translated", machineMade},
                                              {"query", query.title}};
     AddKindItems(query, "movie", "episode", items);
     return SearchFor(items);

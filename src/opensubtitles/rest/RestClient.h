@@ -57,9 +57,10 @@ public:
     // The results for a movie hash (16 lower-case hexadecimal digits) in one language,
     // given in the service's code.
     std::vector<SubtitleResult> Search(std::string_view languageCode, std::string_view movieHash);
-    // The results for a movie or an episode by name in one language, without subtitles
-    // translated by AI or by machine.
-    std::vector<SubtitleResult> SearchByName(std::string_view languageCode, const NameQuery& query);
+    // The results for a movie or an episode by name in one language; subtitles translated by
+    // AI or by machine only when `machineMadeAllowed` is set.
+    std::vector<SubtitleResult> SearchByName(std::string_view languageCode, const NameQuery& query,
+                                             bool machineMadeAllowed = false);
     // Asks for a download link of a file; this is what counts against the quota.
     DownloadAnswer RequestDownload(std::int64_t fileId);
     // Asks for a link and fetches the file behind it; a link that has expired (410) by

@@ -13,6 +13,11 @@
 namespace lorvent::rest {
 namespace {
 
+SubtitleKind KindOf(const SubtitleRelease& made) {
+    return {made.hearingImpaired, made.foreignPartsOnly,
+            made.aiTranslated || made.machineTranslated};
+}
+
 // Refusals that concern the session, not one request: the key, the account or the pace.
 bool RefusesTheSession(long status) {
     return status == 401 || status == 403 || status == 429;
@@ -70,9 +75,10 @@ std::string QuotaReachedMessage(const DownloadQuota& quota) {
 
 RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
                        PasswordProvider* passwords, SourceNotices& notices, bool searchByName,
-                       Waiter& waiter)
+                       bool machineMadeAllowed, Waiter& waiter)
     : m_client(std::move(http), std::move(settings), waiter), m_searchByName(searchByName),
-      m_username(std::move(username)), m_passwords(passwords), m_notices(notices) {}
+      m_machineMadeAllowed(machineMadeAllowed), m_username(std::move(username)),
+      m_passwords(passwords), m_notices(notices) {}
 
 std::string_view RestSource::Label() const {
     return fixed::OpenSubtitlesLabel;
@@ -143,7 +149,9 @@ SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& l
             outcome.candidates.push_back({outcome.listedCount,
                                           std::to_string(result.files.front().fileId),
                                           result.files.front().fileName,
-                                          {}});
+                                          {},
+                                          {},
+                                          KindOf(result.made)});
         ++outcome.listedCount;
     }
     if (outcome.listedCount == 0 && m_searchByName && movie.release.Searchable())
@@ -155,22 +163,24 @@ SearchOutcome RestSource::SearchByName(const releases::ReleaseFacts& movie,
                                        const std::string& language) {
     std::vector<SubtitleResult> results;
     try {
-        results = m_client.SearchByName(language, NameQueryOf(movie));
+        results = m_client.SearchByName(language, NameQueryOf(movie), m_machineMadeAllowed);
     } catch (const std::exception&) {
         throw Failure(SourceStep::Search, MovieFailureReach());
     }
     std::vector<NamedResult> named;
     for (const SubtitleResult& result : results) {
         const SubtitleRelease& made = result.made;
-        // The filters of the query exclude these already; a result that says otherwise is
-        // not taken on trust.
-        if (result.files.empty() || made.aiTranslated || made.machineTranslated)
+        // The filters of the query exclude machine-made results already unless they are
+        // allowed; a result that says otherwise is not taken on trust. A guess by name is
+        // taken for a full subtitle, which foreign parts only are not.
+        if (result.files.empty() || made.foreignPartsOnly ||
+            (KindOf(made).machineMade && !m_machineMadeAllowed))
             continue;
         const std::string& title = made.parentTitle.empty() ? made.featureTitle : made.parentTitle;
         named.push_back(
             {ServiceRelease(made.release, title, made.year, made.seasonNumber, made.episodeNumber),
              made.downloadCount, made.release, std::to_string(result.files.front().fileId),
-             result.files.front().fileName});
+             result.files.front().fileName, KindOf(made)});
         if (!named.back().made.frameRate)
             named.back().made.frameRate = made.fps;
     }

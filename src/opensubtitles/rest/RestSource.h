@@ -12,7 +12,8 @@ namespace lorvent::rest {
 // OpenSubtitles over its REST API as a subtitle source, with the user's API key and, when a
 // username is given, the user's account. Subtitles found by the movie's hash count; when
 // `searchByName` is set and the hash finds none, the movie is searched for by the title its
-// name tells, and the one result that fits it best is taken (BestByName).
+// name tells, and the one result that fits it best is taken (BestByName). Subtitles made by a
+// machine or an AI are searched for by name only when `machineMadeAllowed` is set.
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
 // service out of reach at the login) end the run; a password refused at the login is not
@@ -25,7 +26,7 @@ class RestSource : public SubtitleSource {
 public:
     RestSource(HttpClient http, RestClientSettings settings, std::string username,
                PasswordProvider* passwords, SourceNotices& notices, bool searchByName = false,
-               Waiter& waiter = SystemWaiter());
+               bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter());
 
     std::string_view Label() const override;
     std::string FoundLabel(LanguageRole role) const override;
@@ -53,6 +54,7 @@ private:
 
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;
+    bool m_machineMadeAllowed;
     std::string m_username;
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;

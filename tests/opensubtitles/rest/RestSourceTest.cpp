@@ -42,18 +42,21 @@ protected:
 
     // A search in `language` without an account, and its installs.
     DownloadResult Outcome(bool allSubtitles, bool byName = false,
-                           const SourceLanguage& language = {"HRV", "hrv"}) {
+                           const SourceLanguage& language = {"HRV", "hrv"},
+                           const SubtitleFileRules& rules = {}) {
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
-        RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, byName, m_waiter);
+        RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, byName,
+                          rules.machineMadeAllowed, m_waiter);
         EXPECT_TRUE(source.Start({}));
         const MovieKeys movie{m_movie,
                               {},
                               {},
                               OpenSubtitlesHash(MovieWindows(m_movie)),
                               releases::ReadMovieRelease(m_movie)};
-        return SearchAndDownload(source, movie, language, allSubtitles, [this] { ++m_repaints; });
+        return SearchAndDownload(
+            source, movie, language, allSubtitles, [this] { ++m_repaints; }, rules);
     }
     // The movie renamed to `name` (with folders, when it names some), asked for in English by
     // name: the hash finds nothing in English.
@@ -204,4 +207,87 @@ TEST_F(RestSourceTest, WithoutTheChoiceOrATitleNothingIsSearchedByName) {
     EXPECT_THAT(m_service.ApiCalls(),
                 ElementsAre("GET /subtitles?languages=en&moviehash=000000000000000a",
                             "GET /subtitles?languages=en&moviehash=000000000000000a"));
+}
+
+// The service tells which subtitles are for the hearing impaired, of foreign parts only, or
+// made by a machine: the choices order them, name them and pass them over.
+TEST_F(RestSourceTest, TheServicesFlagsOrderNameAndPassOverResults) {
+    RestResult hearingImpaired{9120011, "a.srt"};
+    hearingImpaired.hearingImpaired = true;
+    RestResult forced{9120013, "c.srt"};
+    forced.foreignPartsOnly = true;
+    RestResult machineMade{9120014, "d.srt"};
+    machineMade.machineTranslated = true;
+    m_service.SetResults("hr", MovieHash,
+                         {hearingImpaired, {9120012, "b.srt"}, forced, machineMade});
+    for (const auto& [id, text] : {std::pair(9120011, "hi"), std::pair(9120012, "plain"),
+                                   std::pair(9120013, "forced"), std::pair(9120014, "machine")})
+        m_service.SetFileBytes(id, text);
+
+    const auto rules = [](const char* tag, HearingImpairedChoice choice, bool machine) {
+        SubtitleFileRules made;
+        made.languageTag = tag;
+        made.hearingImpaired = choice;
+        made.machineMadeAllowed = machine;
+        return made;
+    };
+    using enum HearingImpairedChoice;
+    struct Case {
+        const char* what;
+        SubtitleFileRules rules;
+        bool allSubtitles;
+        FolderSnapshot installed;
+    };
+    const std::vector<Case> cases = {
+        {"defaults: the first full subtitle", {}, false, {{"Heat.srt", "hi"}}},
+        {"defaults, all: the forced and the machine-made passed over",
+         {},
+         true,
+         {{"Heat.srt", "hi"}, {"Heat(2).srt", "plain"}}},
+        {"preferred, with the language: a forced one beside",
+         rules("hr", Prefer, false),
+         false,
+         {{"Heat.hr.sdh.srt", "hi"}, {"Heat.hr.forced.srt", "forced"}}},
+        {"avoided",
+         rules("hr", Avoid, false),
+         false,
+         {{"Heat.hr.srt", "plain"}, {"Heat.hr.forced.srt", "forced"}}},
+        {"avoided, all, machine-made allowed",
+         rules("hr", Avoid, true),
+         true,
+         {{"Heat.hr.srt", "plain"},
+          {"Heat(2).hr.srt", "machine"},
+          {"Heat(3).hr.sdh.srt", "hi"},
+          {"Heat.hr.forced.srt", "forced"}}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, bytes] : SnapshotFolder(m_folder.Path())) {
+            if (name != "Heat.mkv")
+                std::filesystem::remove(m_folder / name);
+        }
+        const DownloadResult result = Outcome(c.allSubtitles, false, {"HRV", "hrv"}, c.rules);
+        FolderSnapshot expected = c.installed;
+        expected["Heat.mkv"] = std::string("\x01\0\0\0\0\0\0\0", 8);
+        EXPECT_EQ(SnapshotFolder(m_folder.Path()), expected) << c.what;
+        EXPECT_TRUE(result.Served()) << c.what;
+    }
+}
+
+// Foreign parts only are never taken for a full subtitle: a language they alone serve is not
+// served, and the run goes on to the next source or language.
+TEST_F(RestSourceTest, ALanguageWithForeignPartsAloneIsNotServed) {
+    RestResult forced{9120013, "c.srt"};
+    forced.foreignPartsOnly = true;
+    m_service.SetResults("hr", MovieHash, {forced});
+    m_service.SetFileBytes(9120013, "forced");
+    SubtitleFileRules withLanguage;
+    withLanguage.languageTag = "hr";
+
+    const DownloadResult without = Outcome(false);
+    EXPECT_FALSE(without.Served());
+    EXPECT_EQ(without.forcedPassedOver, 1);
+    const DownloadResult with = Outcome(false, false, {"HRV", "hrv"}, withLanguage);
+    EXPECT_FALSE(with.Served());
+    EXPECT_EQ(with.forcedInstalled, 1);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.hr.forced.srt"));
 }

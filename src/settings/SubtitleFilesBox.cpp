@@ -1,0 +1,65 @@
+#include "SubtitleFilesBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+
+namespace lorvent {
+namespace {
+
+QCheckBox* MakeCheckBox(const QString& text, const char* objectName, const QString& toolTip,
+                        QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(objectName);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+} // namespace
+
+SubtitleFilesBox::SubtitleFilesBox(QWidget* parent) : QGroupBox("Subtitle files", parent) {
+    setObjectName("GBSubtitleFiles");
+    m_languageInNames = MakeCheckBox(
+        "Put the &language in subtitle names", "CLanguageInNames",
+        "Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a "
+        "subtitle per language, and forced subtitles (foreign parts only) are kept as "
+        "Heat.en.forced.srt.",
+        this);
+    m_saveAsUtf8 = MakeCheckBox("Save subtitles as UTF-&8", "CSaveAsUtf8",
+                                "Converts subtitles written in an older code page, such as "
+                                "Windows-1250, so that every player shows their letters.",
+                                this);
+    m_hearingImpaired = new QComboBox(this);
+    m_hearingImpaired->setObjectName("CHearingImpaired");
+    m_hearingImpaired->addItem("either", QVariant::fromValue(HearingImpairedChoice::Either));
+    m_hearingImpaired->addItem("prefer", QVariant::fromValue(HearingImpairedChoice::Prefer));
+    m_hearingImpaired->addItem("avoid", QVariant::fromValue(HearingImpairedChoice::Avoid));
+    m_machineMade =
+        MakeCheckBox("Allow subtitles made by a &machine or an AI", "CMachineMade",
+                     "Subtitles that the service says were translated by a machine or an AI "
+                     "are passed over unless this is checked.",
+                     this);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(m_languageInNames);
+    form->addRow(m_saveAsUtf8);
+    form->addRow("Subtitles for the &hearing impaired:", m_hearingImpaired);
+    form->addRow(m_machineMade);
+}
+
+void SubtitleFilesBox::Show(const ServiceChoices& choices) {
+    m_languageInNames->setChecked(choices.languageInNames);
+    m_saveAsUtf8->setChecked(choices.saveAsUtf8);
+    m_hearingImpaired->setCurrentIndex(
+        m_hearingImpaired->findData(QVariant::fromValue(choices.hearingImpaired)));
+    m_machineMade->setChecked(choices.machineMadeAllowed);
+}
+
+void SubtitleFilesBox::Enter(ServiceChoices& choices) const {
+    choices.languageInNames = m_languageInNames->isChecked();
+    choices.saveAsUtf8 = m_saveAsUtf8->isChecked();
+    choices.hearingImpaired = m_hearingImpaired->currentData().value<HearingImpairedChoice>();
+    choices.machineMadeAllowed = m_machineMade->isChecked();
+}
+
+} // namespace lorvent

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "uisupport/ServiceChoices.h"
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+
+namespace lorvent {
+
+// The "Subtitle files" part of the Services dialog: how subtitles are named, written and
+// chosen by their kind.
+class SubtitleFilesBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SubtitleFilesBox(QWidget* parent = nullptr);
+
+    void Show(const ServiceChoices& choices);
+    // Sets the choices of this box in `choices`.
+    void Enter(ServiceChoices& choices) const;
+
+    QCheckBox& CLanguageInNames() const { return *m_languageInNames; }
+    QCheckBox& CSaveAsUtf8() const { return *m_saveAsUtf8; }
+    QComboBox& CHearingImpaired() const { return *m_hearingImpaired; }
+    QCheckBox& CMachineMade() const { return *m_machineMade; }
+
+private:
+    QCheckBox* m_languageInNames;
+    QCheckBox* m_saveAsUtf8;
+    QComboBox* m_hearingImpaired;
+    QCheckBox* m_machineMade;
+};
+
+} // namespace lorvent
