@@ -147,7 +147,10 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
     subdlKeyPage->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                           Qt::LinksAccessibleByKeyboard);
     form->addRow(QString(), m_searchByName);
-    form->addRow("SubDL API ke&y:", subdlKeyRow);
+    // A row whose field is a layout gets no buddy by itself, and shows its "&" as it is.
+    auto* subdlKeyLabel = new QLabel("SubDL API ke&y:", this);
+    subdlKeyLabel->setBuddy(m_subdlApiKey);
+    form->addRow(subdlKeyLabel, subdlKeyRow);
     form->addRow(QString(), subdlKeyPage);
 
     auto* buttons = new QDialogButtonBox(this);
