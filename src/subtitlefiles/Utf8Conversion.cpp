@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <uchardet/uchardet.h>
+#include <vector>
 
 namespace lorvent {
 namespace {
@@ -67,6 +68,31 @@ std::string DetectedEncoding(std::string_view bytes) {
     return uchardet_get_charset(detector.get());
 }
 
+// `bytes` cut after each line feed; the last line may have none.
+std::vector<std::string_view> Lines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        lines.push_back(bytes.substr(0, end));
+        bytes.remove_prefix(end);
+    }
+    return lines;
+}
+
+// The encoding that reads `bytes` without a character no subtitle holds: the first of the
+// language's usual code pages, else the one the detector names; none when neither does.
+std::optional<std::string> EncodingOf(std::string_view bytes, std::string_view languageCode) {
+    for (const std::string_view page : UsualCodePages(languageCode)) {
+        if (Decoded(bytes, std::string(page).c_str()))
+            return std::string(page);
+    }
+    const std::string detected = DetectedEncoding(bytes);
+    if (!detected.empty() && detected != "ASCII" && detected != "UTF-8" &&
+        Decoded(bytes, detected.c_str()))
+        return detected;
+    return std::nullopt;
+}
+
 } // namespace
 
 Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
@@ -77,18 +103,30 @@ Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
         if (std::optional<std::string> text = Decoded(bytes.substr(markBytes), encoding))
             return {std::move(*text), encoding};
     }
-    if (IsValidUtf8(bytes))
+    // Lines that are UTF-8 stay as they are; the others, all of one code page, are converted:
+    // a text of one code page throughout, or one joined from a UTF-8 file and an older one.
+    const std::vector<std::string_view> lines = Lines(bytes);
+    std::string foreign;
+    for (const std::string_view line : lines) {
+        if (!IsValidUtf8(line))
+            foreign += line;
+    }
+    if (foreign.empty())
         return {std::string(bytes), "UTF-8"};
-    for (const std::string_view page : UsualCodePages(languageCode)) {
-        if (std::optional<std::string> text = Decoded(bytes, std::string(page).c_str()))
-            return {std::move(*text), std::string(page)};
+    const std::optional<std::string> encoding = EncodingOf(foreign, languageCode);
+    if (!encoding)
+        return {std::string(bytes), {}};
+    std::string text;
+    for (const std::string_view line : lines) {
+        if (IsValidUtf8(line)) {
+            text += line;
+        } else if (std::optional<std::string> decoded = Decoded(line, encoding->c_str())) {
+            text += *decoded;
+        } else {
+            return {std::string(bytes), {}};
+        }
     }
-    const std::string detected = DetectedEncoding(bytes);
-    if (!detected.empty() && detected != "ASCII" && detected != "UTF-8") {
-        if (std::optional<std::string> text = Decoded(bytes, detected.c_str()))
-            return {std::move(*text), detected};
-    }
-    return {std::string(bytes), {}};
+    return {std::move(text), *encoding};
 }
 
 } // namespace lorvent

@@ -111,3 +111,14 @@ TEST(Utf8ConversionTest, BytesNoEncodingFitsStayAsTheyCame) {
         EXPECT_EQ(converted.from, "") << i;
     }
 }
+
+// Subtitles joined from a UTF-8 file and an older one: the UTF-8 lines stay, the others are
+// converted from their language's code page.
+TEST(Utf8ConversionTest, UnicodeLinesStayAndTheOthersAreConverted) {
+    const QString first = QString::fromUtf8("Čuvaj se!");
+    const QString second = QString::fromUtf8("Šećer i žeđ.");
+    const std::string mixed = Utf8Cue(first) + Cue(second, "windows-1250");
+    const Utf8Text converted = ConvertToUtf8(mixed, "HRV");
+    EXPECT_EQ(converted.bytes, Utf8Cue(first) + Utf8Cue(second));
+    EXPECT_EQ(converted.from, "windows-1250");
+}
