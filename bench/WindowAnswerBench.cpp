@@ -45,25 +45,25 @@ HttpClient ClientStallingOutAfter(std::chrono::milliseconds stall) {
 class TricklingOpenSubtitles {
 public:
     explicit TricklingOpenSubtitles(bool trickle) {
-        m_server.Http().Post("/xml-rpc", [trickle](const httplib::Request& request,
-                                                   httplib::Response& r) {
-            if (request.body.find("<methodName>LogIn<") != std::string::npos) {
-                r.set_content(test::LoginAnswer("tok", "200 OK"), "text/xml");
-                return;
-            }
-            const std::string answer = test::SearchAnswer("200 OK", "<boolean>0</boolean>");
-            if (!trickle) {
-                r.set_content(answer, "text/xml");
-                return;
-            }
-            r.set_content_provider(
-                answer.size(), "text/xml",
-                [answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(TricklePause);
-                    const std::size_t bytes = std::min(TrickleBytes, answer.size() - offset);
-                    return sink.write(answer.data() + offset, bytes);
-                });
-        });
+        m_server.Http().Post(
+            "/xml-rpc", [trickle](const httplib::Request& request, httplib::Response& r) {
+                if (request.body.find("<methodName>LogIn<") != std::string::npos) {
+                    r.set_content(test::LoginAnswer("tok", "200 OK"), "text/xml");
+                    return;
+                }
+                const std::string answer = test::SearchAnswer("200 OK", "<boolean>0</boolean>");
+                if (!trickle) {
+                    r.set_content(answer, "text/xml");
+                    return;
+                }
+                r.set_content_provider(
+                    answer.size(), "text/xml",
+                    [answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        std::this_thread::sleep_for(TricklePause);
+                        const std::size_t bytes = std::min(TrickleBytes, answer.size() - offset);
+                        return sink.write(answer.data() + offset, bytes);
+                    });
+            });
     }
     std::string Url() const { return m_server.Url("/xml-rpc"); }
 
@@ -87,9 +87,7 @@ public:
         QApplication::processEvents();
     }
     test::ScriptedPrompts& Prompts() { return m_prompts; }
-    QToolButton& Button(const char* name) {
-        return *m_windows.FMain.findChild<QToolButton*>(name);
-    }
+    QToolButton& Button(const char* name) { return *m_windows.FMain.findChild<QToolButton*>(name); }
 
 private:
     test::TempDir m_folder;
@@ -105,10 +103,10 @@ double Milliseconds(Clock::duration duration) {
 void AnswerTimeDuringRun(benchmark::State& state) {
     test::SilentServer subdb;
     TricklingOpenSubtitles openSubtitles(true);
-    RunningWindow window({subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(2)),
-                                             subdb.Url()),
-                          xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
-                         3);
+    RunningWindow window(
+        {subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(2)), subdb.Url()),
+         xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
+        3);
     std::vector<double> lateness;
     for (auto _ : state) {
         QTimer ticker;
@@ -135,10 +133,10 @@ BENCHMARK(AnswerTimeDuringRun)->Unit(benchmark::kSecond)->Iterations(1)->UseReal
 void StopDuringStalledTransfer(benchmark::State& state) {
     test::SilentServer subdb;
     TricklingOpenSubtitles openSubtitles(false);
-    RunningWindow window({subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(5)),
-                                             subdb.Url()),
-                          xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
-                         2);
+    RunningWindow window(
+        {subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(5)), subdb.Url()),
+         xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
+        2);
     std::vector<double> stopToEnd;
     for (auto _ : state) {
         window.Prompts().answers = {true};
