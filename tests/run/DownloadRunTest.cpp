@@ -998,5 +998,23 @@ TEST_F(DownloadRunTest, WhileARequestStallsDropsAreAddedAndNothingIsRemoved) {
     EXPECT_TRUE(Enabled("GDeleteAll"));
 }
 
+// Closing the window during a run stops the run as a confirmed Stop does, without asking, and
+// the window closes once the run has ended: nothing goes under the running loop.
+TEST_F(DownloadRunTest, ClosingTheWindowDuringARunStopsItAndClosesItAfterwards) {
+    RestartWithPatientSubDB();
+    AddMovie("a.avi");
+    WhileNextSubDBRequestIsHeld([this] {
+        Main().close();
+        EXPECT_TRUE(Main().isVisible());
+    });
+    Click("GDownload");
+
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogOut"}));
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+    EXPECT_FALSE(Enabled("GStop"));
+}
+
 } // namespace
 } // namespace lorvent::test
