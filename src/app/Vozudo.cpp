@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,11 +23,13 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace lorvent {
 namespace {
@@ -219,7 +222,7 @@ void TFMain::AddCollected(const std::function<void(std::vector<std::string>&)>& 
 void TFMain::FinishBatch() {
     if (m_list->Model().Count() == 0)
         return;
-    m_deleteAll->setEnabled(true);
+    m_deleteAll->setEnabled(!m_run.IsRunning());
     m_download->setEnabled(true);
 }
 
@@ -326,6 +329,9 @@ void TFMain::GAddFolderClick() {
 }
 
 void TFMain::GDeleteClick() {
+    // The run writes to the entry of the movie under way when its requests end.
+    if (m_run.IsWorkingOnMovie())
+        return;
     m_list->RemoveSelected();
     if (m_list->Model().Count() == 0)
         DisableListCommands();
@@ -334,6 +340,8 @@ void TFMain::GDeleteClick() {
 }
 
 void TFMain::GDeleteAllClick() {
+    if (m_run.IsWorkingOnMovie())
+        return;
     m_list->RemoveAll();
     DisableListCommands();
 }
@@ -375,7 +383,29 @@ void TFMain::ShowDownloadsLeft(const QString& text) {
 }
 
 void TFMain::GDownloadClick() {
+    if (m_run.IsRunning())
+        return;
+    const bool deleteEnabled = m_delete->isEnabled();
+    m_delete->setEnabled(false);
+    m_deleteAll->setEnabled(false);
+    const auto afterRun = qScopeGuard([this, deleteEnabled] {
+        m_delete->setEnabled(deleteEnabled && m_list->HasSelection());
+        m_deleteAll->setEnabled(m_list->Model().Count() > 0);
+        if (std::exchange(m_closeWhenRunEnds, false))
+            close();
+    });
     m_run.Execute();
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    // The run works inside this window's click handler: it ends first, as at a confirmed Stop,
+    // and the window closes after it.
+    if (m_run.IsRunning()) {
+        m_closeWhenRunEnds = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFMain::GStopClick() {
@@ -398,7 +428,7 @@ void TFMain::GAboutClick() {
 }
 
 void TFMain::ListView1Click() {
-    m_delete->setEnabled(m_list->HasSelection());
+    m_delete->setEnabled(m_list->HasSelection() && !m_run.IsRunning());
 }
 
 void TFMain::ListView1DblClick() {

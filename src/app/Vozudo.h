@@ -28,6 +28,11 @@ class TFServices;
 // progress bar, the Stop button and a tip, which gives way to the downloads a service has
 // left once it has told them. A click on "Download Subtitles" runs a download over
 // the list with the services given here.
+//
+// The window answers during a run (the run lets its messages through while requests wait):
+// movies can be added, Delete and Delete all stay disabled, a second click on "Download
+// Subtitles" does nothing, and closing the window stops the run as a confirmed Stop does and
+// closes the window once the run has ended.
 class TFMain : public QMainWindow, private RunWindow {
     Q_OBJECT
 public:
@@ -75,7 +80,7 @@ private:
     void SetProgressMaximum(int maximum) override;
     void SetProgressPosition(int position) override;
     void SetStopEnabled(bool enabled) override;
-    bool IsStopRequested() const override { return StopRequested; }
+    bool IsStopRequested() const override { return StopRequested || m_closeWhenRunEnds; }
     void SetStopRequested(bool requested) override { StopRequested = requested; }
     LanguageCode PrimaryLanguage() const override;
     LanguageCode SecondaryLanguage() const override;
@@ -110,6 +115,7 @@ private:
 
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget* dialog);
+    void closeEvent(QCloseEvent* event) override;
     // Adds the video files of `folder` and the folders below it to `batch`.
     static void CollectMovieFolder(const std::filesystem::path& folder,
                                    std::vector<std::string>& batch);
@@ -124,6 +130,8 @@ private:
     // Where the folder dialog opens: the folder last chosen there, at first the folder
     // that was current when the window was made.
     QString m_lastFolder;
+    // The window was closed during a run.
+    bool m_closeWhenRunEnds = false;
 
     QToolButton* m_addFile = nullptr;
     QToolButton* m_addFolder = nullptr;

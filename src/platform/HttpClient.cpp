@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "HttpError.h"
+#include "TransferWatch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -150,10 +151,12 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs the transfer to its end; raises HttpTransportError when it stalls.
+    // Runs the transfer to its end; raises HttpTransportError when it stalls, and
+    // TransferStopped when the thread's watch stops it.
     CURLcode Run(const Transfer& transfer, std::chrono::milliseconds stallTimeout) {
         using Clock = std::chrono::steady_clock;
-        Clock::time_point lastMove = Clock::now();
+        const Clock::time_point began = Clock::now();
+        Clock::time_point lastMove = began;
         std::uint64_t moved = 0;
         bool connected = false;
         int running = 1;
@@ -180,11 +183,16 @@ public:
                     "No byte moved for " + std::to_string(stallTimeout.count()) + " ms",
                     transfer.bytesReceived == 0 ? HttpFailure::NoAnswer : HttpFailure::Stalled,
                     transfer.host, stallTimeout);
-            // Wake up in time for the stall check; libcurl's own time-outs shorten the wait
-            // when they come first.
-            const long wait = connected ? static_cast<long>((stallTimeout - quiet).count()) : 1000;
+            // Wake up in time for the stall check and the watch; libcurl's own time-outs
+            // shorten the wait when they come first.
+            const long longest =
+                static_cast<long>(TransferWatch::Slice(std::chrono::milliseconds(1000)).count());
+            const long wait =
+                connected ? static_cast<long>((stallTimeout - quiet).count()) : longest;
             Check(curl_multi_poll(m_multi, nullptr, 0,
-                                  static_cast<int>(std::clamp(wait, 1L, 1000L)), nullptr));
+                                  static_cast<int>(std::clamp(wait, 1L, longest)), nullptr));
+            // Leaving here removes the transfer and closes its connection.
+            TransferWatch::Check(began);
         }
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {

@@ -5,6 +5,7 @@
 #include "OutcomeText.h"
 #include "RunWindow.h"
 #include "SubtitlesBeside.h"
+#include "platform/TransferWatch.h"
 #include "sources/SearchAndDownload.h"
 #include "subtitlefiles/FileLanguageTag.h"
 #include "subtitlefiles/Utf8Conversion.h"
@@ -25,16 +26,17 @@ const QString AdvertisementOutcome = QStringLiteral(
     "served an advertisement for the paid membership of OpenSubtitles instead of the subtitle "
     "(not installed)");
 
-// Clears the running mark however the run ends, an error included.
-class RunningMark {
+// Sets a mark for a stretch of the run and clears it however the stretch ends, an error
+// included.
+class ScopedMark {
 public:
-    explicit RunningMark(bool& running) : m_running(running) { m_running = true; }
-    ~RunningMark() { m_running = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
+    explicit ScopedMark(bool& mark) : m_mark(mark) { m_mark = true; }
+    ~ScopedMark() { m_mark = false; }
+    ScopedMark(const ScopedMark&) = delete;
+    ScopedMark& operator=(const ScopedMark&) = delete;
 
 private:
-    bool& m_running;
+    bool& m_mark;
 };
 
 QString LabelOf(const SubtitleSource& source) {
@@ -82,7 +84,13 @@ DownloadRun::DownloadRun(RunWindow& window, DownloadServices services)
 void DownloadRun::Execute() {
     if (m_running)
         return;
-    RunningMark running(m_running);
+    ScopedMark running(m_running);
+    // The window answers while a request or a pause waits. A confirmed Stop ends the wait in
+    // the item loop only: the session's start and end go through as after a stop check.
+    const TransferWatch watch([this] {
+        m_window.ProcessMessages();
+        return !(m_inItemLoop && m_window.IsStopRequested());
+    });
 
     PromptNotices notices(m_window.WindowPrompts());
     m_choices = m_window.Services();
@@ -143,6 +151,7 @@ void DownloadRun::EndSources() {
 }
 
 void DownloadRun::RunItems() {
+    const ScopedMark inItemLoop(m_inItemLoop);
     // The list may grow or shrink whenever messages are let through: count it every time.
     for (int index = 0; index < m_window.MovieCount(); ++index) {
         if (!ProcessMovie(index))
@@ -150,21 +159,45 @@ void DownloadRun::RunItems() {
     }
 }
 
-bool DownloadRun::ProcessMovie(int index) {
+bool DownloadRun::ProcessMovie(int& index) {
     QStringList labels;
     for (const RunSource& slot : m_sources)
         labels << LabelOf(*slot.source);
     MovieReport report(labels);
+    const ScopedMark working(m_workingOnMovie);
+    m_moviePath = m_window.MoviePath(index);
+    m_movieRow = index;
     try {
-        const bool goOn = ProcessSteps(index, report);
-        if (!report.IsEmpty())
+        const bool goOn = ProcessSteps(report);
+        index = m_movieRow;
+        // A movie that went through every step has its details already.
+        if (m_workingOnMovie && !report.IsEmpty())
             m_window.SetFoundDetails(index, report.Text());
         return goOn;
+    } catch (const TransferStopped&) {
+        // The watch stops a request only once Stop is confirmed: the run ends as at a stop
+        // check, and the movie keeps what it had.
+        report.Answered("not answered (the run was stopped)");
+        StopChecked(report);
+        m_window.SetFoundDetails(m_movieRow, report.Text());
+        return false;
     } catch (const std::exception& error) {
         report.Failed(QString::fromUtf8(error.what()));
         ReportNotAsked(report, "the run ended");
-        m_window.SetFoundDetails(index, report.Text());
+        m_window.SetFoundDetails(m_movieRow, report.Text());
         throw;
+    }
+}
+
+void DownloadRun::FollowMovie() {
+    if (m_window.MoviePath(m_movieRow) == m_moviePath)
+        return;
+    // Entries were added before it or the list was sorted; none was removed.
+    for (int row = 0; row < m_window.MovieCount(); ++row) {
+        if (m_window.MoviePath(row) == m_moviePath) {
+            m_movieRow = row;
+            return;
+        }
     }
 }
 
@@ -204,24 +237,24 @@ LanguageCode DownloadRun::Language(LanguageRole role) const {
                                          : m_window.SecondaryLanguage();
 }
 
-bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
+bool DownloadRun::ProcessSteps(MovieReport& report) {
     if (StopChecked(report))
         return false;
     m_primaryFound.reset();
     std::optional<SubtitlesBeside> beside;
     if (m_choices.skipMoviesWithSubtitles) {
-        beside.emplace(m_window.MoviePath(index));
+        beside.emplace(m_moviePath);
         if (const std::optional<std::string> name = beside->ForAnyLanguage()) {
             ReportNotAsked(report, LiesBeside(*name));
-            FinishMovie(index);
+            FinishMovie(report);
             return true;
         }
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    const MovieKeys movie = HashMovie(m_window.MoviePath(index));
+    const MovieKeys movie = HashMovie(m_moviePath);
     for (const auto language : {&DownloadRun::AskForPrimary, &DownloadRun::AskForSecondary}) {
-        switch ((this->*language)(index, movie, report, skipping)) {
+        switch ((this->*language)(movie, report, skipping)) {
         case MovieState::Settled:
             // With the language in the names a movie keeps a subtitle per language.
             if (m_choices.languageInNames && language == &DownloadRun::AskForPrimary)
@@ -233,7 +266,7 @@ bool DownloadRun::ProcessSteps(int index, MovieReport& report) {
             break;
         }
     }
-    FinishMovie(index);
+    FinishMovie(report);
     return true;
 }
 
@@ -248,22 +281,21 @@ bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, Langua
     return true;
 }
 
-DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& movie,
-                                                   MovieReport& report,
+DownloadRun::MovieState DownloadRun::AskForPrimary(const MovieKeys& movie, MovieReport& report,
                                                    const SubtitlesBeside* beside) {
     // The movie has the primary language: the secondary one is not wanted, unless the
     // names keep one per language.
     if (SkippedForSubtitleBeside(beside, LanguageRole::Primary, report)) {
         if (m_choices.languageInNames)
             return MovieState::GoOn;
-        FinishMovie(index);
+        FinishMovie(report);
         return MovieState::Settled;
     }
     bool served = false;
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
         if (source > 0 && StopChecked(report))
             return MovieState::Stopped;
-        if (!Ask(index, source, LanguageRole::Primary, movie, report))
+        if (!Ask(source, LanguageRole::Primary, movie, report))
             continue;
         served = true;
         // "Get all subtitles" asks the later sources for the primary language too.
@@ -281,8 +313,7 @@ DownloadRun::MovieState DownloadRun::AskForPrimary(int index, const MovieKeys& m
     return MovieState::Settled;
 }
 
-DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys& movie,
-                                                     MovieReport& report,
+DownloadRun::MovieState DownloadRun::AskForSecondary(const MovieKeys& movie, MovieReport& report,
                                                      const SubtitlesBeside* beside) {
     if (SkippedForSubtitleBeside(beside, LanguageRole::Secondary, report))
         return MovieState::GoOn;
@@ -290,7 +321,7 @@ DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys&
         // The stop check after the primary language stands before the first source.
         if (source > 0 && StopChecked(report))
             return MovieState::Stopped;
-        const bool served = Ask(index, source, LanguageRole::Secondary, movie, report);
+        const bool served = Ask(source, LanguageRole::Secondary, movie, report);
         const bool last = source + 1 == m_sources.size();
         if (served && !last) {
             ReportNotAsked(report, LabelOf(*m_sources[source].source) + " had " +
@@ -298,18 +329,39 @@ DownloadRun::MovieState DownloadRun::AskForSecondary(int index, const MovieKeys&
             return MovieState::Settled;
         }
         if (!served && last && !m_primaryFound)
-            m_window.SetFound(index, NothingFound, FoundImage::NotFound);
+            m_window.SetFound(m_movieRow, NothingFound, FoundImage::NotFound);
     }
     return MovieState::GoOn;
 }
 
-void DownloadRun::FinishMovie(int index) {
-    m_window.SetProgressPosition(index + 1);
-    m_window.SelectMovie(index);
+void DownloadRun::FinishMovie(const MovieReport& report) {
+    if (!report.IsEmpty())
+        m_window.SetFoundDetails(m_movieRow, report.Text());
+    m_window.SetProgressPosition(m_movieRow + 1);
+    m_window.SelectMovie(m_movieRow);
+    // The movie's steps are over: the messages handled here may remove entries, and the loop
+    // goes on with the next row, whatever now stands there.
+    m_workingOnMovie = false;
     m_window.ProcessMessages();
 }
 
-bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const MovieKeys& movie,
+DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
+                                                       const MovieKeys& movie,
+                                                       const LanguageCode& language,
+                                                       const SubtitleFileRules& rules) {
+    try {
+        DownloadResult result = SearchAndDownload(
+            source, movie, language.ForSources(), m_window.AllSubtitles(),
+            [this] { m_window.Repaint(); }, rules);
+        FollowMovie();
+        return result;
+    } catch (...) {
+        FollowMovie();
+        throw;
+    }
+}
+
+bool DownloadRun::Ask(std::size_t source, LanguageRole role, const MovieKeys& movie,
                       MovieReport& report) {
     RunSource& slot = m_sources[source];
     // The edit is read afresh at every use: the user may change it between movies.
@@ -334,9 +386,7 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
     }
     DownloadResult result;
     try {
-        result = SearchAndDownload(
-            *slot.source, movie, language.ForSources(), m_window.AllSubtitles(),
-            [this] { m_window.Repaint(); }, FileRules(role));
+        result = SearchAndDownloadFollowing(*slot.source, movie, language, FileRules(role));
     } catch (const SourceFailure& failure) {
         const QString cause = QString::fromStdString(failure.Cause());
         report.Failed(cause);
@@ -365,7 +415,7 @@ bool DownloadRun::Ask(int index, std::size_t source, LanguageRole role, const Mo
         m_primaryFound = found;
     else if (m_primaryFound)
         found = *m_primaryFound + "," + found;
-    m_window.SetFound(index, found, FoundImage::Found);
+    m_window.SetFound(m_movieRow, found, FoundImage::Found);
     return true;
 }
 

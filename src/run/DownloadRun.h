@@ -4,6 +4,7 @@
 #include "uisupport/LanguageCode.h"
 
 #include <QString>
+#include <filesystem>
 #include <vector>
 
 namespace lorvent {
@@ -11,6 +12,7 @@ namespace lorvent {
 class MovieReport;
 class RunWindow;
 class SubtitlesBeside;
+struct DownloadResult;
 struct MovieKeys;
 
 // One click on "Download Subtitles": walks the movie list from the top and, for each movie,
@@ -19,10 +21,14 @@ struct MovieKeys;
 // the movies; the Found column tells what came from where, and the tooltip of each Found
 // cell what each source said.
 //
-// Everything happens on the caller's thread. Window messages are let through only after a
-// movie that went through every step, which is also when a click on Stop is noticed. A
-// failure that reaches the whole run ends it where it happens, told with the service's
-// headline and its cause; Stop is then disabled. A source that cannot be reached is not asked
+// Everything happens on the caller's thread. Window messages are let through after a movie
+// that went through every step, and while a request or a pause between requests waits (see
+// TransferWatch), so that the window answers throughout. Stop, once confirmed, ends a waiting
+// request of the item loop at once; the run then ends as at a stop check between steps. The
+// movie under way is followed through the list while its requests let messages through: a
+// drop or a sort may move it, and nothing may remove it (IsWorkingOnMovie). A failure that
+// reaches the whole run ends it where it happens, told with the service's headline and its
+// cause; Stop is then disabled. A source that cannot be reached is not asked
 // again in the run. With the choice to skip movies that have subtitles, a movie or language
 // whose subtitle already lies beside the movie is not asked for.
 //
@@ -36,6 +42,9 @@ public:
     // nothing: a second run would log in and out under the first one's session.
     void Execute();
     bool IsRunning() const { return m_running; }
+    // True while the steps of a movie are under way: the window removes no entry then, as
+    // the run writes to the movie's entry when its requests end.
+    bool IsWorkingOnMovie() const { return m_workingOnMovie; }
 
 private:
     // Where a movie is after the steps for one language.
@@ -46,13 +55,14 @@ private:
     void RunItems();
     // Returns false when the user has asked to stop. Tells what each source said in the
     // tooltip of the movie's Found cell, also when an error ends the run.
-    bool ProcessMovie(int index);
-    bool ProcessSteps(int index, MovieReport& report);
+    // Leaves `index` at the row where the movie ended up.
+    bool ProcessMovie(int& index);
+    bool ProcessSteps(MovieReport& report);
     // `beside` holds the subtitles beside the movie when the run skips languages that have
     // one; null otherwise.
-    MovieState AskForPrimary(int index, const MovieKeys& movie, MovieReport& report,
+    MovieState AskForPrimary(const MovieKeys& movie, MovieReport& report,
                              const SubtitlesBeside* beside);
-    MovieState AskForSecondary(int index, const MovieKeys& movie, MovieReport& report,
+    MovieState AskForSecondary(const MovieKeys& movie, MovieReport& report,
                                const SubtitlesBeside* beside);
     // True, with the remaining steps reported, when a subtitle in the language of `role` lies
     // beside the movie.
@@ -60,12 +70,17 @@ private:
                                   MovieReport& report) const;
     // What the run learnt for the user at its end: the downloads left, the advertisements.
     void TellWhatWasLearnt();
-    // The bar, the selection and the window messages after a movie that went through every
-    // step.
-    void FinishMovie(int index);
+    // The details, the bar, the selection and the window messages after a movie that went
+    // through every step.
+    void FinishMovie(const MovieReport& report);
     // Asks source `source` for the movie in the language of `role`; true when it served it.
-    bool Ask(int index, std::size_t source, LanguageRole role, const MovieKeys& movie,
-             MovieReport& report);
+    bool Ask(std::size_t source, LanguageRole role, const MovieKeys& movie, MovieReport& report);
+    // SearchAndDownload, after which the movie is looked up where its requests left it.
+    DownloadResult SearchAndDownloadFollowing(SubtitleSource& source, const MovieKeys& movie,
+                                              const LanguageCode& language,
+                                              const SubtitleFileRules& rules);
+    // Finds the movie under way again after messages were let through.
+    void FollowMovie();
     LanguageCode Language(LanguageRole role) const;
     // Every step of the movie not reported yet was not asked, for `why`; only those of
     // language `only` when it is given.
@@ -83,6 +98,11 @@ private:
     DownloadServices m_services;
     std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
+    bool m_inItemLoop = false; // where a confirmed Stop ends a waiting request
+    bool m_workingOnMovie = false;
+    // The movie under way and its row in the list.
+    std::filesystem::path m_moviePath;
+    int m_movieRow = 0;
     ServiceChoices m_choices;        // as chosen when the current run started
     bool m_metAdvertisement = false; // in the current run
     // The Found text of the movie's primary language, when the secondary one is asked for

@@ -5,6 +5,7 @@
 #include "SubtitleFilesBox.h"
 #include "opensubtitles/rest/RestSource.h"
 #include "platform/ServiceSettings.h"
+#include "platform/TransferWatch.h"
 #include "subdl/SubDLSource.h"
 #include "uisupport/DownloadsLeftText.h"
 #include "uisupport/HandlerGuard.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -170,10 +172,11 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
     column->addWidget(buttons);
 
     ConnectGuarded(checkSubDL, &QAbstractButton::clicked, this, m_prompts,
-                   [this] { GCheckSubDLClick(); });
+                   [this] { Checking([this] { GCheckSubDLClick(); }); });
     connect(subdlKeyPage, &QLabel::linkActivated, this,
             [this](const QString& link) { m_prompts.OpenWithAssociatedProgram(QUrl(link)); });
-    ConnectGuarded(m_check, &QAbstractButton::clicked, this, m_prompts, [this] { GCheckClick(); });
+    ConnectGuarded(m_check, &QAbstractButton::clicked, this, m_prompts,
+                   [this] { Checking([this] { GCheckClick(); }); });
     ConnectGuarded(save, &QAbstractButton::clicked, this, m_prompts, [this] { GSaveClick(); });
     ConnectGuarded(m_forgetPassword, &QAbstractButton::clicked, this, m_prompts,
                    [this] { GForgetPasswordClick(); });
@@ -250,6 +253,20 @@ ServiceChoices TFServices::Entered() const {
     choices.skipMoviesWithSubtitles = m_skipSubtitled->isChecked();
     m_subtitleFiles->Enter(choices);
     return choices;
+}
+
+void TFServices::Checking(const std::function<void()>& check) {
+    // A click on a Check button while a check waits does nothing.
+    if (m_checking)
+        return;
+    const QScopedValueRollback checking(m_checking, true);
+    // The windows answer while the check waits. A check is never cut short, and this watch
+    // hides the one of a run under way, whose confirmed Stop is no matter for the dialog.
+    const TransferWatch answering([] {
+        QCoreApplication::processEvents();
+        return true;
+    });
+    check();
 }
 
 void TFServices::GCheckClick() {

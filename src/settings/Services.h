@@ -5,6 +5,7 @@
 #include "uisupport/ServiceChoices.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -68,6 +69,8 @@ private:
     void PasteKey();
     void CheckKeyAlone(const QString& apiKey);
     void CheckAccount(const ServiceChoices& entered);
+    // Runs `check`, which asks a service, with the windows answering while it waits.
+    void Checking(const std::function<void()>& check);
     void GCheckClick();
     void GCheckSubDLClick();
     void GSaveClick();
@@ -80,6 +83,7 @@ private:
     rest::RestClientSettings m_rest;
     subdl::SubDLClientSettings m_subdl;
     ServiceChoices m_saved;
+    bool m_checking = false;
 
     QComboBox* m_protocol = nullptr;
     QLabel* m_keyPage = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/HttpError.h"
+#include "platform/TransferWatch.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
 
@@ -190,4 +191,35 @@ TEST(HttpClientTest, SendMakesAnyRequestAndReturnsEveryAnswerWithItsHeaders) {
 TEST(HttpClientTest, SendRaisesOnlyWhenNoAnswerArrives) {
     EXPECT_THROW(test::QuickHttpClient().Send({"GET", test::RefusingUrl("/x"), {}, ""}),
                  HttpTransportError);
+}
+
+// The thread's watch is asked while a request waits, and a request it stops ends at once with
+// the distinct TransferStopped, whether the server is silent or trickles; long before any
+// time-out, and without an answer.
+TEST(HttpClientTest, TheThreadsWatchEndsAWaitingRequestWhenItSaysStop) {
+    test::SilentServer silent;
+    test::RawHttpServer trickle("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" +
+                                    std::string(1000, 's'),
+                                false, std::chrono::milliseconds(20));
+    for (const std::string& url : {silent.Url("/"), trickle.Url("/")}) {
+        int asked = 0;
+        TransferWatch watch([&asked] { return ++asked < 3; });
+        EXPECT_THROW(HttpClient().Download(url), TransferStopped) << url;
+        EXPECT_EQ(asked, 3) << url;
+    }
+    // Once the watch has gone, the request waits for its time-out again.
+    EXPECT_THROW(test::QuickHttpClient().Download(silent.Url("/")), HttpTransportError);
+}
+
+TEST(HttpClientTest, TheLatestWatchIsAskedAndPausesAskItToo) {
+    int outerAsked = 0, innerAsked = 0;
+    TransferWatch outer([&outerAsked] { return ++outerAsked < 2; });
+    {
+        TransferWatch inner([&innerAsked] { return ++innerAsked < 4; });
+        EXPECT_THROW(TransferWatch::Sleep(std::chrono::minutes(1)), TransferStopped);
+    }
+    EXPECT_EQ(innerAsked, 4);
+    EXPECT_EQ(outerAsked, 0);
+    EXPECT_THROW(TransferWatch::Sleep(std::chrono::minutes(1)), TransferStopped);
+    EXPECT_EQ(outerAsked, 2);
 }

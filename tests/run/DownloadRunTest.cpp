@@ -11,11 +11,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -163,6 +166,30 @@ protected:
     void RestartWithSubDBAt(const std::string& endpoint) {
         services.subdb = subdb::SubDBClient(QuickHttpClient(), endpoint);
         Start();
+    }
+
+    // Starts the windows afresh with SubDB asked with the program's own time-outs, so that a
+    // held answer keeps its request waiting until the test releases it.
+    void RestartWithPatientSubDB() {
+        services.subdb = subdb::SubDBClient(HttpClient(), m_server.Url());
+        Start();
+    }
+    // Holds the next SubDB request unanswered and runs `action` on the window's thread while
+    // the run waits for the answer.
+    void WhileNextSubDBRequestIsHeld(std::function<void()> action) {
+        auto held = std::make_shared<std::atomic<bool>>(false);
+        onSubDBRequest = [this, held] {
+            *held = true;
+            HoldAnswer();
+        };
+        auto* poller = new QTimer(&Main());
+        QObject::connect(poller, &QTimer::timeout, poller, [poller, held, action] {
+            if (!held->exchange(false))
+                return;
+            poller->stop();
+            action();
+        });
+        poller->start(5);
     }
 
     // The tooltip of the movie's Found cell.
@@ -902,6 +929,91 @@ TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) 
     Click("GDownload");
     EXPECT_EQ(Requests().back(), "LogOut");
     EXPECT_EQ(Requests()[Requests().size() - 2], SearchRequest(movie, "ENG"));
+}
+
+// A request that stalls lets the window's messages through: Stop, confirmed while SubDB keeps
+// the first movie's request unanswered, ends that request and the run as a Stop between movies
+// does. Nothing is written beside the movie, whose entry keeps what it had.
+TEST_F(DownloadRunTest, StopConfirmedWhileARequestStallsEndsTheRun) {
+    RestartWithPatientSubDB();
+    const fs::path a = AddMovie("a.avi");
+    AddMovie("b.avi");
+    ServeSubDB(a, "hr", "subtitle of a");
+    const FolderSnapshot before = SnapshotFolder(folder / "Movies");
+    prompts.answers = {true};
+    WhileNextSubDBRequestIsHeld([this] { Click("GStop"); });
+    Click("GDownload");
+
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to stop?");
+    // SubDB's request, held since Stop was clicked, is on record only once it is answered.
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogOut"}));
+    EXPECT_EQ(SnapshotFolder(folder / "Movies"), before);
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(), -1));
+    EXPECT_EQ(Progress().value(), 0);
+    EXPECT_FALSE(Enabled("GStop"));
+    EXPECT_EQ(FoundDetails(0), "SubDB HRV: not answered (the run was stopped)\n"
+                               "OpenSubtitles HRV: not asked (the run was stopped)\n"
+                               "SubDB ENG: not asked (the run was stopped)\n"
+                               "OpenSubtitles ENG: not asked (the run was stopped)");
+}
+
+// While a request stalls, movies dropped on the list are added, also before the movie under
+// way, whose outcome still reaches its own entry; nothing can be deleted and a second click on
+// Download does nothing. The run goes on after the movie under way, with the movies after it.
+TEST_F(DownloadRunTest, WhileARequestStallsDropsAreAddedAndNothingIsRemoved) {
+    RestartWithPatientSubDB();
+    const fs::path b = AddMovie("b.avi");
+    ServeSubDB(b, "hr", "subtitle of b");
+    const fs::path a = folder / "Movies/a.avi", c = folder / "Movies/c.avi";
+    WriteFile(a, PatternBytes(70000) + "a");
+    WriteFile(c, PatternBytes(70000) + "c");
+    ClickEntry(0);
+    ASSERT_TRUE(Enabled("GDelete"));
+    WhileNextSubDBRequestIsHeld([&, this] {
+        EXPECT_FALSE(Enabled("GDelete"));
+        EXPECT_FALSE(Enabled("GDeleteAll"));
+        Drop({a, c});
+        ClickEntry(1);
+        QTest::keyClick(&List(), Qt::Key_Delete);
+        EXPECT_FALSE(Enabled("GDelete"));
+        EXPECT_FALSE(Enabled("GDeleteAll"));
+        Click("GDownload");
+        ReleaseHeldAnswers();
+    });
+    Click("GDownload");
+
+    EXPECT_EQ(Captions(), QPaths(folder / "Movies", {"a.avi", "b.avi", "c.avi"}));
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{"LogIn", SubDBRequest(b, "hr"), SubDBRequest(c, "hr"),
+                                        SearchRequest(c, "HRV"), SubDBRequest(c, "en"),
+                                        SearchRequest(c, "ENG"), "LogOut"}));
+    EXPECT_EQ(ReadFile(folder / "Movies/b.sub"), "subtitle of b");
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (SubDB)"), 0));
+    EXPECT_EQ(Found(2), std::make_pair(QString(" "), 1));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    // After the run, the list commands are back.
+    EXPECT_TRUE(Enabled("GDeleteAll"));
+}
+
+// Closing the window during a run stops the run as a confirmed Stop does, without asking, and
+// the window closes once the run has ended: nothing goes under the running loop.
+TEST_F(DownloadRunTest, ClosingTheWindowDuringARunStopsItAndClosesItAfterwards) {
+    RestartWithPatientSubDB();
+    AddMovie("a.avi");
+    WhileNextSubDBRequestIsHeld([this] {
+        Main().close();
+        EXPECT_TRUE(Main().isVisible());
+    });
+    Click("GDownload");
+
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogOut"}));
+    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
+    EXPECT_FALSE(Enabled("GStop"));
 }
 
 } // namespace

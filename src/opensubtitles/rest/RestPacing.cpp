@@ -1,11 +1,11 @@
 #include "RestPacing.h"
 
 #include "platform/HttpError.h"
+#include "platform/TransferWatch.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <thread>
 
 namespace lorvent::rest {
 namespace {
@@ -15,9 +15,7 @@ public:
     std::chrono::steady_clock::time_point Now() const override {
         return std::chrono::steady_clock::now();
     }
-    void Sleep(std::chrono::milliseconds duration) override {
-        std::this_thread::sleep_for(duration);
-    }
+    void Sleep(std::chrono::milliseconds duration) override { TransferWatch::Sleep(duration); }
 };
 
 // A header holding a non-negative whole number; anything else counts as absent, as

@@ -26,9 +26,9 @@ class RestPacing {
 public:
     explicit RestPacing(Waiter& waiter, std::chrono::seconds longestWait);
 
-    // Waits until the next request may go out. Raises HttpProtocolError (429), without waiting,
-    // when the service asks for a wait longer than the longest one allowed: the program's only
-    // thread would be blocked for that long.
+    // Waits until the next request may go out; the thread's TransferWatch takes part in the
+    // wait. Raises HttpProtocolError (429), without waiting, when the service asks for a wait
+    // longer than the longest one allowed: the run would be held up for that long.
     void BeforeRequest();
     // Notes what an answer says about the rate limit.
     void AfterAnswer(const HttpResponse& answer);
