@@ -201,9 +201,19 @@ protected:
         return {List().Model().FoundText(index), List().Model().FoundImageIndex(index)};
     }
     QProgressBar& Progress() { return Find<QProgressBar>("Progress"); }
-    // Runs `action` the next time a run lets window messages through.
+    // Runs `action` where the run lets window messages through after the first movie: its
+    // step of the bar comes just before. (A request that waits long enough lets them through
+    // too, and a slow machine must not move the action into one.)
     void AtNextMessages(std::function<void()> action) {
-        QMetaObject::invokeMethod(&Main(), std::move(action), Qt::QueuedConnection);
+        auto stepped = std::make_shared<QMetaObject::Connection>();
+        *stepped =
+            QObject::connect(&Progress(), &QProgressBar::valueChanged, &Main(),
+                             [this, stepped, action = std::move(action)](int value) {
+                                 if (value < 1)
+                                     return;
+                                 QObject::disconnect(*stepped);
+                                 QMetaObject::invokeMethod(&Main(), action, Qt::QueuedConnection);
+                             });
     }
 
     std::map<std::pair<std::string, std::string>, std::string> subdbHits;
