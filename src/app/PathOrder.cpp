@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -103,6 +104,21 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+// How many bytes `left` and `right` share at their start, compared eight at a time.
+std::size_t SharedLength(std::string_view left, std::string_view right) {
+    const std::size_t length = std::min(left.size(), right.size());
+    std::size_t shared = 0;
+    for (std::uint64_t a = 0, b = 0; shared + 8 <= length; shared += 8) {
+        std::memcpy(&a, left.data() + shared, 8);
+        std::memcpy(&b, right.data() + shared, 8);
+        if (a != b)
+            break;
+    }
+    while (shared < length && left[shared] == right[shared])
+        ++shared;
+    return shared;
+}
+
 } // namespace
 
 int CompareTexts(const QString& left, const QString& right) {
@@ -111,8 +127,14 @@ int CompareTexts(const QString& left, const QString& right) {
 
 int ComparePaths(std::string_view left, std::string_view right) {
     static const Utf8Collator utf8;
-    if (IsUtf8(left) && IsUtf8(right))
-        return utf8.Compare(left, right);
+    // Paths of one folder share most of their bytes. Up to the last "/" they share, they
+    // are the same text and weigh the same in the order: a "/" ends every byte sequence
+    // before it and joins no letter in any collation. Only what follows it is compared.
+    const std::size_t cut = left.substr(0, SharedLength(left, right)).rfind('/') + 1;
+    const std::string_view leftRest = left.substr(cut);
+    const std::string_view rightRest = right.substr(cut);
+    if (IsUtf8(leftRest) && IsUtf8(rightRest))
+        return utf8.Compare(leftRest, rightRest);
     return CompareTexts(PathDisplayText(left), PathDisplayText(right));
 }
 
