@@ -59,19 +59,28 @@ private:
     UCollator* m_collator = nullptr;
 };
 
+// Paths are mostly ASCII, which a sort asks about again and again: eight bytes at a time.
+bool IsAscii(std::string_view text) {
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (std::uint64_t eight = 0; at + 8 <= text.size(); at += 8) {
+        std::memcpy(&eight, text.data() + at, 8);
+        seen |= eight;
+    }
+    for (; at < text.size(); ++at)
+        seen |= static_cast<unsigned char>(text[at]);
+    return (seen & 0x8080808080808080) == 0;
+}
+
 // Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, surrogates
 // or code points past U+10FFFF. The list shows anything else with replacement characters,
 // and the order follows what it shows.
 bool IsUtf8(std::string_view text) {
+    if (IsAscii(text))
+        return true;
     const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = byte + text.size();
     while (byte < end) {
-        // Paths are mostly ASCII: eight bytes at a time while they are.
-        std::uint64_t eight = 0;
-        if (end - byte >= 8 && (std::memcpy(&eight, byte, 8), (eight & 0x8080808080808080) == 0)) {
-            byte += 8;
-            continue;
-        }
         const unsigned char lead = *byte;
         if (lead < 0x80) {
             ++byte;
