@@ -33,6 +33,9 @@ bool PathLess(std::string_view left, std::string_view right) {
 } // namespace
 
 int MovieListModel::AddPaths(std::vector<std::string> paths) {
+    if (paths.empty())
+        return 0;
+
     // The batch is sorted and sifted where it is: a folder scan's paths are held once, and
     // only the new ones become entries.
     std::sort(paths.begin(), paths.end(), [](const std::string& left, const std::string& right) {

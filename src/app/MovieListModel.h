@@ -69,7 +69,8 @@ private:
     Entry NewEntry(std::string path);
     // The rows in path order, or in its reverse.
     std::vector<std::size_t> PathOrder(Qt::SortOrder order) const;
-    // Puts the entries of `fresh` into the list, each before the listed entry at its place.
+    // Puts an entry for each path of `fresh` into the list, before the listed entry at its
+    // place.
     void Merge(std::vector<std::string> fresh, const std::vector<std::size_t>& places);
     void Reorder(const std::vector<std::size_t>& newOrder);
 
