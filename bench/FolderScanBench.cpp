@@ -1,9 +1,13 @@
 // Add folder on the real window over a tree of 50,000 video files in 2,000 folders at
 // scale 1 (twice and four times that at scales 2 and 4), next to `find DIR -type f` over
 // the same tree in the same run. Reports the time from the click to the painted list, its
-// ratio to find (on the clock and in processor time) and to scale 1, and the heap that the
-// listed entries take over the idle window. The scan should stay within 2.5 times find, grow
-// linearly, and keep 50,000 entries within 20 MB.
+// ratio to find (on the clock and in processor time) and to scale 1, the heap that the
+// listed entries take over the idle window, and the high-water mark of the resident memory
+// over the idle window's while the folder is added. The scan should stay within 2.5 times
+// find, grow linearly, and keep 50,000 entries within 20 MB at its high-water mark.
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM asks for another one;
+// bench/folder-scan runs it on a real X display, with and without an accessibility bridge.
 #include "app/Vozudo.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -17,6 +21,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 
@@ -89,6 +94,24 @@ double HeapBytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+// A "VmRSS" or "VmHWM" line of the process's status, in bytes.
+double StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":"))
+            return 1024 * std::stod(line.substr(field.size() + 1));
+    }
+    throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+// The resident memory of the idle window, after the heap has given back what it keeps free
+// (the window of the last iteration among it), from which the high-water mark counts anew.
+double IdleResidentBytes() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusBytes("VmRSS");
+}
+
 // Milliseconds of scale 1, for the ratio of the larger scales to it.
 double& ScaleOneMilliseconds() {
     static double milliseconds = 0;
@@ -105,6 +128,7 @@ void AddFolder(benchmark::State& state) {
     double findSeconds = 0;
     double findCpuSeconds = 0;
     double entryBytes = 0;
+    double highWaterBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<lorvent::TFMain>(prompts);
@@ -113,6 +137,7 @@ void AddFolder(benchmark::State& state) {
         prompts.folderChoices.push_back(QString::fromStdString(tree.Root().string()));
         auto* addFolder = window->findChild<QAbstractButton*>("GAddFolder");
         const double idleHeap = HeapBytes();
+        const double idleResident = IdleResidentBytes();
         const double cpuStart = OwnCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
@@ -125,6 +150,7 @@ void AddFolder(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         scanCpuSeconds += OwnCpuSeconds() - cpuStart;
         entryBytes += HeapBytes() - idleHeap;
+        highWaterBytes += StatusBytes("VmHWM") - idleResident;
         const MovieTree::Seconds find = tree.FindSeconds();
         findSeconds += find.wall;
         findCpuSeconds += find.cpu;
@@ -143,6 +169,7 @@ void AddFolder(benchmark::State& state) {
     if (ScaleOneMilliseconds() > 0)
         state.counters["x scale 1"] = scanMilliseconds / ScaleOneMilliseconds();
     state.counters["heap MB"] = entryBytes / iterations / 1e6;
+    state.counters["high-water MB"] = highWaterBytes / iterations / 1e6;
 }
 BENCHMARK(AddFolder)
     ->ArgName("scale")

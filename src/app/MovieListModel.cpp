@@ -5,7 +5,6 @@
 #include "PathOrder.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 
 namespace lorvent {
@@ -24,16 +23,11 @@ MovieListModel::~MovieListModel() = default;
 
 namespace {
 
-QCollatorSortKey KeyOf(std::string_view path) {
-    return PathSortKey(PathDisplayText(path));
-}
-
 // Path order: linguistic; names the collation finds equal (or undecodable bytes shown
 // alike) still differ in their bytes, and those decide, so that two paths never tie.
-bool PathLess(const QCollatorSortKey& leftKey, std::string_view leftPath,
-              const QCollatorSortKey& rightKey, std::string_view rightPath) {
-    const int order = leftKey.compare(rightKey);
-    return order != 0 ? order < 0 : leftPath < rightPath;
+bool PathLess(std::string_view left, std::string_view right) {
+    const int order = ComparePaths(left, right);
+    return order != 0 ? order < 0 : left < right;
 }
 
 } // namespace
@@ -42,82 +36,65 @@ int MovieListModel::AddPaths(std::vector<std::string> paths) {
     if (paths.empty())
         return 0;
 
-    // Each path is collated once, here; keys live only while the batch is merged.
-    struct Keyed {
-        QCollatorSortKey key;
-        Entry entry;
-    };
-    std::vector<Keyed> batch;
-    batch.reserve(paths.size());
-    for (std::string& path : paths) {
-        QCollatorSortKey key = KeyOf(path);
-        const FileIconCache::Index icon = m_icons.IndexFor(path);
-        batch.push_back({std::move(key), Entry{std::move(path), nullptr, icon}});
-    }
-    std::sort(batch.begin(), batch.end(), [](const Keyed& left, const Keyed& right) {
-        return PathLess(left.key, left.entry.path, right.key, right.entry.path);
+    // The batch is sorted and sifted where it is: a folder scan's paths are held once, and
+    // only the new ones become entries.
+    std::sort(paths.begin(), paths.end(), [](const std::string& left, const std::string& right) {
+        return PathLess(left, right);
     });
-    batch.erase(std::unique(batch.begin(), batch.end(),
-                            [](const Keyed& left, const Keyed& right) {
-                                return left.entry.path == right.entry.path;
-                            }),
-                batch.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
 
-    // One walk through the list in path order finds every new entry's place and every
-    // duplicate. A batch that meets much of the list collates the whole list once; a small
-    // one collates only the entries its searches look at. After a header click the walk
-    // goes through the path order without moving anything: the list returns to it only
-    // when something is added.
+    // One walk through the list in path order finds every new path's place and every
+    // duplicate. Each search gallops from the last place found, so a batch that meets much
+    // of the list costs a few comparisons per entry it passes, and a small one a binary
+    // search per path. After a header click the walk goes through the path order without
+    // moving anything: the list returns to it only when something is added.
+    const std::vector<std::size_t> pathOrder =
+        m_inPathOrder ? std::vector<std::size_t>() : PathOrder(Qt::AscendingOrder);
+    const auto listedPath = [&](std::size_t place) -> std::string_view {
+        return m_entries[pathOrder.empty() ? place : pathOrder[place]].path;
+    };
     const std::size_t listed = m_entries.size();
-    std::vector<QCollatorSortKey> listKeys;
-    std::vector<std::size_t> pathOrder;
-    if (!m_inPathOrder ||
-        (listed > 0 && batch.size() * std::size_t(std::bit_width(listed)) >= listed)) {
-        listKeys = CollateAll();
-        if (!m_inPathOrder)
-            pathOrder = PathOrder(listKeys, Qt::AscendingOrder);
-    }
-    const auto rowAt = [&pathOrder](std::size_t place) {
-        return pathOrder.empty() ? place : pathOrder[place];
-    };
-    const auto listedBefore = [&](std::size_t place, const Keyed& fresh) {
-        const std::size_t row = rowAt(place);
-        const std::string& path = m_entries[row].path;
-        return PathLess(listKeys.empty() ? KeyOf(path) : listKeys[row], path, fresh.key,
-                        fresh.entry.path);
-    };
-    std::vector<Entry> fresh;
     std::vector<std::size_t> places;
-    fresh.reserve(batch.size());
-    places.reserve(batch.size());
     std::size_t place = 0;
-    for (Keyed& keyed : batch) {
-        for (std::size_t end = listed; place < end;) {
+    std::size_t fresh = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string_view path = paths[i];
+        std::size_t stride = 1;
+        while (place + stride - 1 < listed && PathLess(listedPath(place + stride - 1), path)) {
+            place += stride;
+            stride *= 2;
+        }
+        for (std::size_t end = std::min(place + stride - 1, listed); place < end;) {
             const std::size_t middle = place + (end - place) / 2;
-            if (listedBefore(middle, keyed))
+            if (PathLess(listedPath(middle), path))
                 place = middle + 1;
             else
                 end = middle;
         }
-        if (place < listed && m_entries[rowAt(place)].path == keyed.entry.path)
+        if (place < listed && listedPath(place) == path)
             continue;
         places.push_back(place);
-        fresh.push_back(std::move(keyed.entry));
+        if (fresh != i)
+            paths[fresh] = std::move(paths[i]);
+        ++fresh;
     }
-    if (fresh.empty())
+    paths.resize(fresh);
+    if (paths.empty())
         return 0;
     if (!m_inPathOrder) {
         Reorder(pathOrder);
         m_inPathOrder = true;
     }
-    const int added = static_cast<int>(fresh.size());
-    Merge(std::move(fresh), places);
-    return added;
+    Merge(std::move(paths), places);
+    return static_cast<int>(fresh);
 }
 
-void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places) {
-    if (fresh.empty())
-        return;
+MovieListModel::Entry MovieListModel::NewEntry(std::string path) {
+    const FileIconCache::Index icon = m_icons.IndexFor(path);
+    return Entry{std::move(path), nullptr, icon};
+}
+
+void MovieListModel::Merge(std::vector<std::string> fresh, const std::vector<std::size_t>& places) {
     std::size_t placeCount = 1;
     for (std::size_t i = 1; i < places.size(); ++i)
         placeCount += places[i] != places[i - 1] ? 1 : 0;
@@ -128,7 +105,7 @@ void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size
         std::size_t next = 0;
         for (std::size_t row = 0; row <= m_entries.size(); ++row) {
             for (; next < fresh.size() && places[next] == row; ++next)
-                merged.push_back(std::move(fresh[next]));
+                merged.push_back(NewEntry(std::move(fresh[next])));
             if (row < m_entries.size())
                 merged.push_back(std::move(m_entries[row]));
         }
@@ -141,31 +118,25 @@ void MovieListModel::Merge(std::vector<Entry> fresh, const std::vector<std::size
         std::size_t end = first + 1;
         while (end < fresh.size() && places[end] == places[first])
             ++end;
+        std::vector<Entry> group;
+        group.reserve(end - first);
+        for (std::size_t i = first; i < end; ++i)
+            group.push_back(NewEntry(std::move(fresh[i])));
         const auto row = static_cast<std::ptrdiff_t>(places[first] + inserted);
         beginInsertRows({}, static_cast<int>(row), static_cast<int>(row) + int(end - first) - 1);
-        m_entries.insert(m_entries.begin() + row,
-                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(first)),
-                         std::make_move_iterator(fresh.begin() + std::ptrdiff_t(end)));
+        m_entries.insert(m_entries.begin() + row, std::make_move_iterator(group.begin()),
+                         std::make_move_iterator(group.end()));
         endInsertRows();
         inserted += end - first;
         first = end;
     }
 }
 
-std::vector<QCollatorSortKey> MovieListModel::CollateAll() const {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        keys.push_back(KeyOf(entry.path));
-    return keys;
-}
-
-std::vector<std::size_t> MovieListModel::PathOrder(const std::vector<QCollatorSortKey>& keys,
-                                                   Qt::SortOrder order) const {
+std::vector<std::size_t> MovieListModel::PathOrder(Qt::SortOrder order) const {
     std::vector<std::size_t> rows(m_entries.size());
     std::iota(rows.begin(), rows.end(), std::size_t(0));
     const auto less = [&](std::size_t left, std::size_t right) {
-        return PathLess(keys[left], m_entries[left].path, keys[right], m_entries[right].path);
+        return PathLess(m_entries[left].path, m_entries[right].path);
     };
     std::sort(rows.begin(), rows.end(), [&](std::size_t left, std::size_t right) {
         return order == Qt::AscendingOrder ? less(left, right) : less(right, left);
@@ -174,12 +145,9 @@ std::vector<std::size_t> MovieListModel::PathOrder(const std::vector<QCollatorSo
 }
 
 int MovieListModel::RowOf(std::string_view path) const {
-    const QCollatorSortKey key = KeyOf(path);
-    const auto found =
-        std::lower_bound(m_entries.begin(), m_entries.end(), path,
-                         [&key](const Entry& entry, std::string_view sought) {
-                             return PathLess(KeyOf(entry.path), entry.path, key, sought);
-                         });
+    const auto found = std::lower_bound(
+        m_entries.begin(), m_entries.end(), path,
+        [](const Entry& entry, std::string_view sought) { return PathLess(entry.path, sought); });
     return found != m_entries.end() && found->path == path
                ? static_cast<int>(found - m_entries.begin())
                : -1;
@@ -279,7 +247,7 @@ Qt::ItemFlags MovieListModel::flags(const QModelIndex& index) const {
 void MovieListModel::sort(int column, Qt::SortOrder order) {
     std::vector<std::size_t> newOrder;
     if (column == MovieColumn) {
-        newOrder = PathOrder(CollateAll(), order);
+        newOrder = PathOrder(order);
     } else {
         newOrder.resize(m_entries.size());
         std::iota(newOrder.begin(), newOrder.end(), std::size_t(0));

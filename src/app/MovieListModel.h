@@ -4,7 +4,6 @@
 #include "run/RunWindow.h"
 
 #include <QAbstractTableModel>
-#include <QCollatorSortKey>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +14,7 @@ namespace lorvent {
 
 // The movies of the list, one compact entry each: the path's bytes, the file type's icon
 // and, once a run has written it, the Found cell. Entries stay in path order as they are
-// added (each path of a batch collated once); a header click sorts by a column until the
-// next batch is added.
+// added; a header click sorts by a column until the next batch is added.
 class MovieListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -68,13 +66,12 @@ private:
         FileIconCache::Index icon;
     };
 
-    // The collation keys of the listed paths, row by row.
-    std::vector<QCollatorSortKey> CollateAll() const;
+    Entry NewEntry(std::string path);
     // The rows in path order, or in its reverse.
-    std::vector<std::size_t> PathOrder(const std::vector<QCollatorSortKey>& keys,
-                                       Qt::SortOrder order) const;
-    // Puts `fresh` into the list, each before the listed entry at its place.
-    void Merge(std::vector<Entry> fresh, const std::vector<std::size_t>& places);
+    std::vector<std::size_t> PathOrder(Qt::SortOrder order) const;
+    // Puts an entry for each path of `fresh` into the list, before the listed entry at its
+    // place.
+    void Merge(std::vector<std::string> fresh, const std::vector<std::size_t>& places);
     void Reorder(const std::vector<std::size_t>& newOrder);
 
     std::vector<Entry> m_entries;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCollatorSortKey>
 #include <QString>
+#include <string_view>
 
 namespace lorvent {
 
@@ -9,7 +9,9 @@ namespace lorvent {
 // locale is "C", which would fall back to code order), so that "B.avi" sorts between
 // "a.avi" and "c.avi"; letter case decides only between otherwise equal texts.
 int CompareTexts(const QString& left, const QString& right);
-// The key that orders `path` among others as CompareTexts does, computed once per path.
-QCollatorSortKey PathSortKey(const QString& path);
+// Orders two paths (their bytes) as CompareTexts orders the texts the list shows for them.
+// Sorting a folder scan compares each path many times: UTF-8 paths are compared as they
+// are, with no conversion and nothing kept per path.
+int ComparePaths(std::string_view left, std::string_view right);
 
 } // namespace lorvent

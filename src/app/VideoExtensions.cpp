@@ -1,19 +1,28 @@
 #include "VideoExtensions.h"
 
 #include "MoviePath.h"
-#include "platform/FileNames.h"
+#include "platform/AsciiText.h"
 
 #include <algorithm>
 
 namespace lorvent {
 
 bool IsVideoFile(std::string_view path) {
-    // Runs for every file of a folder scan, most of them no movies: no file system look-up
-    // and one conversion of the short extension only.
-    const std::string extension = FileExtension(path.substr(path.rfind('/') + 1));
-    if (extension.size() < 2)
+    // Runs for every file of a folder scan, most of them no movies: no file system look-up,
+    // and nothing converted while the extension is ASCII, as nearly all are.
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size())
         return false;
-    const QString bare = PathDisplayText(std::string_view(extension).substr(1)).toUpper();
+    const std::string_view extension = name.substr(dot + 1);
+    if (std::all_of(extension.begin(), extension.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::any_of(VideoExtensions.begin(), VideoExtensions.end(),
+                           [extension](std::string_view known) {
+                               return EqualIgnoringAsciiCase(extension, known);
+                           });
+    // Other letters may become ASCII ones in upper case: a dotless i becomes "I".
+    const QString bare = PathDisplayText(extension).toUpper();
     return std::any_of(VideoExtensions.begin(), VideoExtensions.end(),
                        [&bare](std::string_view known) {
                            return bare == QLatin1String(known.data(), qsizetype(known.size()));

@@ -280,9 +280,18 @@ TEST_F(MovieListTest, CellsAreReadableByAssistiveTechnology) {
 }
 
 TEST_F(MovieListTest, ALargeBatchMergesIntoTheListInPathOrderWithoutDuplicates) {
-    // Names mixing letter case, accents, digits and Latin-1 bytes, in three folders.
+    // Names mixing letter case, accents, digits and Latin-1 bytes, in folders whose names
+    // differ as little: only the whole path orders their files among each other.
     const char* const parts[] = {"e", "\xC3\xA9", "E", "\xC3\x89", "a", "A",  "\xC3\xA4", "b",
                                  "B", " ",        "_", "-",        "1", "10", "\xE9"};
+    const char* const folders[] = {"F0",
+                                   "F1",
+                                   "f1",
+                                   "F1 a",
+                                   "F1-a",
+                                   "\xC3\x89"
+                                   "1",
+                                   "\xC9"};
     const char* const extensions[] = {".avi", ".AVI", ".mkv", ".txt"};
     std::mt19937 random(7);
     std::vector<std::filesystem::path> files;
@@ -290,7 +299,7 @@ TEST_F(MovieListTest, ALargeBatchMergesIntoTheListInPathOrderWithoutDuplicates) 
         std::string name;
         for (std::size_t length = 1 + random() % 5; length > 0; --length)
             name += parts[random() % std::size(parts)];
-        files.push_back(folder / ("F" + std::to_string(i % 3)) /
+        files.push_back(folder / folders[i % std::size(folders)] /
                         (name + extensions[random() % std::size(extensions)]));
         WriteFile(files.back(), "x");
     }
