@@ -44,6 +44,27 @@ releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_
     return made;
 }
 
+std::string QueryText(const std::map<std::string, std::string>& items) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string query;
+    for (const auto& [key, value] : items) {
+        query += (query.empty() ? "" : "&") + key + "=";
+        for (const char c : value) {
+            const auto byte = static_cast<unsigned char>(c);
+            // Spelled out: the C library's letters follow the locale.
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                c == '-' || c == '.' || c == '_' || c == '~') {
+                query += c;
+            } else {
+                query += '%';
+                query += Digits[byte >> 4];
+                query += Digits[byte & 0xF];
+            }
+        }
+    }
+    return query;
+}
+
 SearchOutcome BestByName(const releases::ReleaseFacts& movie,
                          std::span<const NamedResult> results) {
     const std::span<const NamedResult> scored =

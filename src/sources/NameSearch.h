@@ -31,6 +31,11 @@ NameQuery NameQueryOf(const releases::ReleaseFacts& movie);
 void AddKindItems(const NameQuery& query, std::string_view movieType, std::string_view episodeType,
                   std::map<std::string, std::string>& items);
 
+// `items` as the query of a service's URL: "key=value" joined by "&", keys in the map's
+// (alphabetical) order, every byte of a value but ASCII letters, digits and "-._~"
+// percent-encoded (a title is UTF-8).
+std::string QueryText(const std::map<std::string, std::string>& items);
+
 // One result of a search by name, as a source read it from its service's answer.
 struct NamedResult {
     releases::ReleaseFacts made; // what the subtitle was made for (ServiceRelease)

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
 #include <map>
 
 namespace lorvent::subdl {
@@ -13,15 +12,6 @@ namespace {
 
 // Results a search asks for at most: the most the service gives.
 constexpr int SubtitlesPerPage = 30;
-
-std::string QueryText(const std::map<std::string, std::string>& items) {
-    std::string query;
-    for (const auto& [key, value] : items) {
-        const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(value));
-        query += (query.empty() ? "" : "&") + key + "=" + encoded.toStdString();
-    }
-    return query;
-}
 
 HttpResponse Succeeded(HttpResponse answer) {
     if (answer.status >= 200 && answer.status <= 299)

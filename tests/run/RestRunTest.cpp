@@ -31,7 +31,10 @@ protected:
         Start();
     }
     static ServiceChoices Rest(const QString& username = {}) {
-        return {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, username, true, false};
+        return {.protocol = OpenSubtitlesProtocol::Rest,
+                .apiKey = FakeRestService::ApiKey,
+                .username = username,
+                .searchByName = false};
     }
     // A listed movie that the REST service has a subtitle for in Croatian.
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {

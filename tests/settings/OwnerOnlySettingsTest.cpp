@@ -45,7 +45,8 @@ protected:
     fs::path portable = tree / "portable";
     fs::path user = tree / "config" / "lorvent";
     ScriptedPrompts prompts;
-    const ServiceChoices choices{OpenSubtitlesProtocol::Rest, "k3y-of-ana", "ana", true, false};
+    const ServiceChoices choices{
+        .protocol = OpenSubtitlesProtocol::Rest, .apiKey = "k3y-of-ana", .username = "ana"};
     // Anything created without a narrow mode of its own would be open to everyone.
     FileCreationMask noMask{0};
 };

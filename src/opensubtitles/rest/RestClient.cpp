@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <QUrl>
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -25,15 +24,11 @@ QString Text(std::string_view text) {
 }
 
 // The query as the service wants it, or it redirects: keys in alphabetical order (a map's
-// order), values in lower case (of every script: titles are UTF-8) with anything but
-// letters, digits and "-._~" percent-encoded.
-std::string QueryText(const std::map<std::string, std::string>& items) {
-    std::string query;
-    for (const auto& [key, value] : items) {
-        const QByteArray encoded = QUrl::toPercentEncoding(Text(value).toLower());
-        query += (query.empty() ? "" : "&") + key + "=" + encoded.toStdString();
-    }
-    return query;
+// order), values in lower case (of every script: titles are UTF-8).
+std::string LowerCaseQueryText(std::map<std::string, std::string> items) {
+    for (auto& [key, value] : items)
+        value = Text(value).toLower().toStdString();
+    return QueryText(items);
 }
 
 std::string JsonBody(const QJsonObject& object) {
@@ -150,7 +145,8 @@ AccountInfo OpenSubtitlesRestClient::UserInfo() {
 
 std::vector<SubtitleResult>
 OpenSubtitlesRestClient::SearchFor(const std::map<std::string, std::string>& query) {
-    return ParseSearchAnswer(Succeeded(Call("GET", "/subtitles?" + QueryText(query))).body);
+    return ParseSearchAnswer(
+        Succeeded(Call("GET", "/subtitles?" + LowerCaseQueryText(query))).body);
 }
 
 void OpenSubtitlesRestClient::Formats() {
