@@ -1,6 +1,7 @@
 #include "PathOrder.h"
 
 #include "MoviePath.h"
+#include "platform/Utf8Characters.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -59,60 +60,6 @@ private:
     UCollator* m_collator = nullptr;
 };
 
-// Paths are mostly ASCII, which a sort asks about again and again: eight bytes at a time.
-bool IsAscii(std::string_view text) {
-    std::uint64_t seen = 0;
-    std::size_t at = 0;
-    for (std::uint64_t eight = 0; at + 8 <= text.size(); at += 8) {
-        std::memcpy(&eight, text.data() + at, 8);
-        seen |= eight;
-    }
-    for (; at < text.size(); ++at)
-        seen |= static_cast<unsigned char>(text[at]);
-    return (seen & 0x8080808080808080) == 0;
-}
-
-// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, surrogates
-// or code points past U+10FFFF. The list shows anything else with replacement characters,
-// and the order follows what it shows.
-bool IsUtf8(std::string_view text) {
-    if (IsAscii(text))
-        return true;
-    const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = byte + text.size();
-    while (byte < end) {
-        const unsigned char lead = *byte;
-        if (lead < 0x80) {
-            ++byte;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (end - byte < length || byte[1] < low || byte[1] > high)
-            return false;
-        for (int i = 2; i < length; ++i) {
-            if (byte[i] < 0x80 || byte[i] > 0xBF)
-                return false;
-        }
-        byte += length;
-    }
-    return true;
-}
-
 // How many bytes `left` and `right` share at their start, compared eight at a time.
 std::size_t SharedLength(std::string_view left, std::string_view right) {
     const std::size_t length = std::min(left.size(), right.size());
@@ -142,7 +89,7 @@ int ComparePaths(std::string_view left, std::string_view right) {
     const std::size_t cut = left.substr(0, SharedLength(left, right)).rfind('/') + 1;
     const std::string_view leftRest = left.substr(cut);
     const std::string_view rightRest = right.substr(cut);
-    if (IsUtf8(leftRest) && IsUtf8(rightRest))
+    if (IsWellFormedUtf8(leftRest) && IsWellFormedUtf8(rightRest))
         return utf8.Compare(leftRest, rightRest);
     return CompareTexts(PathDisplayText(left), PathDisplayText(right));
 }

@@ -2,6 +2,7 @@
 
 #include "MoviePath.h"
 #include "platform/AsciiText.h"
+#include "platform/FileNames.h"
 
 #include <algorithm>
 
@@ -10,11 +11,10 @@ namespace lorvent {
 bool IsVideoFile(std::string_view path) {
     // Runs for every file of a folder scan, most of them no movies: no file system look-up,
     // and nothing converted while the extension is ASCII, as nearly all are.
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot + 1 == name.size())
+    const std::string_view dotted = FileExtension(path.substr(path.rfind('/') + 1));
+    if (dotted.size() < 2)
         return false;
-    const std::string_view extension = name.substr(dot + 1);
+    const std::string_view extension = dotted.substr(1);
     if (std::all_of(extension.begin(), extension.end(),
                     [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return std::any_of(VideoExtensions.begin(), VideoExtensions.end(),

@@ -1,5 +1,7 @@
 #include "FailureCause.h"
 
+#include "Utf8Characters.h"
+
 namespace lorvent {
 namespace {
 
@@ -69,36 +71,13 @@ std::string RefusalCause(const HttpProtocolError& error) {
 // The length of the valid, printable UTF-8 character at the start of `bytes`; 0 when the
 // first byte is not one.
 std::size_t PrintableCharacterLength(std::string_view bytes) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead >= 0x20 && lead < 0x7F)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        if (lead == 0xC2)
-            low = 0xA0; // C1 control characters are not printable
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    }
-    if (length == 0 || bytes.size() < length || byte(1) < low || byte(1) > high)
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead < 0x7F ? 1 : 0;
+    // C1 control characters (U+0080 to U+009F) are not printable.
+    if (lead == 0xC2 && bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) < 0xA0)
         return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
+    return Utf8CharacterLength(bytes);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 namespace lorvent {
 
-std::string FileExtension(std::string_view fileName) {
+std::string_view FileExtension(std::string_view fileName) {
     const size_t dot = fileName.rfind('.');
-    return dot == std::string_view::npos ? std::string() : std::string(fileName.substr(dot));
+    return dot == std::string_view::npos ? std::string_view() : fileName.substr(dot);
 }
 
 std::string FileBaseName(std::string_view fileName) {

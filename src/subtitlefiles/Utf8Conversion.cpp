@@ -1,6 +1,7 @@
 #include "Utf8Conversion.h"
 
 #include "CodePages.h"
+#include "platform/Utf8Characters.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,13 +34,6 @@ std::optional<std::string> Decoded(std::string_view bytes, const char* encoding)
     if (foreign)
         return std::nullopt;
     return text.toStdString();
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    // The decoding runs when its result becomes a string.
-    const QString text = decoder.decode(View(bytes));
-    return !decoder.hasError();
 }
 
 // The encodings whose byte-order mark starts `bytes`, longest mark first.
@@ -98,7 +92,7 @@ std::optional<std::string> EncodingOf(std::string_view bytes, std::string_view l
 Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
     if (const auto marked = MarkedEncoding(bytes)) {
         const auto [encoding, markBytes] = *marked;
-        if (std::string_view(encoding) == "UTF-8" && IsValidUtf8(bytes.substr(markBytes)))
+        if (std::string_view(encoding) == "UTF-8" && IsWellFormedUtf8(bytes.substr(markBytes)))
             return {std::string(bytes), encoding};
         if (std::optional<std::string> text = Decoded(bytes.substr(markBytes), encoding))
             return {std::move(*text), encoding};
@@ -108,7 +102,7 @@ Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
     const std::vector<std::string_view> lines = Lines(bytes);
     std::string foreign;
     for (const std::string_view line : lines) {
-        if (!IsValidUtf8(line))
+        if (!IsWellFormedUtf8(line))
             foreign += line;
     }
     if (foreign.empty())
@@ -118,7 +112,7 @@ Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
         return {std::string(bytes), {}};
     std::string text;
     for (const std::string_view line : lines) {
-        if (IsValidUtf8(line)) {
+        if (IsWellFormedUtf8(line)) {
             text += line;
         } else if (std::optional<std::string> decoded = Decoded(line, encoding->c_str())) {
             text += *decoded;
