@@ -6,7 +6,7 @@
 // movies hashed per round: 100, 200 and 400.
 //
 // A sparse file over 4 GiB must take as long as a 200 KB one: hashes read a fixed amount.
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/common/OpenSubtitlesHash.h"
 #include "run/MovieHashes.h"
 
 #include <array>

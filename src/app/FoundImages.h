@@ -1,10 +1,11 @@
 #pragma once
 
-#include "run/RunWindow.h"
-
 #include <QIcon>
 
 namespace lorvent {
+
+// The two images of the "Found" column, by their index.
+enum class FoundImage { Found = 0, NotFound = 1 };
 
 // A green tick for Found, a red cross for NotFound, 16 x 16.
 QIcon FoundImageIcon(FoundImage image);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileIconCache.h"
-#include "run/RunWindow.h"
+#include "FoundImages.h"
 
 #include <QAbstractTableModel>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MovieListModel.h"
-#include "run/RunWindow.h"
+#include "FoundImages.h"
 
 #include <QTreeView>
 #include <optional>

@@ -3,21 +3,21 @@
 namespace lorvent {
 namespace {
 
-// The services, with the passwords the sources ask for kept where the dialog keeps them.
-DownloadServices WithPasswords(DownloadServices services, AccountPasswords& passwords) {
-    services.passwords = &passwords;
-    return services;
+// The environment, with the passwords the sources ask for kept where the dialog keeps them.
+SourceEnvironment WithPasswords(SourceEnvironment environment, AccountPasswords& passwords) {
+    environment.passwords = &passwords;
+    return environment;
 }
 
 } // namespace
 
-StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
-                               const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup)
+StartedWindows::StartedWindows(Prompts& prompts, SourceEnvironment environment,
+                               const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup,
+                               const SourceCatalogue& catalogue)
     : m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring, prompts),
-      FMain(prompts, WithPasswords(services, m_passwords)),
+      FMain(prompts, catalogue, WithPasswords(environment, m_passwords)),
       FLanguages(languagesIni, prompts, &FMain),
-      FServices(servicesSetup.iniPath, prompts, m_passwords, services.restHttp, services.rest,
-                services.subdl, &FMain) {
+      FServices(servicesSetup.iniPath, prompts, m_passwords, catalogue, environment, &FMain) {
     FMain.SetLanguageDialog(&FLanguages);
     FMain.SetServicesDialog(&FServices);
     QObject::connect(&FServices, &TFServices::DownloadsLeftLearnt, &FMain,

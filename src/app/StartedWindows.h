@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vozudo.h"
+#include "run/AllSources.h"
 #include "settings/AccountPasswords.h"
 #include "settings/Languages.h"
 #include "settings/ServiceChoicesFile.h"
@@ -17,12 +18,14 @@ struct ServicesSetup {
 
 // The windows of the program, made and wired in the order of start-up: the main window
 // first, then the hidden language dialog, which reads languages.ini (the language button
-// then shows its codes), and the hidden Services dialog.
+// then shows its codes), and the hidden Services dialog. Runs and checks ask the sources of
+// `catalogue` through `environment`, with the passwords the Services dialog keeps.
 class StartedWindows {
 public:
-    explicit StartedWindows(Prompts& prompts, DownloadServices services = {},
+    explicit StartedWindows(Prompts& prompts, SourceEnvironment environment = {},
                             const LanguagesIniPaths& languagesIni = ProgramLanguagesIni(),
-                            ServicesSetup servicesSetup = {});
+                            ServicesSetup servicesSetup = {},
+                            const SourceCatalogue& catalogue = AllSources());
 
 private:
     SystemKeyring m_systemKeyring;

@@ -9,7 +9,10 @@
 #include "platform/ServiceSettings.h"
 #include "settings/Languages.h"
 #include "settings/Services.h"
+#include "run/MovieReport.h"
+#include "uisupport/DownloadsLeftText.h"
 #include "uisupport/HandlerGuard.h"
+#include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
@@ -42,8 +45,10 @@ QString LanguageCaption(const LanguageCode& primary, const LanguageCode& seconda
 
 } // namespace
 
-TFMain::TFMain(Prompts& prompts, DownloadServices services, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_run(*this, std::move(services)),
+TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
+               QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts),
+      m_run(*this, *this, catalogue, std::move(environment)),
       m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
     setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
@@ -245,50 +250,82 @@ void TFMain::SetFound(int index, const QString& text, FoundImage image) {
     m_list->Model().SetFound(index, text, image);
 }
 
-void TFMain::SetFoundDetails(int index, const QString& details) {
-    m_list->Model().SetFoundDetails(index, details);
-}
-
-void TFMain::SelectMovie(int index) {
-    m_list->Select(index);
-}
-
-void TFMain::SetProgressMaximum(int maximum) {
-    // A bar whose range is 0 to 0 would show Qt's busy animation instead of an empty bar.
-    m_progress->setRange(0, std::max(maximum, 1));
-}
-
 void TFMain::SetProgressPosition(int position) {
     // Movies added during a run may take the position past the maximum: the bar is full.
     m_progress->setValue(std::min(position, m_progress->maximum()));
 }
 
-void TFMain::SetStopEnabled(bool enabled) {
-    m_stop->setEnabled(enabled);
-}
-
-LanguageCode TFMain::PrimaryLanguage() const {
-    return m_languageDialog ? m_languageDialog->PrimaryCode() : LanguageCode();
-}
-
-LanguageCode TFMain::SecondaryLanguage() const {
-    return m_languageDialog ? m_languageDialog->SecondaryCode() : LanguageCode();
+std::vector<LanguageCode> TFMain::Languages() const {
+    if (!m_languageDialog)
+        return {LanguageCode(), LanguageCode()};
+    return {m_languageDialog->PrimaryCode(), m_languageDialog->SecondaryCode()};
 }
 
 bool TFMain::AllSubtitles() const {
     return m_allSubtitles->isChecked();
 }
 
-ServiceChoices TFMain::Services() const {
+ServiceChoices TFMain::Choices() const {
     return m_servicesDialog ? m_servicesDialog->Choices() : ServiceChoices();
 }
 
-void TFMain::Repaint() {
+void TFMain::MoviesStarting(int movieCount) {
+    // A bar whose range is 0 to 0 would show Qt's busy animation instead of an empty bar.
+    m_progress->setRange(0, std::max(movieCount, 1));
+    SetProgressPosition(0);
+    StopRequested = false;
+    m_stop->setEnabled(true);
+}
+
+void TFMain::FoundChanged(int row, const QString& text, bool found) {
+    SetFound(row, text, found ? FoundImage::Found : FoundImage::NotFound);
+}
+
+void TFMain::SubtitleInstalled(int, const std::filesystem::path&) {
+    // Paints what waits to be painted, and handles no input.
     repaint();
 }
 
-void TFMain::ProcessMessages() {
+void TFMain::MovieReported(int row, const MovieReport& report) {
+    m_list->Model().SetFoundDetails(row, report.Text());
+}
+
+void TFMain::MovieDone(int row) {
+    SetProgressPosition(row + 1);
+    m_list->Select(row);
     QCoreApplication::processEvents();
+}
+
+void TFMain::Waiting() {
+    QCoreApplication::processEvents();
+}
+
+void TFMain::MoviesEnded() {
+    m_stop->setEnabled(false);
+}
+
+void TFMain::LanguagesRefused() {
+    m_prompts.Message("Language code", "Language codes must be 3 characters long!",
+                      MessageIcon::Error);
+}
+
+void TFMain::Notice(const std::string& text, NoticeTone tone) {
+    PromptNotices(m_prompts).Tell(text, tone);
+}
+
+void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
+    ShowDownloadsLeft(DownloadsLeftStatus(QString::fromStdString(label), quota));
+}
+
+void TFMain::Advice(const std::string& text) {
+    if (m_prompts.PlainQuestion(QString::fromStdString(text) + "\n\nOpen the Services dialog?",
+                                MessageIcon::Information))
+        GServicesClick();
+}
+
+void TFMain::RunEnded(const RunEnd& end) {
+    if (end.why == RunEnd::Why::Failed)
+        m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
 }
 
 void TFMain::GAddFileClick() {
@@ -372,10 +409,6 @@ void TFMain::GServicesClick() {
     ShowCentredModal(m_servicesDialog);
 }
 
-void TFMain::OpenServices() {
-    GServicesClick();
-}
-
 void TFMain::ShowDownloadsLeft(const QString& text) {
     m_downloadsLeft->setText(text);
     m_tip->setVisible(false);
@@ -419,6 +452,7 @@ void TFMain::GAboutClick() {
     const QStringList lines = {"Download subtitles from:",
                                SettingText(fixed::SubDBLabel),
                                SettingText(fixed::OpenSubtitlesLabel),
+                               SettingText(fixed::SubDLLabel),
                                "",
                                "Author: " + SettingText(fixed::AboutAuthor),
                                "Version: " + SettingText(fixed::ProgramVersion),

@@ -2,7 +2,8 @@
 
 #include "FoundImages.h"
 #include "run/DownloadRun.h"
-#include "run/RunWindow.h"
+#include "run/RunInput.h"
+#include "run/RunListener.h"
 
 #include <QByteArrayList>
 #include <QMainWindow>
@@ -26,17 +27,20 @@ class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar, the Stop button and a tip, which gives way to the downloads a service has
-// left once it has told them. A click on "Download Subtitles" runs a download over
-// the list with the services given here.
+// left once it has told them. A click on "Download Subtitles" runs a download over the list
+// with the sources of the catalogue given here: the window is the run's input (its list, the
+// language dialog's codes, the check box and the Services dialog's choices, read live) and
+// its listener (the Found column, the progress bar, Stop and every message of the run).
 //
 // The window answers during a run (the run lets its messages through while requests wait):
 // movies can be added, Delete and Delete all stay disabled, a second click on "Download
 // Subtitles" does nothing, and closing the window stops the run as a confirmed Stop does and
 // closes the window once the run has ended.
-class TFMain : public QMainWindow, private RunWindow {
+class TFMain : public QMainWindow, private RunInput, private RunListener {
     Q_OBJECT
 public:
-    explicit TFMain(Prompts& prompts, DownloadServices services = {}, QWidget* parent = nullptr);
+    TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
+           QWidget* parent = nullptr);
     ~TFMain() override;
 
     // The language dialog that the language button shows and whose edits hold the codes.
@@ -60,15 +64,14 @@ public:
     // drop of `paths` on the list adds them, errors shown as a drop shows them.
     void OpenPaths(const QByteArrayList& paths);
 
-    // What a download run works with.
     int MovieCount() const override;
+    // The exact bytes of the movie's path.
     std::filesystem::path MoviePath(int index) const override;
-    void SetFound(int index, const QString& text, FoundImage image) override;
-    void SetFoundDetails(int index, const QString& details) override;
-    void SelectMovie(int index) override;
+    // Replaces the movie's Found cell as a whole with `text` and `image`.
+    void SetFound(int index, const QString& text, FoundImage image);
     // Shows `text`, what a service told of its downloads left, in the information bar in
     // place of the tip.
-    void ShowDownloadsLeft(const QString& text) override;
+    void ShowDownloadsLeft(const QString& text);
     QProgressBar& Progress() const { return *m_progress; }
     QToolButton& GStop() const { return *m_stop; }
     QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
@@ -77,19 +80,26 @@ public:
     bool StopRequested = false;
 
 private:
-    void SetProgressMaximum(int maximum) override;
-    void SetProgressPosition(int position) override;
-    void SetStopEnabled(bool enabled) override;
-    bool IsStopRequested() const override { return StopRequested || m_closeWhenRunEnds; }
-    void SetStopRequested(bool requested) override { StopRequested = requested; }
-    LanguageCode PrimaryLanguage() const override;
-    LanguageCode SecondaryLanguage() const override;
+    // What a run reads.
+    std::vector<LanguageCode> Languages() const override;
     bool AllSubtitles() const override;
-    ServiceChoices Services() const override;
-    void Repaint() override;
-    void ProcessMessages() override;
-    Prompts& WindowPrompts() override { return m_prompts; }
-    void OpenServices() override;
+    ServiceChoices Choices() const override;
+    bool IsStopRequested() const override { return StopRequested || m_closeWhenRunEnds; }
+    // What a run tells.
+    void MoviesStarting(int movieCount) override;
+    void FoundChanged(int row, const QString& text, bool found) override;
+    void SubtitleInstalled(int row, const std::filesystem::path& file) override;
+    void MovieReported(int row, const MovieReport& report) override;
+    void MovieDone(int row) override;
+    void Waiting() override;
+    void MoviesEnded() override;
+    void LanguagesRefused() override;
+    void Notice(const std::string& text, NoticeTone tone) override;
+    void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
+    void Advice(const std::string& text) override;
+    void RunEnded(const RunEnd& end) override;
+
+    void SetProgressPosition(int position);
 
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();

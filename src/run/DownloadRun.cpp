@@ -3,16 +3,13 @@
 #include "MovieHashes.h"
 #include "MovieReport.h"
 #include "OutcomeText.h"
-#include "RunWindow.h"
+#include "RunInput.h"
+#include "RunListener.h"
 #include "SubtitlesBeside.h"
 #include "platform/TransferWatch.h"
 #include "sources/SearchAndDownload.h"
 #include "subtitlefiles/FileLanguageTag.h"
 #include "subtitlefiles/Utf8Conversion.h"
-#include "uisupport/DownloadsLeftText.h"
-#include "uisupport/PromptNotices.h"
-#include "uisupport/Prompts.h"
-#include "uisupport/SettingText.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -21,10 +18,6 @@ namespace lorvent {
 namespace {
 
 const QString NothingFound = QStringLiteral(" ");
-
-const QString AdvertisementOutcome = QStringLiteral(
-    "served an advertisement for the paid membership of OpenSubtitles instead of the subtitle "
-    "(not installed)");
 
 // Sets a mark for a stretch of the run and clears it however the stretch ends, an error
 // included.
@@ -39,12 +32,21 @@ private:
     bool& m_mark;
 };
 
+// What the sources tell the user goes to the run's listener.
+class ListenerNotices : public SourceNotices {
+public:
+    explicit ListenerNotices(RunListener& listener) : m_listener(listener) {}
+    void Tell(const std::string& text, NoticeTone tone) override { m_listener.Notice(text, tone); }
+
+private:
+    RunListener& m_listener;
+};
+
 QString LabelOf(const SubtitleSource& source) {
-    return SettingText(source.Label());
+    return QString::fromUtf8(source.Label().data(), static_cast<qsizetype>(source.Label().size()));
 }
 
-// The error that ends a run for a failure of `source`: its headline and its cause, as the
-// standard error box shows them.
+// The error that ends a run for a failure of `source`: its headline and its cause.
 [[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
     throw std::runtime_error(FailureMessage(source.Label(), failure));
 }
@@ -63,77 +65,83 @@ QString LiesBeside(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name)) + " lies beside the movie";
 }
 
+LanguageRole RoleOf(std::size_t language) {
+    return language == 0 ? LanguageRole::Primary : LanguageRole::Secondary;
+}
+
 } // namespace
 
 QString LabelledFoundText(const QString& code, const QString& label) {
     return " " + code.toUpper() + " (" + label + ")";
 }
 
-QString AdvertisementQuestion() {
-    return QStringLiteral(
-        "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
-        "Lorvent did not install it.\n"
-        "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
-        "opensubtitles.com instead, with a free API key.\n\n"
-        "Open the Services dialog?");
-}
-
-DownloadRun::DownloadRun(RunWindow& window, DownloadServices services)
-    : m_window(window), m_services(std::move(services)) {}
+DownloadRun::DownloadRun(RunInput& input, RunListener& listener, const SourceCatalogue& catalogue,
+                         SourceEnvironment environment)
+    : m_input(input), m_listener(listener), m_catalogue(catalogue),
+      m_environment(std::move(environment)) {}
 
 void DownloadRun::Execute() {
     if (m_running)
         return;
     ScopedMark running(m_running);
-    // The window answers while a request or a pause waits. A confirmed Stop ends the wait in
-    // the item loop only: the session's start and end go through as after a stop check.
+    // The face has its turn while a request or a pause waits. A stop ends the wait in the
+    // walk over the movies only: the sessions' start and end go through as after a stop check.
     const TransferWatch watch([this] {
-        m_window.ProcessMessages();
-        return !(m_inItemLoop && m_window.IsStopRequested());
+        m_listener.Waiting();
+        return !(m_inItemLoop && m_input.IsStopRequested());
     });
-
-    PromptNotices notices(m_window.WindowPrompts());
-    m_choices = m_window.Services();
-    m_metAdvertisement = false;
-    m_sources = SourcesOfRun(m_services, m_choices, notices);
-    if (!StartSources())
-        return;
-    if (!m_window.PrimaryLanguage().HasValidLength() ||
-        !m_window.SecondaryLanguage().HasValidLength()) {
-        m_window.WindowPrompts().Message(
-            "Language code", "Language codes must be 3 characters long!", MessageIcon::Error);
-        EndSources();
-        return;
-    }
-    m_window.SetProgressMaximum(m_window.MovieCount());
-    m_window.SetProgressPosition(0);
-    m_window.SetStopRequested(false);
-    m_window.SetStopEnabled(true);
+    ListenerNotices notices(m_listener);
+    m_environment.notices = &notices;
+    RunEnd end;
     try {
-        RunItems();
-    } catch (...) {
-        // No run is going once an error has ended this one: Stop has nothing to stop.
-        m_window.SetStopEnabled(false);
-        throw;
+        m_choices = m_input.Choices();
+        m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
+        end = Run();
+    } catch (const std::exception& error) {
+        end = {RunEnd::Why::Failed, error.what()};
     }
-    m_window.SetStopEnabled(false);
+    // The sources tell through the notices of this call only.
+    m_sources.clear();
+    m_environment.notices = nullptr;
+    m_listener.RunEnded(end);
+}
+
+RunEnd DownloadRun::Run() {
+    if (!StartSources())
+        return {RunEnd::Why::Refused};
+    for (const LanguageCode& language : m_input.Languages()) {
+        if (!language.HasValidLength()) {
+            m_listener.LanguagesRefused();
+            EndSources();
+            return {RunEnd::Why::BadLanguages};
+        }
+    }
+    m_listener.MoviesStarting(m_input.MovieCount());
+    const RunEnd end = RunItems();
+    m_listener.MoviesEnded();
+    // A failure leaves the sessions as they are: the run ends where it failed.
+    if (end.why == RunEnd::Why::Failed)
+        return end;
     EndSources();
     TellWhatWasLearnt();
+    return end;
 }
 
 void DownloadRun::TellWhatWasLearnt() {
     for (const RunSource& slot : m_sources) {
         if (const std::optional<DownloadQuota> quota = slot.source->Quota())
-            m_window.ShowDownloadsLeft(DownloadsLeftStatus(LabelOf(*slot.source), *quota));
+            m_listener.DownloadsLeft(std::string(slot.source->Label()), *quota);
     }
-    if (m_metAdvertisement &&
-        m_window.WindowPrompts().PlainQuestion(AdvertisementQuestion(), MessageIcon::Information))
-        m_window.OpenServices();
+    for (const RunSource& slot : m_sources) {
+        if (const std::optional<std::string> advice = slot.source->Advice())
+            m_listener.Advice(*advice);
+    }
 }
 
 bool DownloadRun::StartSources() {
-    const SourceLanguage languages[] = {m_window.PrimaryLanguage().ForSources(),
-                                        m_window.SecondaryLanguage().ForSources()};
+    std::vector<SourceLanguage> languages;
+    for (const LanguageCode& language : m_input.Languages())
+        languages.push_back(language.ForSources());
     for (RunSource& slot : m_sources) {
         try {
             if (!slot.source->Start(languages))
@@ -150,70 +158,90 @@ void DownloadRun::EndSources() {
         slot.source->End();
 }
 
-void DownloadRun::RunItems() {
+RunEnd DownloadRun::RunItems() {
     const ScopedMark inItemLoop(m_inItemLoop);
-    // The list may grow or shrink whenever messages are let through: count it every time.
-    for (int index = 0; index < m_window.MovieCount(); ++index) {
-        if (!ProcessMovie(index))
-            return;
+    try {
+        // Movies may come and go whenever the listener has its turn: count them every time.
+        for (int index = 0; index < m_input.MovieCount(); ++index) {
+            if (!ProcessMovie(index))
+                return {RunEnd::Why::Stopped};
+        }
+    } catch (const std::exception& error) {
+        return {RunEnd::Why::Failed, error.what()};
     }
+    return {RunEnd::Why::Finished};
 }
 
 bool DownloadRun::ProcessMovie(int& index) {
     QStringList labels;
     for (const RunSource& slot : m_sources)
         labels << LabelOf(*slot.source);
-    MovieReport report(labels);
+    MovieReport report(labels, LanguageCount());
     const ScopedMark working(m_workingOnMovie);
-    m_moviePath = m_window.MoviePath(index);
+    m_moviePath = m_input.MoviePath(index);
     m_movieRow = index;
     try {
         const bool goOn = ProcessSteps(report);
         index = m_movieRow;
-        // A movie that went through every step has its details already.
+        // A movie that went through every step was reported already.
         if (m_workingOnMovie && !report.IsEmpty())
-            m_window.SetFoundDetails(index, report.Text());
+            m_listener.MovieReported(index, report);
         return goOn;
     } catch (const TransferStopped&) {
-        // The watch stops a request only once Stop is confirmed: the run ends as at a stop
+        // The watch stops a request only once a stop is asked for: the run ends as at a stop
         // check, and the movie keeps what it had.
         report.Answered("not answered (the run was stopped)");
         StopChecked(report);
-        m_window.SetFoundDetails(m_movieRow, report.Text());
+        m_listener.MovieReported(m_movieRow, report);
         return false;
     } catch (const std::exception& error) {
         report.Failed(QString::fromUtf8(error.what()));
         ReportNotAsked(report, "the run ended");
-        m_window.SetFoundDetails(m_movieRow, report.Text());
+        m_listener.MovieReported(m_movieRow, report);
         throw;
     }
 }
 
 void DownloadRun::FollowMovie() {
-    if (m_window.MoviePath(m_movieRow) == m_moviePath)
+    if (m_movieRow < m_input.MovieCount() && m_input.MoviePath(m_movieRow) == m_moviePath)
         return;
-    // Entries were added before it or the list was sorted; none was removed.
-    for (int row = 0; row < m_window.MovieCount(); ++row) {
-        if (m_window.MoviePath(row) == m_moviePath) {
+    // Movies were added before it or the order changed; none was removed.
+    for (int row = 0; row < m_input.MovieCount(); ++row) {
+        if (m_input.MoviePath(row) == m_moviePath) {
             m_movieRow = row;
             return;
         }
     }
 }
 
+QStringList DownloadRun::Codes() const {
+    QStringList codes;
+    for (const LanguageCode& language : m_input.Languages())
+        codes << language.Text();
+    return codes;
+}
+
+std::size_t DownloadRun::LanguageCount() const {
+    return m_input.Languages().size();
+}
+
+LanguageCode DownloadRun::Language(std::size_t language) const {
+    const std::vector<LanguageCode> languages = m_input.Languages();
+    return language < languages.size() ? languages[language] : LanguageCode();
+}
+
 void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why,
-                                 std::optional<LanguageRole> only) const {
-    report.RemainingSteps(m_window.PrimaryLanguage().Text(), m_window.SecondaryLanguage().Text(),
-                          "not asked (" + why + ")", only);
+                                 std::optional<std::size_t> only) const {
+    report.RemainingSteps(Codes(), "not asked (" + why + ")", only);
 }
 
-void DownloadRun::ReportPrimaryDone(MovieReport& report, const QString& why) const {
-    ReportNotAsked(report, why,
-                   m_choices.languageInNames ? std::optional(LanguageRole::Primary) : std::nullopt);
+void DownloadRun::ReportLanguageDone(MovieReport& report, std::size_t language,
+                                     const QString& why) const {
+    ReportNotAsked(report, why, m_choices.languageInNames ? std::optional(language) : std::nullopt);
 }
 
-SubtitleFileRules DownloadRun::FileRules(LanguageRole role) const {
-    const std::string code = Language(role).ForSources().code;
+SubtitleFileRules DownloadRun::FileRules(std::size_t language) const {
+    const std::string code = Language(language).ForSources().code;
     SubtitleFileRules rules;
     if (m_choices.languageInNames)
         rules.languageTag = FileLanguageTag(code);
@@ -225,22 +253,17 @@ SubtitleFileRules DownloadRun::FileRules(LanguageRole role) const {
 }
 
 bool DownloadRun::StopChecked(MovieReport& report) {
-    if (!m_window.IsStopRequested())
+    if (!m_input.IsStopRequested())
         return false;
-    m_window.SetStopEnabled(false);
     ReportNotAsked(report, "the run was stopped");
     return true;
-}
-
-LanguageCode DownloadRun::Language(LanguageRole role) const {
-    return role == LanguageRole::Primary ? m_window.PrimaryLanguage()
-                                         : m_window.SecondaryLanguage();
 }
 
 bool DownloadRun::ProcessSteps(MovieReport& report) {
     if (StopChecked(report))
         return false;
-    m_primaryFound.reset();
+    m_foundBefore.reset();
+    m_foundNow.reset();
     std::optional<SubtitlesBeside> beside;
     if (m_choices.skipMoviesWithSubtitles) {
         beside.emplace(m_moviePath);
@@ -253,41 +276,44 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
     const MovieKeys movie = HashMovie(m_moviePath);
-    for (const auto language : {&DownloadRun::AskForPrimary, &DownloadRun::AskForSecondary}) {
-        switch ((this->*language)(movie, report, skipping)) {
-        case MovieState::Settled:
-            // With the language in the names a movie keeps a subtitle per language.
-            if (m_choices.languageInNames && language == &DownloadRun::AskForPrimary)
-                break;
-            return true;
-        case MovieState::Stopped:
+    for (std::size_t language = 0; language < LanguageCount(); ++language) {
+        // With the language in the names a movie keeps a subtitle per language: the Found
+        // text of the next language joins those before.
+        if (m_choices.languageInNames && m_foundNow)
+            m_foundBefore = m_foundNow;
+        const MovieState state = language == 0 ? AskForFirst(movie, report, skipping)
+                                               : AskForNext(language, movie, report, skipping);
+        if (state == MovieState::Stopped)
             return false;
-        case MovieState::GoOn:
+        const bool wantsNext = m_choices.languageInNames && language + 1 < LanguageCount();
+        if (state == MovieState::Settled && !wantsNext)
+            return true;
+        if (state == MovieState::ServedLast && !wantsNext)
             break;
-        }
     }
     FinishMovie(report);
     return true;
 }
 
-bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, LanguageRole role,
+bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, std::size_t language,
                                            MovieReport& report) const {
     if (!beside)
         return false;
-    const std::optional<std::string> name = beside->ForLanguage(Language(role));
+    const std::optional<std::string> name = beside->ForLanguage(Language(language));
     if (!name)
         return false;
-    ReportNotAsked(report, LiesBeside(*name));
+    ReportNotAsked(report, LiesBeside(*name), language);
     return true;
 }
 
-DownloadRun::MovieState DownloadRun::AskForPrimary(const MovieKeys& movie, MovieReport& report,
-                                                   const SubtitlesBeside* beside) {
-    // The movie has the primary language: the secondary one is not wanted, unless the
-    // names keep one per language.
-    if (SkippedForSubtitleBeside(beside, LanguageRole::Primary, report)) {
+DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieReport& report,
+                                                 const SubtitlesBeside* beside) {
+    // The movie has the first language: the next ones are not wanted, unless the names keep
+    // one per language.
+    if (SkippedForSubtitleBeside(beside, 0, report)) {
         if (m_choices.languageInNames)
             return MovieState::GoOn;
+        ReportNotAsked(report, LiesBeside(*beside->ForLanguage(Language(0))));
         FinishMovie(report);
         return MovieState::Settled;
     }
@@ -295,54 +321,61 @@ DownloadRun::MovieState DownloadRun::AskForPrimary(const MovieKeys& movie, Movie
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
         if (source > 0 && StopChecked(report))
             return MovieState::Stopped;
-        if (!Ask(source, LanguageRole::Primary, movie, report))
+        if (!Ask(source, 0, movie, report))
             continue;
         served = true;
-        // "Get all subtitles" asks the later sources for the primary language too.
-        if (source + 1 < m_sources.size() && !m_window.AllSubtitles()) {
-            ReportPrimaryDone(report, LabelOf(*m_sources[source].source) + " had " +
-                                          m_window.PrimaryLanguage().Text().toUpper());
+        // "Get all subtitles" asks the later sources for the first language too.
+        if (source + 1 < m_sources.size() && !m_input.AllSubtitles()) {
+            ReportLanguageDone(report, 0,
+                               LabelOf(*m_sources[source].source) + " had " +
+                                   Language(0).Text().toUpper());
             return MovieState::Settled;
         }
     }
     if (StopChecked(report))
         return MovieState::Stopped;
-    if (!served)
+    if (!served) {
+        if (LanguageCount() == 1)
+            m_listener.FoundChanged(m_movieRow, NothingFound, false);
         return MovieState::GoOn;
-    ReportPrimaryDone(report, m_window.PrimaryLanguage().Text().toUpper() + " was served");
+    }
+    ReportLanguageDone(report, 0, Language(0).Text().toUpper() + " was served");
     return MovieState::Settled;
 }
 
-DownloadRun::MovieState DownloadRun::AskForSecondary(const MovieKeys& movie, MovieReport& report,
-                                                     const SubtitlesBeside* beside) {
-    if (SkippedForSubtitleBeside(beside, LanguageRole::Secondary, report))
+DownloadRun::MovieState DownloadRun::AskForNext(std::size_t language, const MovieKeys& movie,
+                                                MovieReport& report,
+                                                const SubtitlesBeside* beside) {
+    if (SkippedForSubtitleBeside(beside, language, report))
         return MovieState::GoOn;
+    const bool lastLanguage = language + 1 == LanguageCount();
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
-        // The stop check after the primary language stands before the first source.
+        // The stop check after the language before stands before the first source.
         if (source > 0 && StopChecked(report))
             return MovieState::Stopped;
-        const bool served = Ask(source, LanguageRole::Secondary, movie, report);
-        const bool last = source + 1 == m_sources.size();
-        if (served && !last) {
-            ReportNotAsked(report, LabelOf(*m_sources[source].source) + " had " +
-                                       m_window.SecondaryLanguage().Text().toUpper());
+        const bool served = Ask(source, language, movie, report);
+        const bool lastSource = source + 1 == m_sources.size();
+        if (served && !lastSource) {
+            ReportLanguageDone(report, language,
+                               LabelOf(*m_sources[source].source) + " had " +
+                                   Language(language).Text().toUpper());
             return MovieState::Settled;
         }
-        if (!served && last && !m_primaryFound)
-            m_window.SetFound(m_movieRow, NothingFound, FoundImage::NotFound);
+        if (served)
+            return MovieState::ServedLast;
+        if (lastSource && lastLanguage && !m_foundBefore)
+            m_listener.FoundChanged(m_movieRow, NothingFound, false);
     }
     return MovieState::GoOn;
 }
 
 void DownloadRun::FinishMovie(const MovieReport& report) {
     if (!report.IsEmpty())
-        m_window.SetFoundDetails(m_movieRow, report.Text());
-    m_window.SetProgressPosition(m_movieRow + 1);
-    m_window.SelectMovie(m_movieRow);
-    // The movie's steps are over: the messages handled here may remove entries, and the loop
-    // goes on with the next row, whatever now stands there.
+        m_listener.MovieReported(m_movieRow, report);
+    // The movie's steps are over: the listener may now remove movies, and the walk goes on
+    // with the next row, whatever now stands there.
     m_workingOnMovie = false;
-    m_window.ProcessMessages();
+    m_listener.MovieDone(m_movieRow);
 }
 
 DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
@@ -351,8 +384,11 @@ DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
                                                        const SubtitleFileRules& rules) {
     try {
         DownloadResult result = SearchAndDownload(
-            source, movie, language.ForSources(), m_window.AllSubtitles(),
-            [this] { m_window.Repaint(); }, rules);
+            source, movie, language.ForSources(), m_input.AllSubtitles(),
+            [this](const std::filesystem::path& file) {
+                m_listener.SubtitleInstalled(m_movieRow, file);
+            },
+            rules);
         FollowMovie();
         return result;
     } catch (...) {
@@ -361,12 +397,12 @@ DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
     }
 }
 
-bool DownloadRun::Ask(std::size_t source, LanguageRole role, const MovieKeys& movie,
+bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys& movie,
                       MovieReport& report) {
     RunSource& slot = m_sources[source];
-    // The edit is read afresh at every use: the user may change it between movies.
-    const LanguageCode language = Language(role);
-    report.Asking(role, source, language.Text());
+    // The language is read afresh at every use: the user may change it between movies.
+    const LanguageCode code = Language(language);
+    report.Asking(language, source, code.Text());
     if (slot.switchedOff) {
         report.Answered("not asked (" + *slot.switchedOff + ")");
         return false;
@@ -386,10 +422,9 @@ bool DownloadRun::Ask(std::size_t source, LanguageRole role, const MovieKeys& mo
     }
     DownloadResult result;
     try {
-        result = SearchAndDownloadFollowing(*slot.source, movie, language, FileRules(role));
+        result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
     } catch (const SourceFailure& failure) {
-        const QString cause = QString::fromStdString(failure.Cause());
-        report.Failed(cause);
+        report.Failed(QString::fromStdString(failure.Cause()));
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure);
@@ -397,25 +432,22 @@ bool DownloadRun::Ask(std::size_t source, LanguageRole role, const MovieKeys& mo
     }
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped);
-    if (result.advertisements != 0)
-        m_metAdvertisement = true;
     if (!result.Served()) {
         if (result.sourceStopped)
             report.Failed(QString::fromStdString(result.sourceStopped->Cause()));
-        else if (result.advertisements != 0)
-            report.Answered(AdvertisementOutcome);
+        else if (result.notSubtitles != 0)
+            report.Answered("served " + QString::fromStdString(result.servedInstead) +
+                            " (not installed)");
         else
             report.Answered(NothingServedOutcome(result));
         return false;
     }
     report.Answered(ServedOutcome(result));
-    const QString label = QString::fromStdString(slot.source->FoundLabel(role));
-    QString found = LabelledFoundText(language.Text(), result.byName ? label + ", by name" : label);
-    if (m_choices.languageInNames && role == LanguageRole::Primary)
-        m_primaryFound = found;
-    else if (m_primaryFound)
-        found = *m_primaryFound + "," + found;
-    m_window.SetFound(m_movieRow, found, FoundImage::Found);
+    const QString label = QString::fromStdString(slot.source->FoundLabel(RoleOf(language)));
+    const QString found =
+        LabelledFoundText(code.Text(), result.byName ? label + ", by name" : label);
+    m_foundNow = m_foundBefore ? *m_foundBefore + "," + found : found;
+    m_listener.FoundChanged(m_movieRow, *m_foundNow, true);
     return true;
 }
 

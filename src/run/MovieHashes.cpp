@@ -1,6 +1,6 @@
 #include "MovieHashes.h"
 
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/common/OpenSubtitlesHash.h"
 #include "platform/MovieWindows.h"
 #include "releases/ReleaseNameReader.h"
 #include "subdb/SubDBHash.h"

@@ -4,46 +4,66 @@
 
 namespace lorvent {
 
-MovieReport::MovieReport(QStringList labels)
-    : m_labels(std::move(labels)), m_lines(2 * static_cast<std::size_t>(m_labels.size())) {}
+MovieReport::MovieReport(QStringList labels, std::size_t languages)
+    : m_labels(std::move(labels)), m_lines(languages * static_cast<std::size_t>(m_labels.size())) {}
 
-std::size_t MovieReport::Line(LanguageRole role, std::size_t source) const {
-    const std::size_t sources = static_cast<std::size_t>(m_labels.size());
-    return (role == LanguageRole::Primary ? 0 : sources) + source;
+std::size_t MovieReport::Index(std::size_t language, std::size_t source) const {
+    return language * static_cast<std::size_t>(m_labels.size()) + source;
 }
 
-void MovieReport::Asking(LanguageRole role, std::size_t source, const QString& code) {
-    m_asking = Line(role, source);
-    m_lines[*m_asking] = m_labels[static_cast<qsizetype>(source)] + " " + code.toUpper() + ": ";
+void MovieReport::Asking(std::size_t language, std::size_t source, const QString& code) {
+    m_asking = Index(language, source);
+    m_lines[*m_asking] = Line{m_labels[static_cast<qsizetype>(source)], code.toUpper(), {}};
 }
 
-void MovieReport::Answered(const QString& outcome) {
+void MovieReport::Answer(const QString& outcome, bool failed) {
     if (!m_asking)
         return;
-    m_lines[*m_asking] += outcome;
+    m_lines[*m_asking]->outcome += outcome;
+    m_lines[*m_asking]->failed = failed;
     m_asking.reset();
 }
 
-void MovieReport::Failed(const QString& cause) {
-    Answered("failed: " + cause);
+void MovieReport::Answered(const QString& outcome) {
+    Answer(outcome, false);
 }
 
-void MovieReport::RemainingSteps(const QString& primary, const QString& secondary,
-                                 const QString& outcome, std::optional<LanguageRole> only) {
-    for (std::size_t source = 0; source < static_cast<std::size_t>(m_labels.size()); ++source) {
-        for (const LanguageRole role : {LanguageRole::Primary, LanguageRole::Secondary}) {
-            QString& line = m_lines[Line(role, source)];
-            if (line.isEmpty() && (!only || role == *only))
-                line = m_labels[static_cast<qsizetype>(source)] + " " +
-                       (role == LanguageRole::Primary ? primary : secondary).toUpper() + ": " +
-                       outcome;
+void MovieReport::Failed(const QString& cause) {
+    Answer("failed: " + cause, true);
+}
+
+void MovieReport::RemainingSteps(const QStringList& codes, const QString& outcome,
+                                 std::optional<std::size_t> only) {
+    const std::size_t sources = static_cast<std::size_t>(m_labels.size());
+    for (std::size_t source = 0; source < sources; ++source) {
+        for (std::size_t language = 0; Index(language, source) < m_lines.size(); ++language) {
+            std::optional<Line>& line = m_lines[Index(language, source)];
+            if (!line && (!only || language == *only))
+                line = Line{m_labels[static_cast<qsizetype>(source)],
+                            codes.value(static_cast<qsizetype>(language)).toUpper(), outcome};
         }
     }
 }
 
 bool MovieReport::IsEmpty() const {
-    return std::all_of(m_lines.begin(), m_lines.end(),
-                       [](const QString& line) { return line.isEmpty(); });
+    return std::none_of(m_lines.begin(), m_lines.end(),
+                        [](const std::optional<Line>& line) { return line.has_value(); });
+}
+
+std::vector<MovieReport::Line> MovieReport::Lines() const {
+    std::vector<Line> lines;
+    for (const std::optional<Line>& line : m_lines) {
+        if (line)
+            lines.push_back(*line);
+    }
+    return lines;
+}
+
+QString MovieReport::Text() const {
+    QStringList texts;
+    for (const Line& line : Lines())
+        texts << line.Text();
+    return texts.join('\n');
 }
 
 QString NameMatchText(const NameMatch& match) {
@@ -55,15 +75,6 @@ QString NameMatchText(const NameMatch& match) {
     };
     return QString::fromStdString(match.release) + "; agreed: " + list(match.agreed) +
            "; differed: " + list(match.differed);
-}
-
-QString MovieReport::Text() const {
-    QStringList lines;
-    for (const QString& line : m_lines) {
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines.join('\n');
 }
 
 } // namespace lorvent

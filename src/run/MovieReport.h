@@ -9,34 +9,48 @@
 
 namespace lorvent {
 
-// What became of each source and language asked for one movie in a run, for the tooltip of
+// What became of each source and language asked for one movie in a run, for the details of
 // the movie's Found cell: one line per source and language, in the run's order (every source
-// for the primary language, then every source for the secondary one), such as
-// "SubDB HRV: no subtitle" or "OpenSubtitles ENG: failed: Could not resolve host: ...".
+// for the first language, then every source for the next), such as "SubDB HRV: no subtitle"
+// or "OpenSubtitles ENG: failed: Could not resolve host: ...".
 class MovieReport {
 public:
-    // The labels of the run's sources, in their order.
-    explicit MovieReport(QStringList labels);
+    // What one source said for one language.
+    struct Line {
+        QString label;   // the source's
+        QString code;    // the language's, in upper case
+        QString outcome; // "no subtitle", "served", "failed: ..."
+        bool failed = false;
 
-    // Source `source` is being asked for `code`; an error that leaves it is its failure.
-    void Asking(LanguageRole role, std::size_t source, const QString& code);
+        QString Text() const { return label + " " + code + ": " + outcome; }
+    };
+
+    // The labels of the run's sources, in their order, for `languages` languages.
+    MovieReport(QStringList labels, std::size_t languages);
+
+    // Source `source` is being asked for the language at `language`, whose code is `code`.
+    void Asking(std::size_t language, std::size_t source, const QString& code);
     // The outcome of the step being asked.
     void Answered(const QString& outcome);
     // The step being asked failed, for `cause`.
     void Failed(const QString& cause);
-    // Every step without a line yet gets one with `outcome`, for the code of its language;
-    // only the steps of language `only` when it is given.
-    void RemainingSteps(const QString& primary, const QString& secondary, const QString& outcome,
-                        std::optional<LanguageRole> only = std::nullopt);
+    // Every step without a line yet gets one with `outcome`, for the code of its language
+    // (`codes` in the languages' order); only the steps of the language at `only` when it is
+    // given.
+    void RemainingSteps(const QStringList& codes, const QString& outcome,
+                        std::optional<std::size_t> only = std::nullopt);
 
     bool IsEmpty() const;
+    // The lines given so far, in the run's order.
+    std::vector<Line> Lines() const;
     QString Text() const;
 
 private:
-    std::size_t Line(LanguageRole role, std::size_t source) const;
+    std::size_t Index(std::size_t language, std::size_t source) const;
+    void Answer(const QString& outcome, bool failed);
 
     QStringList m_labels;
-    std::vector<QString> m_lines;
+    std::vector<std::optional<Line>> m_lines;
     std::optional<std::size_t> m_asking;
 };
 

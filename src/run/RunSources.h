@@ -1,12 +1,8 @@
 #pragma once
 
-#include "opensubtitles/rest/RestClient.h"
-#include "opensubtitles/xmlrpc/Opensubtitlesapi.h"
-#include "sources/PasswordProvider.h"
+#include "settings/ServiceChoices.h"
+#include "sources/SourceDescription.h"
 #include "sources/SubtitleSource.h"
-#include "subdb/SubDBClient.h"
-#include "subdl/SubDLClient.h"
-#include "uisupport/ServiceChoices.h"
 
 #include <QString>
 #include <memory>
@@ -14,18 +10,6 @@
 #include <vector>
 
 namespace lorvent {
-
-// The services a run asks, reached through their endpoints, and where the sources get an
-// account's password.
-struct DownloadServices {
-    subdb::SubDBClient subdb = subdb::SubDBClient();
-    xmlrpc::OpenSubtitlesApi openSubtitles = xmlrpc::OpenSubtitlesApi();
-    HttpClient restHttp = HttpClient();
-    rest::RestClientSettings rest = rest::RestClientSettings();
-    PasswordProvider* passwords = nullptr;
-    HttpClient subdlHttp = HttpClient();
-    subdl::SubDLClientSettings subdl = subdl::SubDLClientSettings();
-};
 
 // One source of a run and whether it is asked.
 struct RunSource {
@@ -38,8 +22,11 @@ struct RunSource {
     std::optional<QString> unreachable;
 };
 
-// The sources of a run, in the order each movie and language asks them, as the user chose.
-std::vector<RunSource> SourcesOfRun(const DownloadServices& services, const ServiceChoices& choices,
-                                    SourceNotices& notices);
+// The sources of `catalogue` that the user's choices make sources of a run, in the catalogue's
+// order, made with `environment`. A source switched off by its own flag is one, never asked;
+// one that lacks a required value, or searches by name alone while the search by name is off,
+// is none.
+std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const ServiceChoices& choices,
+                                    SourceEnvironment& environment);
 
 } // namespace lorvent

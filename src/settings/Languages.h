@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LanguagesIniLocation.h"
-#include "uisupport/LanguageCode.h"
+#include "settings/LanguageCode.h"
 
 #include <QDialog>
 #include <QString>

@@ -10,19 +10,38 @@
 namespace lorvent {
 namespace {
 
-constexpr const char* ProtocolKey = "OpenSubtitles/Protocol";
-constexpr const char* ApiKeyKey = "OpenSubtitles/ApiKey";
-constexpr const char* UsernameKey = "OpenSubtitles/Username";
-constexpr const char* AskSubDBKey = "SubDB/Ask";
 constexpr const char* SearchByNameKey = "Search/ByName";
-constexpr const char* SubDLApiKeyKey = "SubDL/ApiKey";
 constexpr const char* SkipSubtitledKey = "Run/SkipMoviesWithSubtitles";
 constexpr const char* LanguageInNamesKey = "SubtitleFiles/LanguageInNames";
 constexpr const char* SaveAsUtf8Key = "SubtitleFiles/SaveAsUtf8";
 constexpr const char* HearingImpairedKey = "SubtitleFiles/HearingImpaired";
 constexpr const char* MachineMadeKey = "SubtitleFiles/MachineMadeAllowed";
-constexpr const char* RestProtocol = "rest";
-constexpr const char* XmlRpcProtocol = "xml-rpc";
+
+QString KeyOf(const SourceDescription& source, const SourceField& field) {
+    return QString::fromStdString(source.section + "/" + field.key);
+}
+
+// The value of `field` as the file holds it; a word that is no choice, or a flag that is no
+// flag, reads as the default.
+std::string ReadValue(const QSettings& file, const QString& key, const SourceField& field) {
+    switch (field.kind) {
+    case SourceField::Kind::Flag:
+        return file.value(key, field.defaultValue == "true").toBool() ? "true" : "false";
+    case SourceField::Kind::Choice: {
+        const std::string word = file.value(key).toString().trimmed().toStdString();
+        for (const auto& [choice, label] : field.choices) {
+            if (choice == word)
+                return word;
+        }
+        return field.defaultValue;
+    }
+    case SourceField::Kind::Text:
+    case SourceField::Kind::Key:
+    case SourceField::Kind::Password:
+        break;
+    }
+    return file.value(key).toString().trimmed().toStdString();
+}
 
 std::filesystem::path LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -57,7 +76,7 @@ QString DefaultServicesIniPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/services.ini";
 }
 
-ServiceChoices ReadServiceChoices(const QString& path) {
+ServiceChoices ReadServiceChoices(const QString& path, const SourceCatalogue& catalogue) {
     try {
         // Older versions of Lorvent wrote the file readable by everyone.
         TightenToOwnerOnly(LocalPath(path));
@@ -67,13 +86,18 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     }
     const QSettings file(path, QSettings::IniFormat);
     ServiceChoices choices;
-    if (file.value(ProtocolKey).toString() == RestProtocol)
-        choices.protocol = OpenSubtitlesProtocol::Rest;
-    choices.apiKey = file.value(ApiKeyKey).toString().trimmed();
-    choices.username = file.value(UsernameKey).toString().trimmed();
-    choices.askSubDB = file.value(AskSubDBKey, true).toBool();
+    for (const SourceDescription* source : catalogue) {
+        SourceValues values;
+        for (const SourceField& field : source->fields) {
+            const QString key = KeyOf(*source, field);
+            // Passwords live in the keyring, never here.
+            if (field.kind != SourceField::Kind::Password && file.contains(key))
+                values[field.key] = ReadValue(file, key, field);
+        }
+        if (!values.empty())
+            choices.sources[source->name] = std::move(values);
+    }
     choices.searchByName = file.value(SearchByNameKey, true).toBool();
-    choices.subdlApiKey = file.value(SubDLApiKeyKey).toString().trimmed();
     choices.skipMoviesWithSubtitles = file.value(SkipSubtitledKey, false).toBool();
     choices.languageInNames = file.value(LanguageInNamesKey, false).toBool();
     choices.saveAsUtf8 = file.value(SaveAsUtf8Key, false).toBool();
@@ -82,7 +106,8 @@ ServiceChoices ReadServiceChoices(const QString& path) {
     return choices;
 }
 
-void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
+void WriteServiceChoices(const QString& path, const ServiceChoices& choices,
+                         const SourceCatalogue& catalogue) {
     // The file holds the user's API key. QSettings would create a missing file with the usual
     // mode, and gives a file it replaces the old one's permissions: so the file is made the
     // owner's alone before the key goes in.
@@ -90,13 +115,14 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices) {
     CreateOwnerOnlyFolders(localPath.parent_path());
     MakeOwnerOnlyFile(localPath);
     QSettings file(path, QSettings::IniFormat);
-    file.setValue(ProtocolKey,
-                  choices.protocol == OpenSubtitlesProtocol::Rest ? RestProtocol : XmlRpcProtocol);
-    file.setValue(ApiKeyKey, choices.apiKey);
-    file.setValue(UsernameKey, choices.username);
-    file.setValue(AskSubDBKey, choices.askSubDB);
+    for (const SourceDescription* source : catalogue) {
+        for (const SourceField& field : source->fields) {
+            if (field.kind != SourceField::Kind::Password)
+                file.setValue(KeyOf(*source, field),
+                              QString::fromStdString(choices.Value(*source, field.key)));
+        }
+    }
     file.setValue(SearchByNameKey, choices.searchByName);
-    file.setValue(SubDLApiKeyKey, choices.subdlApiKey);
     file.setValue(SkipSubtitledKey, choices.skipMoviesWithSubtitles);
     file.setValue(LanguageInNamesKey, choices.languageInNames);
     file.setValue(SaveAsUtf8Key, choices.saveAsUtf8);

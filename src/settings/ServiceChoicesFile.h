@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uisupport/ServiceChoices.h"
+#include "ServiceChoices.h"
 
 #include <QString>
 
@@ -11,11 +11,13 @@ namespace lorvent {
 // readable and writable by its owner only, since it holds their API key.
 QString DefaultServicesIniPath();
 
-// The choices in the file; the defaults for what it does not hold, or when it is missing. A
-// file that others may read or write is first tightened to its owner, where that can be done.
-ServiceChoices ReadServiceChoices(const QString& path);
+// The choices in the file for the sources of `catalogue`, each in the section its description
+// names; the defaults for what it does not hold, or when it is missing. A file that others
+// may read or write is first tightened to its owner, where that can be done.
+ServiceChoices ReadServiceChoices(const QString& path, const SourceCatalogue& catalogue);
 // Creates the file, and the folders it needs, open to the owner only. Raises
 // std::runtime_error, naming the file, when it cannot be written.
-void WriteServiceChoices(const QString& path, const ServiceChoices& choices);
+void WriteServiceChoices(const QString& path, const ServiceChoices& choices,
+                         const SourceCatalogue& catalogue);
 
 } // namespace lorvent

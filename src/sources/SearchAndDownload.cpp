@@ -1,7 +1,6 @@
 #include "SearchAndDownload.h"
 
 #include "CandidateChoice.h"
-#include "MembershipAdvertisement.h"
 #include "SubtitleInstaller.h"
 #include "platform/AtomicFile.h"
 #include "platform/ServiceSettings.h"
@@ -22,8 +21,9 @@ bool MayBeText(std::string_view bytes) {
 class Installing {
 public:
     Installing(SubtitleSource& source, const MovieKeys& movie, const SubtitleFileRules& rules,
-               const std::function<void()>& repaint, DownloadResult& result)
-        : m_source(source), m_movie(movie), m_rules(rules), m_repaint(repaint), m_result(result) {}
+               const InstalledCallback& installed, DownloadResult& result)
+        : m_source(source), m_movie(movie), m_rules(rules), m_installed(installed),
+          m_result(result) {}
 
     struct Pass {
         // Whether a candidate was tried.
@@ -51,10 +51,8 @@ public:
             tried = candidate.position;
             pass.tried = true;
             try {
-                if (!Install(candidate, NameTag(candidate, nameTag))) {
-                    ++m_result.advertisements;
+                if (!Install(candidate, NameTag(candidate, nameTag)))
                     continue;
-                }
             } catch (const SourceFailure& failure) {
                 if (failure.Reach() != FailureReach::Source &&
                     failure.Reach() != FailureReach::Unreachable)
@@ -66,7 +64,6 @@ public:
             ++installed;
             if (!candidate.kind.foreignPartsOnly)
                 m_result.byName = candidate.byName;
-            m_repaint();
         }
         return installed;
     }
@@ -81,11 +78,15 @@ private:
         return "." + m_rules.languageTag + (candidate.kind.hearingImpaired ? ".sdh" : "");
     }
 
-    // Returns false when the subtitle was an advertisement, which is not installed.
+    // Returns false when the source served something else than the subtitle, which is not
+    // installed.
     bool Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
         FetchedSubtitle subtitle = m_source.Fetch(candidate);
-        if (IsMembershipAdvertisement(subtitle.bytes))
+        if (subtitle.servedInstead) {
+            ++m_result.notSubtitles;
+            m_result.servedInstead = *subtitle.servedInstead;
             return false;
+        }
         if (m_rules.toUtf8 && MayBeText(subtitle.bytes)) {
             Utf8Text text = m_rules.toUtf8(subtitle.bytes);
             subtitle.bytes = std::move(text.bytes);
@@ -94,8 +95,10 @@ private:
                 m_result.convertedFrom.push_back(std::move(text.from));
         }
         try {
-            InstallSubtitle(m_movie.path, candidate.position, subtitle, m_source.ReplacesExisting(),
-                            nameTag);
+            const std::optional<std::filesystem::path> written = InstallSubtitle(
+                m_movie.path, candidate.position, subtitle, m_source.ReplacesExisting(), nameTag);
+            if (written)
+                m_installed(*written);
         } catch (const FileWriteError& error) {
             throw SourceFailure(SourceStep::Save, m_source.MovieFailureReach(), error.what());
         }
@@ -105,7 +108,7 @@ private:
     SubtitleSource& m_source;
     const MovieKeys& m_movie;
     const SubtitleFileRules& m_rules;
-    const std::function<void()>& m_repaint;
+    const InstalledCallback& m_installed;
     DownloadResult& m_result;
 };
 
@@ -113,7 +116,7 @@ private:
 
 DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
                                  const SourceLanguage& language, bool allSubtitles,
-                                 const std::function<void()>& repaint,
+                                 const InstalledCallback& installed,
                                  const SubtitleFileRules& rules) {
     SearchOutcome found = source.Search(movie, language);
     DownloadResult result;
@@ -123,7 +126,7 @@ DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
     result.forcedPassedOver = chosen.forcedPassedOver;
     result.forcedListed = chosen.forced.empty() ? 0 : chosen.forced.back().position + 1;
 
-    Installing installing(source, movie, rules, repaint, result);
+    Installing installing(source, movie, rules, installed, result);
     Installing::Pass full;
     result.installed = installing.Each(chosen.full, allSubtitles, {}, full);
     if (full.stopped)

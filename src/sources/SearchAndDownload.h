@@ -14,9 +14,10 @@ struct DownloadResult {
     int installed = 0;
     // How the last subtitle installed fits the movie, when it was found by name.
     std::optional<NameMatch> byName;
-    // Fetched subtitles that were the membership advertisement of OpenSubtitles, which are
-    // never installed.
-    int advertisements = 0;
+    // Fetched files that were something else than the subtitle (FetchedSubtitle::servedInstead),
+    // which are never installed, and what the last of them was.
+    int notSubtitles = 0;
+    std::string servedInstead;
     // Set when the source may not be asked again in this run (its quota is used up, or it
     // could not be reached); the subtitles installed before stay.
     std::optional<SourceFailure> sourceStopped;
@@ -38,16 +39,15 @@ struct DownloadResult {
     bool Served() const {
         const int setApart = machineMadePassedOver + forcedPassedOver + forcedListed;
         return listedCount > setApart &&
-               (installed != 0 || (!sourceStopped && advertisements == 0 && setApart == 0));
+               (installed != 0 || (!sourceStopped && notSubtitles == 0 && setApart == 0));
     }
 };
 
 // Searches `source` for the movie's subtitles in `language` and installs the first result
 // that has a subtitle (every result when `allSubtitles` is set) beside the movie, each under
 // its position in the service's list. Only the first fixed::MaxInstalledResults positions
-// are ever installed; `repaint` is called after each installed subtitle. A subtitle that is
-// the membership advertisement of OpenSubtitles (IsMembershipAdvertisement) is not installed,
-// only counted.
+// are ever installed; `installed` is told where each subtitle was written. What the source
+// served in place of a subtitle is not installed, only counted.
 //
 // `rules` choose among the results by their kind (ChooseCandidates), put the language in the
 // names and make the texts UTF-8; subtitles of foreign parts only are installed after the
@@ -56,9 +56,10 @@ struct DownloadResult {
 // A failure other than a used-up quota or a source out of reach leaves the call as the
 // SourceFailure it is (a failed save as one of the source's MovieFailureReach); subtitles
 // installed before stay.
+using InstalledCallback = std::function<void(const std::filesystem::path& file)>;
 DownloadResult SearchAndDownload(SubtitleSource& source, const MovieKeys& movie,
                                  const SourceLanguage& language, bool allSubtitles,
-                                 const std::function<void()>& repaint,
+                                 const InstalledCallback& installed,
                                  const SubtitleFileRules& rules = {});
 
 } // namespace lorvent

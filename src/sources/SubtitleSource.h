@@ -66,6 +66,9 @@ struct FetchedSubtitle {
     std::string fileName;
     // The name the file keeps when the movie's name is taken; empty for none.
     std::string ownName;
+    // What the service sent in place of the subtitle, such as an advertisement, in words that
+    // follow "served": it is not installed.
+    std::optional<std::string> servedInstead = std::nullopt;
 };
 
 // Where a source tells the user what the user must know at once (a refused login, a used-up
@@ -108,6 +111,9 @@ public:
     virtual void End() = 0;
     // The downloads the service allows, as far as it has told; empty when it has not.
     virtual std::optional<DownloadQuota> Quota() const { return std::nullopt; }
+    // What the user should know and may change after a run with this source, such as another
+    // way to reach the service; empty when nothing.
+    virtual std::optional<std::string> Advice() const { return std::nullopt; }
 };
 
 } // namespace lorvent

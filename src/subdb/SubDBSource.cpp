@@ -24,7 +24,7 @@ std::string SubDBLanguageCode(const SourceLanguage& language) {
     return code.substr(0, end);
 }
 
-SubDBSource::SubDBSource(const SubDBClient& client) : m_client(client) {}
+SubDBSource::SubDBSource(SubDBClient client) : m_client(std::move(client)) {}
 
 std::string_view SubDBSource::Label() const {
     return fixed::SubDBLabel;

@@ -12,7 +12,7 @@ namespace lorvent::subdb {
 // cannot be saved ends the run.
 class SubDBSource : public SubtitleSource {
 public:
-    explicit SubDBSource(const SubDBClient& client);
+    explicit SubDBSource(SubDBClient client);
 
     std::string_view Label() const override;
     SearchKey SearchesBy() const override { return SearchKey::SubDBHash; }
@@ -26,7 +26,7 @@ public:
     void End() override {}
 
 private:
-    const SubDBClient& m_client;
+    SubDBClient m_client;
 };
 
 // The code SubDB is asked with: the first two characters of the code in lower case. No table

@@ -1,7 +1,8 @@
 #include "RestSource.h"
 
+#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "RestLanguages.h"
-#include "opensubtitles/OpenSubtitlesFoundLabel.h"
+#include "opensubtitles/common/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "sources/NameSearch.h"
@@ -191,7 +192,9 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
     try {
         FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link));
         m_quota = file.download.quota;
-        return {std::move(file.bytes), file.download.fileName, file.download.fileName};
+        std::optional<std::string> servedInstead = ServedInstead(file.bytes);
+        return {std::move(file.bytes), file.download.fileName, file.download.fileName,
+                std::move(servedInstead)};
     } catch (const QuotaReachedError& refusal) {
         m_quota = refusal.Quota();
         m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);

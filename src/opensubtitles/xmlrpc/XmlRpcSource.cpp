@@ -1,7 +1,8 @@
 #include "XmlRpcSource.h"
 
+#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "AnswerReaders.h"
-#include "opensubtitles/OpenSubtitlesFoundLabel.h"
+#include "opensubtitles/common/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "sources/SubtitleArchive.h"
@@ -24,8 +25,8 @@ SourceFailure Unreadable(SourceStep step, const XmlAnswerError& error) {
 
 } // namespace
 
-XmlRpcSource::XmlRpcSource(const OpenSubtitlesApi& api, SourceNotices& notices)
-    : m_api(api), m_notices(notices) {}
+XmlRpcSource::XmlRpcSource(OpenSubtitlesApi api, SourceNotices& notices)
+    : m_api(std::move(api)), m_notices(notices) {}
 
 std::string_view XmlRpcSource::Label() const {
     return fixed::OpenSubtitlesLabel;
@@ -102,7 +103,11 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
     try {
         const ArchiveMember member = ReadArchiveMember(
             m_api.Http().Download(candidate.link), candidate.fileName, fixed::MaxSubtitleFileBytes);
-        return {member.bytes, candidate.fileName, member.storedName};
+        FetchedSubtitle subtitle{member.bytes, candidate.fileName, member.storedName,
+                                 ServedInstead(member.bytes)};
+        if (subtitle.servedInstead)
+            m_metAdvertisement = true;
+        return subtitle;
     } catch (const HttpError& error) {
         if (NeverReachedTheServer(error))
             throw OutOfReach(SourceStep::Download, PlainCause(error));
@@ -110,6 +115,15 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
     } catch (const SubtitleArchiveError& error) {
         throw SourceFailure(SourceStep::Download, FailureReach::Run, error.what());
     }
+}
+
+std::optional<std::string> XmlRpcSource::Advice() const {
+    if (!m_metAdvertisement)
+        return std::nullopt;
+    return "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
+           "Lorvent did not install it.\n"
+           "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
+           "opensubtitles.com instead, with a free API key.";
 }
 
 void XmlRpcSource::End() {

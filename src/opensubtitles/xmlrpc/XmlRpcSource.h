@@ -18,7 +18,7 @@ namespace lorvent::xmlrpc {
 // subtitle that cannot be saved end the run.
 class XmlRpcSource : public SubtitleSource {
 public:
-    XmlRpcSource(const OpenSubtitlesApi& api, SourceNotices& notices);
+    XmlRpcSource(OpenSubtitlesApi api, SourceNotices& notices);
 
     std::string_view Label() const override;
     std::string FoundLabel(LanguageRole role) const override;
@@ -33,15 +33,19 @@ public:
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     // Logs out; the answer is not read.
     void End() override;
+    // Once it has served its membership advertisement in place of a subtitle: that the REST
+    // protocol serves subtitles without the membership.
+    std::optional<std::string> Advice() const override;
 
 private:
     // Tells the user that the service is out of reach for the rest of the run, and returns
     // the failure that says so.
     SourceFailure OutOfReach(SourceStep step, const std::string& cause);
 
-    const OpenSubtitlesApi& m_api;
+    OpenSubtitlesApi m_api;
     SourceNotices& m_notices;
     std::string m_token;
+    bool m_metAdvertisement = false;
 };
 
 } // namespace lorvent::xmlrpc

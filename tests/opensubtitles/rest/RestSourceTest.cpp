@@ -1,6 +1,6 @@
 #include "opensubtitles/rest/RestSource.h"
 
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/common/OpenSubtitlesHash.h"
 #include "releases/ReleaseNameReader.h"
 #include "sources/SearchAndDownload.h"
 #include "support/FakeRestService.h"

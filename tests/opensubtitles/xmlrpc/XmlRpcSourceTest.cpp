@@ -1,6 +1,6 @@
 #include "opensubtitles/xmlrpc/XmlRpcSource.h"
 
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/common/OpenSubtitlesHash.h"
 #include "platform/ServiceSettings.h"
 #include "sources/SearchAndDownload.h"
 #include "support/FolderSnapshot.h"

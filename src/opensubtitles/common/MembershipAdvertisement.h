@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace lorvent {
@@ -11,5 +13,9 @@ namespace lorvent {
 // osdb.link/vip"), in any letter case. A subtitle that mentions the site in one cue among
 // others is none.
 bool IsMembershipAdvertisement(std::string_view bytes);
+
+// What OpenSubtitles served in place of the subtitle `bytes`, in words that follow "served";
+// empty when `bytes` are the subtitle.
+std::optional<std::string> ServedInstead(std::string_view bytes);
 
 } // namespace lorvent

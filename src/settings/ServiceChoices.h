@@ -1,25 +1,21 @@
 #pragma once
 
+#include "sources/SourceDescription.h"
 #include "sources/SubtitleFileRules.h"
 
-#include <QString>
+#include <map>
+#include <string>
 
 namespace lorvent {
-
-enum class OpenSubtitlesProtocol { XmlRpc, Rest };
 
 // The user's choices of how the services are asked. The defaults are the program's
 // behaviour when nothing is configured.
 struct ServiceChoices {
-    OpenSubtitlesProtocol protocol = OpenSubtitlesProtocol::XmlRpc;
-    QString apiKey;
-    // Empty for no account: the REST service is then asked with the API key alone.
-    QString username;
-    bool askSubDB = true;
+    // What the user chose for each source, by the source's name; a source, or a field, that
+    // is not here has its defaults.
+    std::map<std::string, SourceValues> sources;
     // Whether a language the hash finds nothing in is searched for by the movie's name.
     bool searchByName = true;
-    // SubDL is asked only with a key, and only by name.
-    QString subdlApiKey = QString();
     // Whether a run passes over a movie, or one of its languages, whose subtitle already lies
     // beside it: each download counts against the service's daily limit.
     bool skipMoviesWithSubtitles = false;
@@ -31,6 +27,12 @@ struct ServiceChoices {
     HearingImpairedChoice hearingImpaired = HearingImpairedChoice::Either;
     // Takes subtitles translated by a machine or an AI, which are passed over otherwise.
     bool machineMadeAllowed = false;
+
+    // The values chosen for `source`; none when nothing was chosen for it.
+    const SourceValues& ValuesOf(const SourceDescription& source) const;
+    // The value of field `key` of `source`, else the field's default.
+    std::string Value(const SourceDescription& source, std::string_view key) const;
+    SourceOptions Options() const { return {searchByName, machineMadeAllowed}; }
 
     bool operator==(const ServiceChoices&) const = default;
 };

@@ -1,4 +1,4 @@
-#include "sources/MembershipAdvertisement.h"
+#include "opensubtitles/common/MembershipAdvertisement.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "opensubtitles/OpenSubtitlesHash.h"
+#include "opensubtitles/common/OpenSubtitlesHash.h"
 
 #include "support/TempDir.h"
 

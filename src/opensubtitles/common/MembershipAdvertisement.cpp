@@ -92,4 +92,10 @@ bool IsMembershipAdvertisement(std::string_view bytes) {
     return std::none_of(words.begin(), words.end(), IsWordByte);
 }
 
+std::optional<std::string> ServedInstead(std::string_view bytes) {
+    if (!IsMembershipAdvertisement(bytes))
+        return std::nullopt;
+    return "an advertisement for the paid membership of OpenSubtitles instead of the subtitle";
+}
+
 } // namespace lorvent

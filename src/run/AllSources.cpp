@@ -1,0 +1,19 @@
+#include "AllSources.h"
+
+#include "opensubtitles/OpenSubtitlesDescription.h"
+#include "subdb/SubDBDescription.h"
+#include "subdl/SubDLDescription.h"
+
+namespace lorvent {
+
+const SourceCatalogue& AllSources() {
+    // A new source is one line here (and its folder).
+    static const SourceCatalogue all{
+        &subdb::Description(),
+        &opensubtitles::Description(),
+        &subdl::Description(),
+    };
+    return all;
+}
+
+} // namespace lorvent

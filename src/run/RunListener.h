@@ -1,0 +1,62 @@
+#pragma once
+
+#include "sources/DownloadQuota.h"
+#include "sources/SubtitleSource.h"
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+namespace lorvent {
+
+class MovieReport;
+
+// How a run ended.
+struct RunEnd {
+    enum class Why {
+        Finished,      // every movie was taken
+        Stopped,       // the user asked it to stop
+        Refused,       // a source refused to start it (the user was told by a Notice)
+        BadLanguages,  // a language code was of the wrong length (LanguagesRefused)
+        Failed,        // a failure ended it; `message` says which and why
+    };
+    Why why = Why::Finished;
+    std::string message = {};
+};
+
+// What a download run tells its face as it goes. Rows are the movies' indexes in the input at
+// the moment of the event. Every call has a default that ignores it.
+class RunListener {
+public:
+    virtual ~RunListener() = default;
+
+    // The walk over `movieCount` movies begins.
+    virtual void MoviesStarting(int /*movieCount*/) {}
+    // The movie's Found text is now `text`; `found` tells whether a subtitle was found.
+    virtual void FoundChanged(int /*row*/, const QString& /*text*/, bool /*found*/) {}
+    // A subtitle for the movie was written as `file`.
+    virtual void SubtitleInstalled(int /*row*/, const std::filesystem::path& /*file*/) {}
+    // What each source said for each language of the movie (the Found cell's details).
+    virtual void MovieReported(int /*row*/, const MovieReport& /*report*/) {}
+    // The movie went through every step.
+    virtual void MovieDone(int /*row*/) {}
+    // The run waits on the network or on a pause between requests; the face may do its own
+    // work meanwhile, such as answering its window.
+    virtual void Waiting() {}
+    // The walk over the movies is over (or was stopped); the sessions end next.
+    virtual void MoviesEnded() {}
+
+    // A language code of the wrong length; the sessions end next and nothing is asked.
+    virtual void LanguagesRefused() {}
+    // A source tells the user what they must know at once: a refused login, a used-up
+    // download limit, a service out of reach.
+    virtual void Notice(const std::string& /*text*/, NoticeTone /*tone*/) {}
+    // What the service labelled `label` told of its downloads left.
+    virtual void DownloadsLeft(const std::string& /*label*/, const DownloadQuota& /*quota*/) {}
+    // What a source advises the user after the run (SubtitleSource::Advice).
+    virtual void Advice(const std::string& /*text*/) {}
+    // The run is over: the last call of a run.
+    virtual void RunEnded(const RunEnd& /*end*/) {}
+};
+
+} // namespace lorvent

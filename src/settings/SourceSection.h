@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sources/SourceDescription.h"
+
+#include <QGroupBox>
+#include <QString>
+#include <map>
+#include <string>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lorvent {
+
+class AccountPasswords;
+class Prompts;
+
+// One source's part of the Services dialog, made from its description: a row for each of its
+// fields, the page where its key is made, and its Check. A field that counts only while
+// another holds a certain word is enabled only then. Each widget is named after its kind, the
+// source's section and the field's key: "EOpenSubtitlesApiKey", "CSubDBAsk",
+// "GCheckSubDL".
+class SourceSection : public QGroupBox {
+    Q_OBJECT
+public:
+    SourceSection(const SourceDescription& source, Prompts& prompts, AccountPasswords& passwords,
+                  QWidget* parent = nullptr);
+
+    const SourceDescription& Source() const { return m_source; }
+    // Shows `values` (what was saved); a typed password is cleared.
+    void Show(const SourceValues& values);
+    // The values of every field but the password, as the section shows them.
+    SourceValues Entered() const;
+    // The password typed into the section; empty for none.
+    QString TypedPassword() const;
+    // The account the password belongs to, as the section shows it; empty for none.
+    QString Account() const;
+    // When a key field is disabled because another field does not hold its word: chooses
+    // that word and puts `key` into the key field. Returns whether it did.
+    bool TakePastedKey(const QString& key);
+    // Whether a key field waits for TakePastedKey.
+    bool WaitsForPastedKey() const;
+    // Says whether and where a password is kept for the account shown.
+    void ShowPasswordKept();
+
+signals:
+    void CheckClicked();
+
+private:
+    void AddField(const SourceField& field, QFormLayout& form);
+    // Enables the fields that count with what the section shows.
+    void ShowWhatCounts();
+    QString ObjectName(const char* kind, const std::string& key) const;
+
+    const SourceDescription& m_source;
+    Prompts& m_prompts;
+    AccountPasswords& m_passwords;
+    std::map<std::string, QWidget*> m_editors; // by the field's key
+    const SourceField* m_passwordField = nullptr;
+    QLabel* m_passwordKept = nullptr;
+    QPushButton* m_forgetPassword = nullptr;
+    QPushButton* m_check = nullptr;
+};
+
+} // namespace lorvent
