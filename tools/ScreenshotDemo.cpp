@@ -6,6 +6,8 @@
 #include "app/MoviePath.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
+#include "app/MovieListView.h"
+#include "opensubtitles/xmlrpc/XmlRpcSource.h"
 #include "settings/ServiceChoicesFile.h"
 
 #include <QApplication>
@@ -47,8 +49,10 @@ int main(int argc, char* argv[]) {
     DemoKeyring keyring;
     const QString servicesIni = folder.path() + "/services.ini";
     if (view == "services-rest") {
-        lorvent::WriteServiceChoices(servicesIni, {lorvent::OpenSubtitlesProtocol::Rest,
-                                                   "Xk7Qm2vR9tLp4Wz8Nc3Bh6Jd", "ana", true, true});
+        lorvent::ServiceChoices choices;
+        choices.sources["opensubtitles"] = {
+            {"Protocol", "rest"}, {"ApiKey", "Xk7Qm2vR9tLp4Wz8Nc3Bh6Jd"}, {"Username", "ana"}};
+        lorvent::WriteServiceChoices(servicesIni, choices, lorvent::AllSources());
         keyring.WritePassword("ana", "demo");
     }
     lorvent::QtPrompts prompts;
@@ -67,13 +71,13 @@ int main(int argc, char* argv[]) {
     windows.FMain.SetFound(2, " ", lorvent::FoundImage::NotFound);
     windows.FMain.Progress().setMaximum(windows.FMain.MovieCount());
     windows.FMain.Progress().setValue(3);
-    windows.FMain.SelectMovie(2);
+    windows.FMain.ListView1().Select(2);
     windows.FMain.show();
     if (view.startsWith("services"))
         windows.FServices.show();
     if (view == "advertisement")
         QTimer::singleShot(0, [&prompts] {
-            prompts.PlainQuestion(lorvent::AdvertisementQuestion(),
+            prompts.PlainQuestion(lorvent::AdviceQuestion(lorvent::xmlrpc::AdvertisementAdvice()),
                                   lorvent::MessageIcon::Information);
         });
     return application.exec();

@@ -45,6 +45,10 @@ QString LanguageCaption(const LanguageCode& primary, const LanguageCode& seconda
 
 } // namespace
 
+QString AdviceQuestion(const std::string& advice) {
+    return QString::fromStdString(advice) + "\n\nOpen the Services dialog?";
+}
+
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
                QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts),
@@ -318,8 +322,7 @@ void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota)
 }
 
 void TFMain::Advice(const std::string& text) {
-    if (m_prompts.PlainQuestion(QString::fromStdString(text) + "\n\nOpen the Services dialog?",
-                                MessageIcon::Information))
+    if (m_prompts.PlainQuestion(AdviceQuestion(text), MessageIcon::Information))
         GServicesClick();
 }
 

@@ -159,4 +159,8 @@ private:
     QLabel* m_downloadsLeft = nullptr;
 };
 
+// The question after a run whose source gave `advice`: the advice, and whether to open the
+// Services dialog.
+QString AdviceQuestion(const std::string& advice);
+
 } // namespace lorvent

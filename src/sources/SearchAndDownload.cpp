@@ -97,7 +97,7 @@ private:
         try {
             const std::optional<std::filesystem::path> written = InstallSubtitle(
                 m_movie.path, candidate.position, subtitle, m_source.ReplacesExisting(), nameTag);
-            if (written)
+            if (written && m_installed)
                 m_installed(*written);
         } catch (const FileWriteError& error) {
             throw SourceFailure(SourceStep::Save, m_source.MovieFailureReach(), error.what());

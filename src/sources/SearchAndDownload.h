@@ -46,7 +46,7 @@ struct DownloadResult {
 // Searches `source` for the movie's subtitles in `language` and installs the first result
 // that has a subtitle (every result when `allSubtitles` is set) beside the movie, each under
 // its position in the service's list. Only the first fixed::MaxInstalledResults positions
-// are ever installed; `installed` is told where each subtitle was written. What the source
+// are ever installed; `installed`, when given, is told where each subtitle was written. What the source
 // served in place of a subtitle is not installed, only counted.
 //
 // `rules` choose among the results by their kind (ChooseCandidates), put the language in the

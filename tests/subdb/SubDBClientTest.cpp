@@ -125,7 +125,7 @@ DownloadResult Install(const std::string& body, const std::filesystem::path& mov
     });
     const SubDBClient client(test::QuickHttpClient(), server.Url());
     SubDBSource source(client);
-    return SearchAndDownload(source, {movie, AnyHash, {}, {}}, {"ENG", "eng"}, false, [] {});
+    return SearchAndDownload(source, {movie, AnyHash, {}, {}}, {"ENG", "eng"}, false, {});
 }
 
 TEST(SubDBClientTest, AHitIsTheMoviesSubFileByteForByte) {

@@ -28,7 +28,7 @@ protected:
                            {m_service.Endpoint(), m_service.DownloadEndpoint(), key});
         EXPECT_TRUE(source.Start({}));
         const MovieKeys keys{movie, {}, {}, {}, releases::ReadMovieRelease(movie)};
-        return SearchAndDownload(source, keys, {"HRV", "hrv"}, false, [] {});
+        return SearchAndDownload(source, keys, {"HRV", "hrv"}, false, {});
     }
     // The failure that leaves a search.
     SourceFailure Failure(const std::string& key = FakeSubDLService::ApiKey) {

@@ -120,6 +120,10 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
 std::optional<std::string> XmlRpcSource::Advice() const {
     if (!m_metAdvertisement)
         return std::nullopt;
+    return AdvertisementAdvice();
+}
+
+std::string AdvertisementAdvice() {
     return "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
            "Lorvent did not install it.\n"
            "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "

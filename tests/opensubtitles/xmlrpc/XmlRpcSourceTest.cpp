@@ -72,7 +72,7 @@ protected:
         const MovieKeys movie{m_movie, {}, {}, OpenSubtitlesHash(MovieWindows(m_movie))};
         try {
             return {SearchAndDownload(source, movie, {"hrv", "hrv"}, allSubtitles,
-                                      [this] { ++m_repaints; })
+                                      [this](const std::filesystem::path&) { ++m_repaints; })
                         .listedCount,
                     {}};
         } catch (const SourceFailure& failure) {
