@@ -13,7 +13,9 @@ DownloadServices WithPasswords(DownloadServices services, AccountPasswords& pass
 
 StartedWindows::StartedWindows(Prompts& prompts, DownloadServices services,
                                const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup)
-    : m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring, prompts),
+    : m_passwordQuestion(prompts),
+      m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring,
+                  m_passwordQuestion),
       FMain(prompts, WithPasswords(services, m_passwords)),
       FLanguages(languagesIni, prompts, &FMain),
       FServices(servicesSetup.iniPath, prompts, m_passwords, services.restHttp, services.rest,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RunSources.h"
-#include "uisupport/LanguageCode.h"
+#include "settings/LanguageCode.h"
 
 #include <QString>
 #include <filesystem>

@@ -2,11 +2,11 @@
 
 #include "opensubtitles/rest/RestClient.h"
 #include "opensubtitles/xmlrpc/Opensubtitlesapi.h"
+#include "settings/ServiceChoices.h"
 #include "sources/PasswordProvider.h"
 #include "sources/SubtitleSource.h"
 #include "subdb/SubDBClient.h"
 #include "subdl/SubDLClient.h"
-#include "uisupport/ServiceChoices.h"
 
 #include <QString>
 #include <memory>

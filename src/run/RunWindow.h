@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uisupport/LanguageCode.h"
-#include "uisupport/ServiceChoices.h"
+#include "settings/LanguageCode.h"
+#include "settings/ServiceChoices.h"
 
 #include <QString>
 #include <filesystem>

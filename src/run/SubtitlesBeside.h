@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uisupport/LanguageCode.h"
+#include "settings/LanguageCode.h"
 
 #include <filesystem>
 #include <optional>

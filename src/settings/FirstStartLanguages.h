@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uisupport/LanguageCode.h"
+#include "LanguageCode.h"
 
 class QLocale;
 

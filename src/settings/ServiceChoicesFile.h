@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uisupport/ServiceChoices.h"
+#include "ServiceChoices.h"
 
 #include <QString>
 

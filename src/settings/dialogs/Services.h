@@ -1,8 +1,8 @@
 #pragma once
 
 #include "opensubtitles/rest/RestClient.h"
+#include "settings/ServiceChoices.h"
 #include "subdl/SubDLClient.h"
-#include "uisupport/ServiceChoices.h"
 
 #include <QDialog>
 #include <functional>

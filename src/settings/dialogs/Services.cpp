@@ -1,11 +1,11 @@
 #include "Services.h"
 
-#include "AccountPasswords.h"
-#include "ServiceChoicesFile.h"
 #include "SubtitleFilesBox.h"
 #include "opensubtitles/rest/RestSource.h"
 #include "platform/ServiceSettings.h"
 #include "platform/TransferWatch.h"
+#include "settings/AccountPasswords.h"
+#include "settings/ServiceChoicesFile.h"
 #include "subdl/SubDLSource.h"
 #include "uisupport/DownloadsLeftText.h"
 #include "uisupport/HandlerGuard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uisupport/ServiceChoices.h"
+#include "settings/ServiceChoices.h"
 
 #include <QGroupBox>
 

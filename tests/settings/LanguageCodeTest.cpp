@@ -1,4 +1,4 @@
-#include "uisupport/LanguageCode.h"
+#include "settings/LanguageCode.h"
 
 #include "subdb/SubDBSource.h"
 #include "support/QtPrinters.h"
