@@ -14,7 +14,9 @@ SourceEnvironment WithPasswords(SourceEnvironment environment, AccountPasswords&
 StartedWindows::StartedWindows(Prompts& prompts, SourceEnvironment environment,
                                const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup,
                                const SourceCatalogue& catalogue)
-    : m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring, prompts),
+    : m_passwordQuestion(prompts),
+      m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring,
+                  m_passwordQuestion),
       FMain(prompts, catalogue, WithPasswords(environment, m_passwords)),
       FLanguages(languagesIni, prompts, &FMain),
       FServices(servicesSetup.iniPath, prompts, m_passwords, catalogue, environment, &FMain) {

@@ -3,9 +3,10 @@
 #include "Vozudo.h"
 #include "run/AllSources.h"
 #include "settings/AccountPasswords.h"
-#include "settings/Languages.h"
 #include "settings/ServiceChoicesFile.h"
-#include "settings/Services.h"
+#include "settings/dialogs/Languages.h"
+#include "settings/dialogs/Services.h"
+#include "uisupport/PromptedPassword.h"
 
 namespace lorvent {
 
@@ -29,6 +30,7 @@ public:
 
 private:
     SystemKeyring m_systemKeyring;
+    PromptedPassword m_passwordQuestion;
     AccountPasswords m_passwords;
 
 public:

@@ -1,8 +1,6 @@
 #include "AccountPasswords.h"
 
 #include "platform/ServiceSettings.h"
-#include "uisupport/Prompts.h"
-#include "uisupport/SettingText.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
@@ -52,8 +50,8 @@ void SystemKeyring::DeletePassword(const QString& account) {
         throw KeyringError(job.errorString().toStdString());
 }
 
-AccountPasswords::AccountPasswords(Keyring& keyring, Prompts& prompts)
-    : m_keyring(keyring), m_prompts(prompts) {}
+AccountPasswords::AccountPasswords(Keyring& keyring, PasswordQuestion& question)
+    : m_keyring(keyring), m_question(question) {}
 
 std::optional<std::string> AccountPasswords::PasswordOf(const std::string& account) {
     const QString username = QString::fromStdString(account);
@@ -72,10 +70,10 @@ std::optional<std::string> AccountPasswords::PasswordOf(const std::string& accou
         return password->toStdString();
     }
     QString question =
-        "The " + SettingText(fixed::OpenSubtitlesLabel) + " password of " + username + ":";
+        "The " + QString::fromUtf8(fixed::OpenSubtitlesLabel) + " password of " + username + ":";
     if (const auto refusal = m_refusals.find(username); refusal != m_refusals.end())
         question = refusal->second + "\n" + question;
-    password = m_prompts.Password(question);
+    password = m_question.AskPassword(question);
     if (!password)
         return std::nullopt;
     m_session[username] = {*password, false};

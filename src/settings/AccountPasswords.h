@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordQuestion.h"
 #include "sources/PasswordProvider.h"
 
 #include <QString>
@@ -9,8 +10,6 @@
 #include <stdexcept>
 
 namespace lorvent {
-
-class Prompts;
 
 // No keyring could be reached, or it refused the request; the message says why.
 class KeyringError : public std::runtime_error {
@@ -54,7 +53,7 @@ enum class PasswordPlace {
 // from there again until the user gives a new one.
 class AccountPasswords : public PasswordProvider {
 public:
-    AccountPasswords(Keyring& keyring, Prompts& prompts);
+    AccountPasswords(Keyring& keyring, PasswordQuestion& question);
 
     std::optional<std::string> PasswordOf(const std::string& username) override;
     void Refused(const std::string& username, const std::string& cause) override;
@@ -75,7 +74,7 @@ private:
     };
 
     Keyring& m_keyring;
-    Prompts& m_prompts;
+    PasswordQuestion& m_question;
     std::map<QString, Kept> m_session;
     // Why the service refused the last password of an account, until a new one is given.
     std::map<QString, QString> m_refusals;

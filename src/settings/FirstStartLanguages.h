@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/LanguageCode.h"
+#include "LanguageCode.h"
 
 class QLocale;
 

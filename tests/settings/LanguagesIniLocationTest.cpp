@@ -1,15 +1,11 @@
 #include "settings/LanguagesIniLocation.h"
 
-#include "settings/Languages.h"
+#include "settings/LanguagesFile.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
 
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -40,12 +36,11 @@ protected:
         return folders;
     }
 
-    // The codes a language dialog starts with, given where languages.ini lives.
+    // The codes the program starts with, given where languages.ini lives.
     QStringList StartCodes(const QString& executableFolder, const QLocale& locale) {
-        ScriptedPrompts prompts;
-        const TFLanguages dialog(LanguagesIniLocation(executableFolder, QPath(user), locale),
-                                 prompts);
-        return {dialog.PrimaryCode().Text(), dialog.SecondaryCode().Text()};
+        const LanguagePair codes =
+            LanguagesFile(LanguagesIniLocation(executableFolder, QPath(user), locale)).Read();
+        return {codes.primary.Text(), codes.secondary.Text()};
     }
 
     TempDir tree;
@@ -82,21 +77,16 @@ TEST_F(LanguagesIniLocationTest, BesideTheExecutableWhenWritableOtherwiseTheUser
 }
 
 TEST_F(LanguagesIniLocationTest, AnInstalledProgramSavesToTheUsersOwnFileAndReadsItNextTime) {
-    ScriptedPrompts prompts;
     const auto start = [&] {
-        return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), german), prompts);
+        return LanguagesFile(LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), german));
     };
-    auto dialog = start();
-    EXPECT_EQ(dialog->PrimaryCode().Text(), "GER");
-    dialog->EPrimaryLanguage().setText("FRA");
-    QTest::mouseClick(dialog->findChild<QPushButton*>("AdvGlowButton4"), Qt::LeftButton);
-    EXPECT_TRUE(prompts.shown.isEmpty());
+    const LanguagePair first = start().Read();
+    EXPECT_EQ(first.primary.Text(), "GER");
+    start().Write({LanguageCode("FRA"), first.secondary});
     // The configuration folder did not exist before.
     EXPECT_EQ(ReadFile(user / "languages.ini"), "[Language]\nPrimary=FRA\nSecundary=ENG\n");
 
-    dialog = start();
-    EXPECT_EQ(dialog->PrimaryCode().Text(), "FRA");
+    EXPECT_EQ(start().Read().primary.Text(), "FRA");
 }
 
 TEST_F(LanguagesIniLocationTest, OnlyAnInstalledCopyWithoutAnyLanguagesIniStartsFromTheLocale) {

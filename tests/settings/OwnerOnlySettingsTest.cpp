@@ -1,18 +1,14 @@
 // What Lorvent keeps in the user's configuration folder is readable and writable by its owner
 // only: services.ini holds their API key with OpenSubtitles.
-#include "settings/Languages.h"
+#include "settings/LanguagesFile.h"
 #include "settings/LanguagesIniLocation.h"
 #include "settings/ServiceChoicesFile.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
 
 #include <QLocale>
-#include <QPushButton>
-#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,24 +23,19 @@ QString QPath(const fs::path& path) {
 
 class OwnerOnlySettingsTest : public testing::Test {
 protected:
-    // The language dialog of a program installed where it cannot write, as at start-up.
-    std::unique_ptr<TFLanguages> InstalledLanguages() {
-        return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), QLocale::c()), prompts);
+    // The languages.ini of a program installed where it cannot write, as at start-up.
+    LanguagesFile InstalledLanguages() const {
+        return LanguagesFile(
+            LanguagesIniLocation(QPath(unreachable.Path()), QPath(user), QLocale::c()));
     }
-    std::unique_ptr<TFLanguages> PortableLanguages() {
-        return std::make_unique<TFLanguages>(
-            LanguagesIniLocation(QPath(portable), QPath(user), QLocale::c()), prompts);
-    }
-    static void Save(TFLanguages& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("AdvGlowButton4"), Qt::LeftButton);
+    LanguagesFile PortableLanguages() const {
+        return LanguagesFile(LanguagesIniLocation(QPath(portable), QPath(user), QLocale::c()));
     }
 
     TempDir tree;
     UnreachableFolder unreachable{tree.Path()};
     fs::path portable = tree / "portable";
     fs::path user = tree / "config" / "lorvent";
-    ScriptedPrompts prompts;
     const ServiceChoices choices{
         .protocol = OpenSubtitlesProtocol::Rest, .apiKey = "k3y-of-ana", .username = "ana"};
     // Anything created without a narrow mode of its own would be open to everyone.
@@ -55,9 +46,9 @@ protected:
 
 TEST_F(OwnerOnlySettingsTest, FilesSavedInANewConfigurationFolderAreTheOwnersAlone) {
     WriteServiceChoices(QPath(user / "services.ini"), choices);
-    auto languages = InstalledLanguages();
-    Save(*languages);
-    EXPECT_TRUE(prompts.shown.isEmpty());
+    const LanguagesFile languages = InstalledLanguages();
+    const LanguagePair codes = languages.Read();
+    languages.Write(codes);
 
     EXPECT_EQ(ModeOf(tree / "config"), "0700");
     EXPECT_EQ(ModeOf(user), "0700");
@@ -67,7 +58,7 @@ TEST_F(OwnerOnlySettingsTest, FilesSavedInANewConfigurationFolderAreTheOwnersAlo
 
     // Saved again over themselves, they stay so, and nothing else is left beside them.
     WriteServiceChoices(QPath(user / "services.ini"), choices);
-    Save(*languages);
+    languages.Write(codes);
     EXPECT_EQ(ModeOf(user / "services.ini"), "0600");
     EXPECT_EQ(ModeOf(user / "languages.ini"), "0600");
     std::vector<std::string> names;
@@ -89,15 +80,16 @@ TEST_F(OwnerOnlySettingsTest, OlderFilesOpenToOthersAreTightenedAtStartAndOnSave
 
     older();
     EXPECT_EQ(ReadServiceChoices(QPath(services)).apiKey, "k3y-of-ana");
-    auto dialog = InstalledLanguages();
-    EXPECT_EQ(dialog->PrimaryCode().Text(), "FRA");
+    const LanguagesFile languagesFile = InstalledLanguages();
+    const LanguagePair codes = languagesFile.Read();
+    EXPECT_EQ(codes.primary.Text(), "FRA");
     EXPECT_EQ(ModeOf(services), "0600");
     EXPECT_EQ(ModeOf(languages), "0600");
 
     // Opened up again while the program runs.
     older();
     WriteServiceChoices(QPath(services), choices);
-    Save(*dialog);
+    languagesFile.Write(codes);
     EXPECT_EQ(ModeOf(services), "0600");
     EXPECT_EQ(ModeOf(languages), "0600");
     EXPECT_EQ(ReadFile(languages), "[Language]\nPrimary=FRA\nSecundary=ENG\n");
@@ -108,10 +100,11 @@ TEST_F(OwnerOnlySettingsTest, ALanguagesIniBesideAPortableProgramKeepsTheUsualMo
     const fs::path beside = portable / "languages.ini";
     WriteFile(beside, "[Language]\nPrimary=DEU\n");
     fs::permissions(beside, fs::perms(0664));
-    auto dialog = PortableLanguages();
+    const LanguagesFile languages = PortableLanguages();
+    const LanguagePair codes = languages.Read();
     EXPECT_EQ(ModeOf(beside), "0664");
 
-    Save(*dialog);
+    languages.Write(codes);
     EXPECT_EQ(ReadFile(beside), "[Language]\nPrimary=DEU\nSecundary=ENG\n");
     EXPECT_EQ(ModeOf(beside), "0644");
     EXPECT_FALSE(fs::exists(user));

@@ -1,7 +1,7 @@
 #include "Services.h"
 
-#include "AccountPasswords.h"
-#include "ServiceChoicesFile.h"
+#include "settings/AccountPasswords.h"
+#include "settings/ServiceChoicesFile.h"
 #include "SourceSection.h"
 #include "SubtitleFilesBox.h"
 #include "platform/TransferWatch.h"

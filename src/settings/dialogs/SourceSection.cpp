@@ -1,6 +1,6 @@
 #include "SourceSection.h"
 
-#include "AccountPasswords.h"
+#include "settings/AccountPasswords.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"

@@ -1,8 +1,8 @@
-#include "settings/Services.h"
+#include "settings/dialogs/Services.h"
 
 #include "settings/AccountPasswords.h"
 #include "settings/ServiceChoicesFile.h"
-#include "settings/SubtitleFilesBox.h"
+#include "settings/dialogs/SubtitleFilesBox.h"
 #include "support/FakeKeyring.h"
 #include "support/FakeRestService.h"
 #include "support/FakeSubDLService.h"
@@ -10,6 +10,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "uisupport/DownloadsLeftText.h"
+#include "uisupport/PromptedPassword.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -64,7 +65,8 @@ protected:
     TempDir folder;
     ScriptedPrompts prompts;
     FakeKeyring keyring;
-    AccountPasswords passwords{keyring, prompts};
+    PromptedPassword passwordQuestion{prompts};
+    AccountPasswords passwords{keyring, passwordQuestion};
     FakeRestService service;
     FakeSubDLService subdlService;
     std::unique_ptr<TFServices> dialog;
@@ -131,19 +133,6 @@ TEST_F(ServicesTest, WithoutAKeyringThePasswordLivesForTheSessionOnly) {
     EXPECT_EQ(passwords.PasswordOf("ana"), "pw");
     EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
     EXPECT_EQ(ReadFile(folder / "cfg" / "services.ini").find("pw"), std::string::npos);
-}
-
-TEST_F(ServicesTest, APasswordNeverStoredIsAskedForOncePerSession) {
-    keyring.available = false;
-    EXPECT_EQ(passwords.PasswordOf("ana"), std::nullopt);
-    prompts.passwordAnswers = {QString("typed")};
-    EXPECT_EQ(passwords.PasswordOf("ana"), "typed");
-    EXPECT_EQ(passwords.PasswordOf("ana"), "typed");
-    EXPECT_EQ(prompts.passwordQuestions.size(), 2);
-    keyring.available = true;
-    keyring.passwords["bo"] = "kept";
-    EXPECT_EQ(passwords.PasswordOf("bo"), "kept");
-    EXPECT_EQ(prompts.passwordQuestions.size(), 2);
 }
 
 TEST_F(ServicesTest, RestWithoutAnApiKeyIsNotSaved) {

@@ -1,15 +1,11 @@
 #include "Languages.h"
 
-#include "IniText.h"
-#include "platform/AtomicFile.h"
-#include "platform/OwnerOnlyFiles.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,15 +13,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QValidator>
-#include <optional>
-#include <stdexcept>
+#include <exception>
 
 namespace lorvent {
 namespace {
-
-constexpr const char* Section = "Language";
-constexpr const char* PrimaryKey = "Primary";
-constexpr const char* SecondaryKey = "Secundary"; // so spelled in every languages.ini
 
 // Turns typed letters into capitals.
 class UpperCase : public QValidator {
@@ -66,22 +57,10 @@ QAbstractButton* MakeButton(QWidget* parent, const char* objectName, const QStri
     return button;
 }
 
-// The whole file, or nothing when it does not exist; an error when it exists but cannot be
-// read, so that a file we could not read is never replaced by one without its contents.
-std::optional<QByteArray> ReadExisting(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read file \"" + path.toStdString() +
-                                 "\": " + file.errorString().toStdString());
-    return file.readAll();
-}
-
 } // namespace
 
 TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), m_ini(ini), m_prompts(prompts) {
+    : QDialog(parent), m_file(ini), m_prompts(prompts) {
     setObjectName("FLanguages");
     setWindowTitle("Lorvent - language");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -114,30 +93,9 @@ TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget
     guarded(MakeButton(panel, "AdvGlowButton4", "Save", {16, 70, 152, 21}),
             &TFLanguages::AdvGlowButton3Click);
 
-    ReadIni();
-}
-
-void TFLanguages::ReadIni() {
-    if (m_ini.usersOwn) {
-        try {
-            // Older versions of Lorvent wrote the file readable by everyone.
-            TightenToOwnerOnly(QFile::encodeName(m_ini.write).toStdString());
-        } catch (const FileWriteError&) {
-            // Not the user's to change (owned by another, on a read-only disk): the codes
-            // are still read, and Save writes a new file of the owner's or says why not.
-        }
-    }
-    std::string text;
-    // A missing or unreadable file means the defaults.
-    QFile file(m_ini.read);
-    if (file.open(QIODevice::ReadOnly))
-        text = file.readAll().toStdString();
-    const auto read = [&text](const char* key, const LanguageCode& fallback) {
-        const std::optional<std::string> value = IniValue(text, Section, key);
-        return value ? QString::fromStdString(*value) : fallback.Text();
-    };
-    m_primary->setText(read(PrimaryKey, m_ini.defaults.primary));
-    m_secondary->setText(read(SecondaryKey, m_ini.defaults.secondary));
+    const LanguagePair codes = m_file.Read();
+    m_primary->setText(codes.primary.Text());
+    m_secondary->setText(codes.secondary.Text());
 }
 
 LanguageCode TFLanguages::PrimaryCode() const {
@@ -146,18 +104,6 @@ LanguageCode TFLanguages::PrimaryCode() const {
 
 LanguageCode TFLanguages::SecondaryCode() const {
     return LanguageCode(m_secondary->text());
-}
-
-void TFLanguages::WriteIni() const {
-    const std::filesystem::path file = QFile::encodeName(m_ini.write).toStdString();
-    // The user's own configuration folder may not exist yet.
-    CreateOwnerOnlyFolders(file.parent_path());
-    const std::string old = ReadExisting(m_ini.write).value_or(QByteArray()).toStdString();
-    const std::string withPrimary =
-        WithIniValue(old, Section, PrimaryKey, m_primary->text().toStdString());
-    WriteFileAtomically(
-        file, WithIniValue(withPrimary, Section, SecondaryKey, m_secondary->text().toStdString()),
-        m_ini.usersOwn ? FileAccess::OwnerOnly : FileAccess::UmaskDefault);
 }
 
 void TFLanguages::AdvGlowButton1Click() {
@@ -180,7 +126,7 @@ void TFLanguages::AdvGlowButton3Click() {
     }
     emit CodesSaved(primary, secondary);
     try {
-        WriteIni();
+        m_file.Write({primary, secondary});
     } catch (const std::exception& error) {
         // The codes stay in force until the program ends, but the next start would silently
         // go back to the old ones: say so.

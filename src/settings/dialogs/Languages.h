@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguagesIniLocation.h"
 #include "settings/LanguageCode.h"
+#include "settings/LanguagesFile.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,12 +33,10 @@ signals:
     void CodesSaved(const LanguageCode& primary, const LanguageCode& secondary);
 
 private:
-    void ReadIni();
-    void WriteIni() const;
     void AdvGlowButton1Click();
     void AdvGlowButton3Click();
 
-    LanguagesIniPaths m_ini;
+    LanguagesFile m_file;
     Prompts& m_prompts;
     QLineEdit* m_primary = nullptr;
     QLineEdit* m_secondary = nullptr;

@@ -1,4 +1,4 @@
-#include "settings/Languages.h"
+#include "settings/dialogs/Languages.h"
 
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"

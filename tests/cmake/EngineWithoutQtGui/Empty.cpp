@@ -1,0 +1,1 @@
+// Nothing: the targets of this project are only configured.
