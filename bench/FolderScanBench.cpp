@@ -9,6 +9,7 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM asks for another one;
 // bench/folder-scan runs it on a real X display, with and without an accessibility bridge.
 #include "app/Vozudo.h"
+#include "run/AllSources.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -131,7 +132,8 @@ void AddFolder(benchmark::State& state) {
     double highWaterBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<lorvent::TFMain>(prompts);
+        auto window = std::make_unique<lorvent::TFMain>(prompts, lorvent::AllSources(),
+                                                        lorvent::SourceEnvironment{});
         window->show();
         QApplication::processEvents();
         prompts.folderChoices.push_back(QString::fromStdString(tree.Root().string()));

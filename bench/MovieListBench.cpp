@@ -4,6 +4,7 @@
 // system, so it is listed too.
 #include "app/FileIconCache.h"
 #include "app/Vozudo.h"
+#include "run/AllSources.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -50,7 +51,8 @@ void AddMovieFiles(benchmark::State& state) {
     lorvent::test::ScriptedPrompts prompts;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<lorvent::TFMain>(prompts);
+        auto window = std::make_unique<lorvent::TFMain>(prompts, lorvent::AllSources(),
+                                                        lorvent::SourceEnvironment{});
         window->show();
         QApplication::processEvents();
         state.ResumeTiming();

@@ -53,10 +53,11 @@ void DownloadRun(benchmark::State& state) {
     Services& services = Shared();
     test::ScriptedPrompts prompts;
     test::TempDir settings;
-    StartedWindows windows(prompts,
-                           {subdb::SubDBClient(HttpClient(), services.Url("")),
-                            xmlrpc::OpenSubtitlesApi(HttpClient(), services.Url("/xml-rpc"))},
-                           QString::fromStdString((settings / "languages.ini").string()));
+    StartedWindows windows(
+        prompts,
+        {HttpClient(),
+         {{"subdb", services.Url("")}, {"opensubtitles.xml-rpc", services.Url("/xml-rpc")}}},
+        QString::fromStdString((settings / "languages.ini").string()));
     // Hidden, the window paints nothing: the difference is what painting the progress, the
     // Found cells and the scrolled selection costs at each movie.
     if (state.range(0) != 0)

@@ -74,8 +74,8 @@ private:
 // The program's windows on `services`, the main window shown offscreen with `movies` listed.
 class RunningWindow {
 public:
-    RunningWindow(DownloadServices services, int movies)
-        : m_windows(m_prompts, std::move(services),
+    RunningWindow(SourceEnvironment environment, int movies)
+        : m_windows(m_prompts, std::move(environment),
                     QString::fromStdString((m_settings / "languages.ini").string())) {
         m_windows.FMain.show();
         for (int i = 0; i < movies; ++i) {
@@ -103,10 +103,9 @@ double Milliseconds(Clock::duration duration) {
 void AnswerTimeDuringRun(benchmark::State& state) {
     test::SilentServer subdb;
     TricklingOpenSubtitles openSubtitles(true);
-    RunningWindow window(
-        {subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(2)), subdb.Url()),
-         xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
-        3);
+    RunningWindow window({ClientStallingOutAfter(std::chrono::seconds(2)),
+                          {{"subdb", subdb.Url()}, {"opensubtitles.xml-rpc", openSubtitles.Url()}}},
+                         3);
     std::vector<double> lateness;
     for (auto _ : state) {
         QTimer ticker;
@@ -133,10 +132,9 @@ BENCHMARK(AnswerTimeDuringRun)->Unit(benchmark::kSecond)->Iterations(1)->UseReal
 void StopDuringStalledTransfer(benchmark::State& state) {
     test::SilentServer subdb;
     TricklingOpenSubtitles openSubtitles(false);
-    RunningWindow window(
-        {subdb::SubDBClient(ClientStallingOutAfter(std::chrono::seconds(5)), subdb.Url()),
-         xmlrpc::OpenSubtitlesApi(HttpClient(), openSubtitles.Url())},
-        2);
+    RunningWindow window({ClientStallingOutAfter(std::chrono::seconds(5)),
+                          {{"subdb", subdb.Url()}, {"opensubtitles.xml-rpc", openSubtitles.Url()}}},
+                         2);
     std::vector<double> stopToEnd;
     for (auto _ : state) {
         window.Prompts().answers = {true};

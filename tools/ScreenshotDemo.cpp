@@ -3,11 +3,11 @@
 // writes them, without a run against the real services. Given a view, it also shows the
 // Services dialog with one protocol chosen ("services-xmlrpc", "services-rest"), or the
 // question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
+#include "app/MovieListView.h"
 #include "app/MoviePath.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
-#include "app/MovieListView.h"
-#include "opensubtitles/xmlrpc/XmlRpcSource.h"
+#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "settings/ServiceChoicesFile.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
         windows.FServices.show();
     if (view == "advertisement")
         QTimer::singleShot(0, [&prompts] {
-            prompts.PlainQuestion(lorvent::AdviceQuestion(lorvent::xmlrpc::AdvertisementAdvice()),
+            prompts.PlainQuestion(lorvent::AdviceQuestion(lorvent::AdvertisementAdvice()),
                                   lorvent::MessageIcon::Information);
         });
     return application.exec();

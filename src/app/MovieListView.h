@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MovieListModel.h"
 #include "FoundImages.h"
+#include "MovieListModel.h"
 
 #include <QTreeView>
 #include <optional>

@@ -7,9 +7,9 @@
 #include "platform/FolderScan.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/ServiceSettings.h"
+#include "run/MovieReport.h"
 #include "settings/dialogs/Languages.h"
 #include "settings/dialogs/Services.h"
-#include "run/MovieReport.h"
 #include "uisupport/DownloadsLeftText.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/PromptNotices.h"
@@ -52,8 +52,7 @@ QString AdviceQuestion(const std::string& advice) {
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
                QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts),
-      m_run(*this, *this, catalogue, std::move(environment)),
-      m_lastFolder(QDir::currentPath()) {
+      m_run(*this, *this, catalogue, std::move(environment)), m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
     setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");

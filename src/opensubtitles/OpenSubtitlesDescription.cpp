@@ -100,15 +100,16 @@ const SourceDescription& Description() {
                 return Label + " over REST needs your API key.";
             return std::nullopt;
         },
-        .check = [](const SourceValues& values, SourceEnvironment& environment) {
-            if (Description().Value(values, "ApiKey").empty())
-                return SourceCheck{"Enter your " + Label + " API key to check it."};
-            SilentNotices silent;
-            SourceNotices& notices = environment.notices ? *environment.notices : silent;
-            rest::RestSource source = RestSourceOf(values, {}, environment, notices);
-            const std::string username = Description().Value(values, "Username");
-            return username.empty() ? CheckKeyAlone(source) : CheckAccount(source, username);
-        },
+        .check =
+            [](const SourceValues& values, SourceEnvironment& environment) {
+                if (Description().Value(values, "ApiKey").empty())
+                    return SourceCheck{"Enter your " + Label + " API key to check it."};
+                SilentNotices silent;
+                SourceNotices& notices = environment.notices ? *environment.notices : silent;
+                rest::RestSource source = RestSourceOf(values, {}, environment, notices);
+                const std::string username = Description().Value(values, "Username");
+                return username.empty() ? CheckKeyAlone(source) : CheckAccount(source, username);
+            },
     };
     return description;
 }

@@ -76,8 +76,7 @@ private:
     // The report and the end of a movie that went through every step.
     void FinishMovie(const MovieReport& report);
     // Asks source `source` for the movie in the language at `language`; true when it served it.
-    bool Ask(std::size_t source, std::size_t language, const MovieKeys& movie,
-             MovieReport& report);
+    bool Ask(std::size_t source, std::size_t language, const MovieKeys& movie, MovieReport& report);
     // SearchAndDownload, after which the movie is looked up where its requests left it.
     DownloadResult SearchAndDownloadFollowing(SubtitleSource& source, const MovieKeys& movie,
                                               const LanguageCode& language,

@@ -14,11 +14,11 @@ class MovieReport;
 // How a run ended.
 struct RunEnd {
     enum class Why {
-        Finished,      // every movie was taken
-        Stopped,       // the user asked it to stop
-        Refused,       // a source refused to start it (the user was told by a Notice)
-        BadLanguages,  // a language code was of the wrong length (LanguagesRefused)
-        Failed,        // a failure ended it; `message` says which and why
+        Finished,     // every movie was taken
+        Stopped,      // the user asked it to stop
+        Refused,      // a source refused to start it (the user was told by a Notice)
+        BadLanguages, // a language code was of the wrong length (LanguagesRefused)
+        Failed,       // a failure ended it; `message` says which and why
     };
     Why why = Why::Finished;
     std::string message = {};

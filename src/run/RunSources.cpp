@@ -6,8 +6,9 @@ namespace lorvent {
 namespace {
 
 bool LacksARequiredValue(const SourceDescription& description, const ServiceChoices& choices) {
-    return std::any_of(description.requiredFields.begin(), description.requiredFields.end(),
-                       [&](const std::string& key) { return choices.Value(description, key).empty(); });
+    return std::any_of(
+        description.requiredFields.begin(), description.requiredFields.end(),
+        [&](const std::string& key) { return choices.Value(description, key).empty(); });
 }
 
 } // namespace
@@ -19,11 +20,11 @@ std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const Serv
         if (LacksARequiredValue(*description, choices) ||
             (description->SearchesOnlyByName() && !choices.searchByName))
             continue;
-        RunSource slot{description->make(choices.ValuesOf(*description), choices.Options(),
-                                         environment),
-                       {},
-                       {},
-                       {}};
+        RunSource slot{
+            description->make(choices.ValuesOf(*description), choices.Options(), environment),
+            {},
+            {},
+            {}};
         if (!description->askField.empty() &&
             !description->Flag(choices.ValuesOf(*description), description->askField))
             slot.switchedOff = QStringLiteral("switched off in Services");

@@ -94,6 +94,7 @@ ServiceChoices ReadServiceChoices(const QString& path, const SourceCatalogue& ca
             if (field.kind != SourceField::Kind::Password && file.contains(key))
                 values[field.key] = ReadValue(file, key, field);
         }
+        values = source->WithoutDefaults(std::move(values));
         if (!values.empty())
             choices.sources[source->name] = std::move(values);
     }

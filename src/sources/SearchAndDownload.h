@@ -46,8 +46,8 @@ struct DownloadResult {
 // Searches `source` for the movie's subtitles in `language` and installs the first result
 // that has a subtitle (every result when `allSubtitles` is set) beside the movie, each under
 // its position in the service's list. Only the first fixed::MaxInstalledResults positions
-// are ever installed; `installed`, when given, is told where each subtitle was written. What the source
-// served in place of a subtitle is not installed, only counted.
+// are ever installed; `installed`, when given, is told where each subtitle was written. What the
+// source served in place of a subtitle is not installed, only counted.
 //
 // `rules` choose among the results by their kind (ChooseCandidates), put the language in the
 // names and make the texts UTF-8; subtitles of foreign parts only are installed after the

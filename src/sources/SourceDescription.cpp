@@ -5,8 +5,8 @@
 namespace lorvent {
 
 const SourceField* SourceDescription::Field(std::string_view key) const {
-    const auto found =
-        std::find_if(fields.begin(), fields.end(), [&](const SourceField& f) { return f.key == key; });
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](const SourceField& f) { return f.key == key; });
     return found == fields.end() ? nullptr : &*found;
 }
 
@@ -26,9 +26,17 @@ bool SourceDescription::Counts(const SourceField& field, const SourceValues& val
 }
 
 bool SourceDescription::SearchesOnlyByName() const {
-    return !searchesBy.empty() && std::all_of(searchesBy.begin(), searchesBy.end(), [](SearchKey key) {
-        return key == SearchKey::ReleaseName;
+    return !searchesBy.empty() &&
+           std::all_of(searchesBy.begin(), searchesBy.end(),
+                       [](SearchKey key) { return key == SearchKey::ReleaseName; });
+}
+
+SourceValues SourceDescription::WithoutDefaults(SourceValues values) const {
+    std::erase_if(values, [this](const auto& value) {
+        const SourceField* field = Field(value.first);
+        return field && field->defaultValue == value.second;
     });
+    return values;
 }
 
 } // namespace lorvent

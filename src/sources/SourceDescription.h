@@ -121,6 +121,9 @@ struct SourceDescription {
     // Whether field `field` counts with `values` (SourceField::onlyWhen).
     bool Counts(const SourceField& field, const SourceValues& values) const;
     bool SearchesOnlyByName() const;
+    // `values` without those that are their field's default, so that choices compare equal
+    // whether a default was written down or not.
+    SourceValues WithoutDefaults(SourceValues values) const;
 };
 
 // The sources a program knows, in the order a run asks them.

@@ -12,13 +12,16 @@ const SourceDescription& Description() {
         .label = std::string(fixed::SubDBLabel),
         .purpose = "Subtitles by the movie's hash; no account or key.",
         .searchesBy = {SearchKey::SubDBHash},
-        .fields = {{.key = "Ask", .label = "Ask &SubDB", .kind = SourceField::Kind::Flag,
+        .fields = {{.key = "Ask",
+                    .label = "Ask &SubDB",
+                    .kind = SourceField::Kind::Flag,
                     .defaultValue = "true"}},
         .askField = "Ask",
-        .make = [](const SourceValues&, const SourceOptions&, SourceEnvironment& environment) {
-            return std::make_unique<SubDBSource>(SubDBClient(
-                environment.http, environment.Endpoint("subdb", fixed::SubDBEndpoint)));
-        },
+        .make =
+            [](const SourceValues&, const SourceOptions&, SourceEnvironment& environment) {
+                return std::make_unique<SubDBSource>(SubDBClient(
+                    environment.http, environment.Endpoint("subdb", fixed::SubDBEndpoint)));
+            },
     };
     return description;
 }

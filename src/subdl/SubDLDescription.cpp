@@ -22,22 +22,25 @@ const SourceDescription& Description() {
         .label = std::string(fixed::SubDLLabel),
         .purpose = "Subtitles by the movie's name, in many languages; needs a free API key.",
         .searchesBy = {SearchKey::ReleaseName},
-        .fields = {{.key = "ApiKey", .label = "SubDL API ke&y:", .kind = SourceField::Kind::Key,
+        .fields = {{.key = "ApiKey",
+                    .label = "SubDL API ke&y:",
+                    .kind = SourceField::Kind::Key,
                     .placeholder = "none: SubDL is not asked"}},
         .requiredFields = {"ApiKey"},
         .keyPage = std::string(fixed::SubDLKeyPage),
-        .keyPageText = "Make a free SubDL API key",
+        .keyPageText = "<a>Make a free SubDL API key</a> (searched by name only)",
         .make =
             [](const SourceValues& values, const SourceOptions&, SourceEnvironment& environment) {
                 return std::make_unique<SubDLSource>(Made(values, environment));
             },
-        .check = [](const SourceValues& values, SourceEnvironment& environment) {
-            if (Description().Value(values, "ApiKey").empty())
-                return SourceCheck{"Enter your " + std::string(fixed::SubDLLabel) +
-                                   " API key to check it."};
-            Made(values, environment).CheckKey();
-            return SourceCheck{std::string(fixed::SubDLLabel) + " accepts the API key."};
-        },
+        .check =
+            [](const SourceValues& values, SourceEnvironment& environment) {
+                if (Description().Value(values, "ApiKey").empty())
+                    return SourceCheck{"Enter your " + std::string(fixed::SubDLLabel) +
+                                       " API key to check it."};
+                Made(values, environment).CheckKey();
+                return SourceCheck{std::string(fixed::SubDLLabel) + " accepts the API key."};
+            },
     };
     return description;
 }

@@ -2,6 +2,8 @@
 
 #include "app/MovieListView.h"
 #include "app/StartedWindows.h"
+#include "run/AllSources.h"
+#include "settings/ServiceChoicesFile.h"
 #include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
 #include "support/QtPrinters.h"
@@ -35,13 +37,6 @@ inline QStringList QPaths(const std::filesystem::path& folder,
     return paths;
 }
 
-// REST settings whose endpoint nothing listens behind.
-inline rest::RestClientSettings RefusingRest() {
-    rest::RestClientSettings settings;
-    settings.endpoint = RefusingUrl("/api/v1");
-    return settings;
-}
-
 // The program's two windows as at start-up, on scripted prompts, with languages.ini in a
 // temporary folder; the main window is shown (offscreen) and active.
 class MainWindowFixture : public testing::Test {
@@ -52,7 +47,7 @@ protected:
             WriteFile(IniPath(), *languagesIni);
         ServicesSetup setup{QString::fromStdString(ServicesIniPath()), &keyring};
         m_windows = std::make_unique<StartedWindows>(
-            prompts, services, QString::fromStdString(IniPath()), std::move(setup));
+            prompts, environment, QString::fromStdString(IniPath()), std::move(setup), catalogue);
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -127,9 +122,18 @@ protected:
     TempDir folder;
     ScriptedPrompts prompts;
     // Nothing listens behind these unless a test points them at its own servers.
-    DownloadServices services{subdb::SubDBClient(QuickHttpClient(), RefusingUrl()),
-                              xmlrpc::OpenSubtitlesApi(QuickHttpClient(), RefusingUrl("/xml-rpc")),
-                              QuickHttpClient(), RefusingRest()};
+    SourceEnvironment environment{QuickHttpClient(),
+                                  {{"subdb", RefusingUrl()},
+                                   {"opensubtitles.xml-rpc", RefusingUrl("/xml-rpc")},
+                                   {"opensubtitles.rest", RefusingUrl("/api/v1")},
+                                   {"subdl", RefusingUrl("/subdl")},
+                                   {"subdl.download", RefusingUrl("/subdl-download")}}};
+    // The sources the windows know.
+    SourceCatalogue catalogue = AllSources();
+    // Writes services.ini as the Services dialog would save `choices`.
+    void SaveServiceChoices(const ServiceChoices& choices) {
+        WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices, catalogue);
+    }
     // The Services dialog's keyring.
     FakeKeyring keyring;
 

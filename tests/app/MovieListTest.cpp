@@ -233,7 +233,7 @@ TEST_F(MovieListTest, DeleteKeyDeletesTheSelectedEntryWhateverTheButtonSays) {
     QTest::keyClick(&List(), Qt::Key_Delete);
     EXPECT_EQ(Main().MovieCount(), 2) << "nothing selected";
 
-    Main().SelectMovie(0);
+    List().Select(0);
     ASSERT_FALSE(Enabled("GDelete"));
     QTest::keyClick(&List(), Qt::Key_X);
     EXPECT_EQ(Main().MovieCount(), 2);
@@ -326,7 +326,7 @@ TEST_F(MovieListTest, ALargeBatchMergesIntoTheListInPathOrderWithoutDuplicates) 
     // A few files first, one of them selected; then the whole tree, most of it new.
     Drop({files[0], files[1], files[2], files[3], files[3]});
     ASSERT_GT(List().Model().Count(), 0);
-    Main().SelectMovie(List().Model().Count() - 1);
+    List().Select(List().Model().Count() - 1);
     const std::optional<std::string> selected = List().SelectedPath();
     prompts.folderChoices.push_back(QPath(folder.Path()));
     Click("GAddFolder");

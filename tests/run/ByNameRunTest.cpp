@@ -18,19 +18,19 @@ protected:
         m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
         });
-        services.subdb = subdb::SubDBClient(QuickHttpClient(), m_subdb.Url());
-        services.rest.endpoint = rest.Endpoint();
-        services.subdlHttp = QuickHttpClient();
-        services.subdl = {subdl.Endpoint(), subdl.DownloadEndpoint(), {}};
+        environment.endpoints["subdb"] = m_subdb.Url();
+        environment.endpoints["opensubtitles.rest"] = rest.Endpoint();
+        environment.endpoints["subdl"] = subdl.Endpoint();
+        environment.endpoints["subdl.download"] = subdl.DownloadEndpoint();
     }
     // Starts the windows with OpenSubtitles over REST saved, and SubDL's key when given, and
     // lists the movie.
     void StartWith(const QString& subdlKey = {}) {
         ServiceChoices choices;
-        choices.protocol = OpenSubtitlesProtocol::Rest;
-        choices.apiKey = FakeRestService::ApiKey;
-        choices.subdlApiKey = subdlKey;
-        WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices);
+        choices.sources["opensubtitles"] = {{"Protocol", "rest"},
+                                            {"ApiKey", FakeRestService::ApiKey}};
+        choices.sources["subdl"] = {{"ApiKey", subdlKey.toStdString()}};
+        SaveServiceChoices(choices);
         Start();
         WriteFile(m_movie, PatternBytes(70000));
         Main().AddMovieFile(m_movie.native());

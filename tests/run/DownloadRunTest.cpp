@@ -79,8 +79,8 @@ protected:
                                 else
                                     r.set_content(found->second, "application/zip");
                             });
-        services = {subdb::SubDBClient(QuickHttpClient(), m_server.Url()),
-                    xmlrpc::OpenSubtitlesApi(QuickHttpClient(), m_server.Url("/xml-rpc"))};
+        environment.endpoints["subdb"] = m_server.Url();
+        environment.endpoints["opensubtitles.xml-rpc"] = m_server.Url("/xml-rpc");
         Start();
     }
     ~DownloadRunTest() override { ReleaseHeldAnswers(); }
@@ -159,19 +159,19 @@ protected:
 
     // Starts the windows afresh with OpenSubtitles at `endpoint`; SubDB stays where it is.
     void RestartWithOpenSubtitlesAt(const std::string& endpoint) {
-        services.openSubtitles = xmlrpc::OpenSubtitlesApi(QuickHttpClient(), endpoint);
+        environment.endpoints["opensubtitles.xml-rpc"] = endpoint;
         Start();
     }
 
     void RestartWithSubDBAt(const std::string& endpoint) {
-        services.subdb = subdb::SubDBClient(QuickHttpClient(), endpoint);
+        environment.endpoints["subdb"] = endpoint;
         Start();
     }
 
     // Starts the windows afresh with SubDB asked with the program's own time-outs, so that a
     // held answer keeps its request waiting until the test releases it.
     void RestartWithPatientSubDB() {
-        services.subdb = subdb::SubDBClient(HttpClient(), m_server.Url());
+        environment.http = HttpClient();
         Start();
     }
     // Holds the next SubDB request unanswered and runs `action` on the window's thread while
@@ -881,7 +881,7 @@ TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
 TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) {
     ServiceChoices skipping;
     skipping.skipMoviesWithSubtitles = true;
-    WriteServiceChoices(QString::fromStdString(ServicesIniPath()), skipping);
+    SaveServiceChoices(skipping);
     Start();
     const struct {
         const char* beside;
@@ -932,7 +932,7 @@ TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) 
     }
 
     // Off, as by default, nothing beside a movie spares a request.
-    WriteServiceChoices(QString::fromStdString(ServicesIniPath()), ServiceChoices());
+    SaveServiceChoices(ServiceChoices());
     Start();
     const fs::path movie = AddMovie("Heat.mkv");
     WriteFile(folder / "Movies/Heat.srt", "subtitle");

@@ -22,19 +22,21 @@ protected:
         m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
         });
-        services.subdb = subdb::SubDBClient(QuickHttpClient(), m_subdb.Url());
-        services.rest.endpoint = rest.Endpoint();
+        environment.endpoints["subdb"] = m_subdb.Url();
+        environment.endpoints["opensubtitles.rest"] = rest.Endpoint();
     }
     // Starts the windows with these choices saved.
     void StartWith(const ServiceChoices& choices) {
-        WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices);
+        SaveServiceChoices(choices);
         Start();
     }
     static ServiceChoices Rest(const QString& username = {}) {
-        return {.protocol = OpenSubtitlesProtocol::Rest,
-                .apiKey = FakeRestService::ApiKey,
-                .username = username,
-                .searchByName = false};
+        ServiceChoices choices;
+        choices.sources["opensubtitles"] = {{"Protocol", "rest"},
+                                            {"ApiKey", FakeRestService::ApiKey},
+                                            {"Username", username.toStdString()}};
+        choices.searchByName = false;
+        return choices;
     }
     // A listed movie that the REST service has a subtitle for in Croatian.
     fs::path AddServedMovie(const std::string& name, std::int64_t fileId) {
@@ -71,9 +73,9 @@ TEST_F(RestRunTest, ChosenInTheServicesDialogTheKeyAloneFetchesSubtitles) {
     const fs::path movie = AddServedMovie("Heat.mkv", 9120001);
     Click("GServices");
     ASSERT_TRUE(Services().isVisible());
-    Find<QComboBox>("CProtocol").setCurrentIndex(1);
-    QTest::keyClicks(&Find<QLineEdit>("EApiKey"), FakeRestService::ApiKey);
-    QTest::keyClick(&Find<QLineEdit>("EApiKey"), Qt::Key_Return);
+    Find<QComboBox>("COpenSubtitlesProtocol").setCurrentIndex(1);
+    QTest::keyClicks(&Find<QLineEdit>("EOpenSubtitlesApiKey"), FakeRestService::ApiKey);
+    QTest::keyClick(&Find<QLineEdit>("EOpenSubtitlesApiKey"), Qt::Key_Return);
     ASSERT_FALSE(Services().isVisible());
 
     Click("GDownload");
@@ -176,7 +178,7 @@ TEST_F(RestRunTest, AUsedUpQuotaIsToldOnceAndOnlySubDBIsAskedForTheRestOfTheRun)
 
 TEST_F(RestRunTest, SubDBIsNotAskedWhenTheUserSaysSo) {
     ServiceChoices choices = Rest();
-    choices.askSubDB = false;
+    choices.sources["subdb"]["Ask"] = "false";
     StartWith(choices);
     AddServedMovie("Heat.mkv", 9120001);
     Click("GDownload");
@@ -236,7 +238,7 @@ TEST_F(RestRunTest, TheInformationBarShowsTheDownloadsLeftAfterARunAndACheck) {
 
     rest.SetRemainingDownloads(7);
     Click("GServices");
-    Click("GCheck");
+    Click("GCheckOpenSubtitles");
     using namespace std::chrono;
     EXPECT_EQ(downloadsLeft.text(), "OpenSubtitles: 7 of 8 downloads left, renewed on " +
                                         LocalTimeText(floor<days>(system_clock::now()) + days(1)) +

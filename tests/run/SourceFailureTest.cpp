@@ -141,18 +141,17 @@ protected:
     void StartFailingAt(const Failure& failure, Failing where) {
         ServiceChoices choices;
         if (where == Failing::RestSearch) {
-            choices.protocol = OpenSubtitlesProtocol::Rest;
-            choices.apiKey = "key";
+            choices.sources["opensubtitles"] = {{"Protocol", "rest"}, {"ApiKey", "key"}};
         }
-        WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices);
-        services.subdb = subdb::SubDBClient(QuickHttpClient(), where == Failing::SubDB
-                                                                   ? FailingEndpoint(failure, where)
-                                                                   : m_nothing.Url());
-        services.openSubtitles = xmlrpc::OpenSubtitlesApi(
-            QuickHttpClient(), where == Failing::XmlRpcSearch ? FailingEndpoint(failure, where)
-                                                              : m_nothing.Url("/xml-rpc"));
-        services.rest.endpoint = where == Failing::RestSearch ? FailingEndpoint(failure, where)
-                                                              : m_nothing.Url("/api/v1");
+        SaveServiceChoices(choices);
+        environment.endpoints["subdb"] =
+            where == Failing::SubDB ? FailingEndpoint(failure, where) : m_nothing.Url();
+        environment.endpoints["opensubtitles.xml-rpc"] = where == Failing::XmlRpcSearch
+                                                             ? FailingEndpoint(failure, where)
+                                                             : m_nothing.Url("/xml-rpc");
+        environment.endpoints["opensubtitles.rest"] = where == Failing::RestSearch
+                                                          ? FailingEndpoint(failure, where)
+                                                          : m_nothing.Url("/api/v1");
         Start();
         const fs::path movie = folder / "Movies" / "Heat.mkv";
         WriteFile(movie, PatternBytes(70000));

@@ -1,5 +1,6 @@
 // What Lorvent keeps in the user's configuration folder is readable and writable by its owner
 // only: services.ini holds their API key with OpenSubtitles.
+#include "run/AllSources.h"
 #include "settings/LanguagesFile.h"
 #include "settings/LanguagesIniLocation.h"
 #include "settings/ServiceChoicesFile.h"
@@ -37,7 +38,8 @@ protected:
     fs::path portable = tree / "portable";
     fs::path user = tree / "config" / "lorvent";
     const ServiceChoices choices{
-        .protocol = OpenSubtitlesProtocol::Rest, .apiKey = "k3y-of-ana", .username = "ana"};
+        .sources = {{"opensubtitles",
+                     {{"Protocol", "rest"}, {"ApiKey", "k3y-of-ana"}, {"Username", "ana"}}}}};
     // Anything created without a narrow mode of its own would be open to everyone.
     FileCreationMask noMask{0};
 };
@@ -45,7 +47,7 @@ protected:
 } // namespace
 
 TEST_F(OwnerOnlySettingsTest, FilesSavedInANewConfigurationFolderAreTheOwnersAlone) {
-    WriteServiceChoices(QPath(user / "services.ini"), choices);
+    WriteServiceChoices(QPath(user / "services.ini"), choices, AllSources());
     const LanguagesFile languages = InstalledLanguages();
     const LanguagePair codes = languages.Read();
     languages.Write(codes);
@@ -54,10 +56,10 @@ TEST_F(OwnerOnlySettingsTest, FilesSavedInANewConfigurationFolderAreTheOwnersAlo
     EXPECT_EQ(ModeOf(user), "0700");
     EXPECT_EQ(ModeOf(user / "services.ini"), "0600");
     EXPECT_EQ(ModeOf(user / "languages.ini"), "0600");
-    EXPECT_EQ(ReadServiceChoices(QPath(user / "services.ini")), choices);
+    EXPECT_EQ(ReadServiceChoices(QPath(user / "services.ini"), AllSources()), choices);
 
     // Saved again over themselves, they stay so, and nothing else is left beside them.
-    WriteServiceChoices(QPath(user / "services.ini"), choices);
+    WriteServiceChoices(QPath(user / "services.ini"), choices, AllSources());
     languages.Write(codes);
     EXPECT_EQ(ModeOf(user / "services.ini"), "0600");
     EXPECT_EQ(ModeOf(user / "languages.ini"), "0600");
@@ -79,7 +81,8 @@ TEST_F(OwnerOnlySettingsTest, OlderFilesOpenToOthersAreTightenedAtStartAndOnSave
     };
 
     older();
-    EXPECT_EQ(ReadServiceChoices(QPath(services)).apiKey, "k3y-of-ana");
+    EXPECT_EQ(ReadServiceChoices(QPath(services), AllSources()).sources["opensubtitles"]["ApiKey"],
+              "k3y-of-ana");
     const LanguagesFile languagesFile = InstalledLanguages();
     const LanguagePair codes = languagesFile.Read();
     EXPECT_EQ(codes.primary.Text(), "FRA");
@@ -88,7 +91,7 @@ TEST_F(OwnerOnlySettingsTest, OlderFilesOpenToOthersAreTightenedAtStartAndOnSave
 
     // Opened up again while the program runs.
     older();
-    WriteServiceChoices(QPath(services), choices);
+    WriteServiceChoices(QPath(services), choices, AllSources());
     languagesFile.Write(codes);
     EXPECT_EQ(ModeOf(services), "0600");
     EXPECT_EQ(ModeOf(languages), "0600");

@@ -1,6 +1,7 @@
 // languages.ini and services.ini byte for byte as Lorvent 2.0's language and Services dialogs
 // save them: the settings read them with the same values, and write the same values back as
 // the same bytes, so that a user's choices survive every later version.
+#include "run/AllSources.h"
 #include "settings/LanguagesFile.h"
 #include "settings/ServiceChoicesFile.h"
 #include "support/QtPrinters.h"
@@ -69,12 +70,11 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "LanguageInNames=true\n"
          "MachineMadeAllowed=true\n"
          "SaveAsUtf8=true\n",
-         {.protocol = OpenSubtitlesProtocol::Rest,
-          .apiKey = "k3yOfAna9",
-          .username = "ana",
-          .askSubDB = false,
+         {.sources = {{"opensubtitles",
+                       {{"Protocol", "rest"}, {"ApiKey", "k3yOfAna9"}, {"Username", "ana"}}},
+                      {"subdb", {{"Ask", "false"}}},
+                      {"subdl", {{"ApiKey", "subdlK3y"}}}},
           .searchByName = false,
-          .subdlApiKey = "subdlK3y",
           .skipMoviesWithSubtitles = true,
           .languageInNames = true,
           .saveAsUtf8 = true,
@@ -109,10 +109,10 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
         SCOPED_TRACE(c.name);
         const fs::path ini = folder / "services.ini";
         WriteFile(ini, c.saved);
-        EXPECT_EQ(ReadServiceChoices(QPath(ini)), c.choices);
+        EXPECT_EQ(ReadServiceChoices(QPath(ini), AllSources()), c.choices);
 
         fs::remove(ini);
-        WriteServiceChoices(QPath(ini), c.choices);
+        WriteServiceChoices(QPath(ini), c.choices, AllSources());
         EXPECT_EQ(ReadFile(ini), c.saved);
     }
 }

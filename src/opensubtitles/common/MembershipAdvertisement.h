@@ -18,4 +18,8 @@ bool IsMembershipAdvertisement(std::string_view bytes);
 // empty when `bytes` are the subtitle.
 std::optional<std::string> ServedInstead(std::string_view bytes);
 
+// What the user is told after a run that met the advertisement: what it means, and that the
+// REST protocol serves subtitles without the membership.
+std::string AdvertisementAdvice();
+
 } // namespace lorvent

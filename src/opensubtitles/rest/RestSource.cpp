@@ -1,7 +1,7 @@
 #include "RestSource.h"
 
-#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "RestLanguages.h"
+#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "opensubtitles/common/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
@@ -193,6 +193,8 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
         FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link));
         m_quota = file.download.quota;
         std::optional<std::string> servedInstead = ServedInstead(file.bytes);
+        if (servedInstead)
+            m_metAdvertisement = true;
         return {std::move(file.bytes), file.download.fileName, file.download.fileName,
                 std::move(servedInstead)};
     } catch (const QuotaReachedError& refusal) {
@@ -208,6 +210,10 @@ SourceFailure RestSource::Told(SourceFailure failure) {
     if (failure.Reach() == FailureReach::Unreachable)
         m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
     return failure;
+}
+
+std::optional<std::string> RestSource::Advice() const {
+    return m_metAdvertisement ? std::optional(AdvertisementAdvice()) : std::nullopt;
 }
 
 void RestSource::End() {

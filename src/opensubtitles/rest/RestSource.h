@@ -41,6 +41,8 @@ public:
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     void End() override;
     std::optional<DownloadQuota> Quota() const override { return m_quota; }
+    // Once it has served the membership advertisement in place of a subtitle: what it means.
+    std::optional<std::string> Advice() const override;
 
     // Asks the service for the logged-in account's downloads.
     DownloadQuota AccountQuota();
@@ -59,6 +61,7 @@ private:
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;
     std::optional<DownloadQuota> m_quota;
+    bool m_metAdvertisement = false;
 };
 
 // The message for a used-up download limit: that it is reached and, when the service says,

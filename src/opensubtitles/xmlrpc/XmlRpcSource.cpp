@@ -1,7 +1,7 @@
 #include "XmlRpcSource.h"
 
-#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "AnswerReaders.h"
+#include "opensubtitles/common/MembershipAdvertisement.h"
 #include "opensubtitles/common/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
@@ -121,13 +121,6 @@ std::optional<std::string> XmlRpcSource::Advice() const {
     if (!m_metAdvertisement)
         return std::nullopt;
     return AdvertisementAdvice();
-}
-
-std::string AdvertisementAdvice() {
-    return "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
-           "Lorvent did not install it.\n"
-           "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
-           "opensubtitles.com instead, with a free API key.";
 }
 
 void XmlRpcSource::End() {

@@ -48,8 +48,4 @@ private:
     bool m_metAdvertisement = false;
 };
 
-// What the user is told after a run that met the membership advertisement: what it means, and
-// that the REST protocol serves subtitles without the membership.
-std::string AdvertisementAdvice();
-
 } // namespace lorvent::xmlrpc

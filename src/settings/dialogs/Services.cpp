@@ -1,10 +1,10 @@
 #include "Services.h"
 
-#include "settings/AccountPasswords.h"
-#include "settings/ServiceChoicesFile.h"
 #include "SourceSection.h"
 #include "SubtitleFilesBox.h"
 #include "platform/TransferWatch.h"
+#include "settings/AccountPasswords.h"
+#include "settings/ServiceChoicesFile.h"
 #include "sources/SubtitleSource.h"
 #include "uisupport/DownloadsLeftText.h"
 #include "uisupport/HandlerGuard.h"
@@ -100,8 +100,11 @@ void TFServices::showEvent(QShowEvent* event) {
     m_searchByName->setChecked(m_saved.searchByName);
     m_skipSubtitled->setChecked(m_saved.skipMoviesWithSubtitles);
     m_subtitleFiles->Show(m_saved);
-    m_pasteKey->setEnabled(std::any_of(m_sections.begin(), m_sections.end(),
-                                       [](const SourceSection* s) { return s->WaitsForPastedKey(); }));
+    if (!m_sections.empty())
+        m_sections.front()->FocusFirstField();
+    m_pasteKey->setEnabled(
+        std::any_of(m_sections.begin(), m_sections.end(),
+                    [](const SourceSection* s) { return s->WaitsForPastedKey(); }));
     QDialog::showEvent(event);
 }
 
@@ -114,14 +117,18 @@ void TFServices::PasteKey() {
         if (section->TakePastedKey(key))
             break;
     }
-    m_pasteKey->setEnabled(std::any_of(m_sections.begin(), m_sections.end(),
-                                       [](const SourceSection* s) { return s->WaitsForPastedKey(); }));
+    m_pasteKey->setEnabled(
+        std::any_of(m_sections.begin(), m_sections.end(),
+                    [](const SourceSection* s) { return s->WaitsForPastedKey(); }));
 }
 
 ServiceChoices TFServices::Entered() const {
     ServiceChoices choices;
-    for (const SourceSection* section : m_sections)
-        choices.sources[section->Source().name] = section->Entered();
+    for (const SourceSection* section : m_sections) {
+        SourceValues values = section->Source().WithoutDefaults(section->Entered());
+        if (!values.empty())
+            choices.sources[section->Source().name] = std::move(values);
+    }
     choices.searchByName = m_searchByName->isChecked();
     choices.skipMoviesWithSubtitles = m_skipSubtitled->isChecked();
     m_subtitleFiles->Enter(choices);

@@ -1,7 +1,7 @@
 #include "SourceSection.h"
 
-#include "settings/AccountPasswords.h"
 #include "platform/ServiceSettings.h"
+#include "settings/AccountPasswords.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
@@ -59,13 +59,14 @@ SourceSection::SourceSection(const SourceDescription& source, Prompts& prompts,
         keyPage->setTextFormat(Qt::RichText);
         keyPage->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                          Qt::LinksAccessibleByKeyboard);
-        ConnectGuarded(keyPage, &QLabel::linkActivated, this, m_prompts,
-                       [this](const QString& link) { m_prompts.OpenWithAssociatedProgram(QUrl(link)); });
+        ConnectGuarded(
+            keyPage, &QLabel::linkActivated, this, m_prompts,
+            [this](const QString& link) { m_prompts.OpenWithAssociatedProgram(QUrl(link)); });
         form->addRow(QString(), keyPage);
     }
     if (source.check) {
         m_check = new QPushButton("Check " + Text(source.label), this);
-        m_check->setObjectName(ObjectName("G", "Check"));
+        m_check->setObjectName("GCheck" + Text(source.section));
         m_check->setAutoDefault(false);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
@@ -223,6 +224,11 @@ void SourceSection::ShowWhatCounts() {
     if (m_forgetPassword)
         m_forgetPassword->setEnabled(m_editors.at(m_passwordField->key)->isEnabled() &&
                                      m_forgetPassword->property("kept").toBool());
+}
+
+void SourceSection::FocusFirstField() {
+    if (!m_source.fields.empty())
+        m_editors.at(m_source.fields.front().key)->setFocus();
 }
 
 void SourceSection::ShowPasswordKept() {

@@ -42,6 +42,8 @@ public:
     bool TakePastedKey(const QString& key);
     // Whether a key field waits for TakePastedKey.
     bool WaitsForPastedKey() const;
+    // Puts the keyboard's focus on the first field.
+    void FocusFirstField();
     // Says whether and where a password is kept for the account shown.
     void ShowPasswordKept();
 

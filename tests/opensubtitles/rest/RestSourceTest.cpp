@@ -56,7 +56,8 @@ protected:
                               OpenSubtitlesHash(MovieWindows(m_movie)),
                               releases::ReadMovieRelease(m_movie)};
         return SearchAndDownload(
-            source, movie, language, allSubtitles, [this](const std::filesystem::path&) { ++m_repaints; }, rules);
+            source, movie, language, allSubtitles,
+            [this](const std::filesystem::path&) { ++m_repaints; }, rules);
     }
     // The movie renamed to `name` (with folders, when it names some), asked for in English by
     // name: the hash finds nothing in English.

@@ -183,7 +183,8 @@ TEST_F(XmlRpcSourceTest, ArchivesNeverReplaceAFileOfTheFolder) {
                                      {{"SubFileName", "Heat.1995.srt"}, {"ZipDownloadLink", "@4"}},
                                      {{"SubFileName", "Heat.mkv"}, {"ZipDownloadLink", "@5"}}}));
     EXPECT_EQ(Search(true).listedCount, 5);
-    EXPECT_EQ(m_repaints, 5);
+    // The third one is written nowhere (below): four files are written.
+    EXPECT_EQ(m_repaints, 4);
 
     // Every subtitle goes to its target if that is free; the third one's target and its
     // archive name are both taken, so it is dropped.

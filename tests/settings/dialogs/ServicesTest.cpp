@@ -1,5 +1,6 @@
 #include "settings/dialogs/Services.h"
 
+#include "run/AllSources.h"
 #include "settings/AccountPasswords.h"
 #include "settings/ServiceChoicesFile.h"
 #include "settings/dialogs/SubtitleFilesBox.h"
@@ -31,12 +32,12 @@ namespace {
 class ServicesTest : public testing::Test {
 protected:
     void Open() {
-        rest::RestClientSettings rest;
-        rest.endpoint = service.Endpoint();
         dialog = std::make_unique<TFServices>(
-            IniPath(), prompts, passwords, QuickHttpClient(), rest,
-            subdl::SubDLClientSettings{
-                subdlService.Endpoint(), subdlService.DownloadEndpoint(), {}});
+            IniPath(), prompts, passwords, AllSources(),
+            SourceEnvironment{QuickHttpClient(),
+                              {{"opensubtitles.rest", service.Endpoint()},
+                               {"subdl", subdlService.Endpoint()},
+                               {"subdl.download", subdlService.DownloadEndpoint()}}});
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -58,6 +59,24 @@ protected:
         using namespace std::chrono;
         return LocalTimeText(floor<days>(system_clock::now()) + days(1));
     }
+    template <typename Widget> Widget& Find(const char* objectName) const {
+        auto* found = dialog->findChild<Widget*>(objectName);
+        if (!found)
+            throw std::runtime_error(std::string("no widget named ") + objectName);
+        return *found;
+    }
+    QComboBox& Protocol() const { return Find<QComboBox>("COpenSubtitlesProtocol"); }
+    QLineEdit& ApiKey() const { return Find<QLineEdit>("EOpenSubtitlesApiKey"); }
+    QLineEdit& Username() const { return Find<QLineEdit>("EOpenSubtitlesUsername"); }
+    QLineEdit& Password() const { return Find<QLineEdit>("EOpenSubtitlesPassword"); }
+    QLabel& PasswordKept() const { return Find<QLabel>("LOpenSubtitlesPasswordKept"); }
+    // OpenSubtitles over REST with `apiKey` and the account `username`.
+    static ServiceChoices Rest(const std::string& apiKey, const std::string& username) {
+        ServiceChoices choices;
+        choices.sources["opensubtitles"] = {
+            {"Protocol", "rest"}, {"ApiKey", apiKey}, {"Username", username}};
+        return choices;
+    }
     bool Enabled(const char* objectName) {
         return dialog->findChild<QWidget*>(objectName)->isEnabled();
     }
@@ -77,8 +96,8 @@ protected:
 TEST_F(ServicesTest, NothingConfiguredMeansTheDefaultsAndNoFile) {
     Open();
     EXPECT_EQ(dialog->Choices(), ServiceChoices());
-    EXPECT_EQ(dialog->CProtocol().currentText(), "XML-RPC (opensubtitles.org)");
-    EXPECT_TRUE(dialog->CAskSubDB().isChecked());
+    EXPECT_EQ(Protocol().currentText(), "XML-RPC (opensubtitles.org)");
+    EXPECT_TRUE(Find<QCheckBox>("CSubDBAsk").isChecked());
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(std::filesystem::exists(folder / "cfg"));
@@ -86,7 +105,8 @@ TEST_F(ServicesTest, NothingConfiguredMeansTheDefaultsAndNoFile) {
 
 TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTheKeyring) {
     Open();
-    // Protocol, key, username, password, SubDB: the tab order.
+    // Protocol, key, username, password: the tab order.
+    Protocol().setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "my-api-key");
@@ -94,28 +114,25 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     QTest::keyClicks(QApplication::focusWidget(), "ana");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "s3cret pass");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Find<QCheckBox>("CSubDBAsk").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(dialog->isVisible());
-    ServiceChoices saved;
-    saved.protocol = OpenSubtitlesProtocol::Rest;
-    saved.apiKey = "my-api-key";
-    saved.username = "ana";
-    saved.askSubDB = false;
+    ServiceChoices saved = Rest("my-api-key", "ana");
+    saved.sources["subdb"] = {{"Ask", "false"}};
     EXPECT_EQ(dialog->Choices(), saved);
-    EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+    EXPECT_EQ(ReadServiceChoices(IniPath(), AllSources()), saved);
     EXPECT_EQ(keyring.passwords.at("ana"), "s3cret pass");
     EXPECT_EQ(ReadFile(folder / "cfg" / "services.ini").find("s3cret"), std::string::npos);
     EXPECT_TRUE(prompts.shown.isEmpty());
 
     // Opened again, it shows what was saved, and never the password.
     dialog->show();
-    EXPECT_EQ(dialog->EApiKey().text(), "my-api-key");
-    EXPECT_EQ(dialog->EUsername().text(), "ana");
-    EXPECT_EQ(dialog->EPassword().text(), "");
-    EXPECT_EQ(dialog->EPassword().echoMode(), QLineEdit::Password);
+    EXPECT_EQ(ApiKey().text(), "my-api-key");
+    EXPECT_EQ(Username().text(), "ana");
+    EXPECT_EQ(Password().text(), "");
+    EXPECT_EQ(Password().echoMode(), QLineEdit::Password);
     EXPECT_EQ(passwords.PasswordOf("ana"), "s3cret pass");
     EXPECT_TRUE(prompts.passwordQuestions.isEmpty());
 }
@@ -123,10 +140,10 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
 TEST_F(ServicesTest, WithoutAKeyringThePasswordLivesForTheSessionOnly) {
     keyring.available = false;
     Open();
-    dialog->CProtocol().setCurrentIndex(1);
-    dialog->EApiKey().setText("k");
-    dialog->EUsername().setText("ana");
-    dialog->EPassword().setText("pw");
+    Protocol().setCurrentIndex(1);
+    ApiKey().setText("k");
+    Username().setText("ana");
+    Password().setText("pw");
     Click("GSave");
     EXPECT_EQ(Shown(), QStringList{"No keyring is available: the password is kept only until "
                                    "Lorvent ends."});
@@ -137,7 +154,7 @@ TEST_F(ServicesTest, WithoutAKeyringThePasswordLivesForTheSessionOnly) {
 
 TEST_F(ServicesTest, RestWithoutAnApiKeyIsNotSaved) {
     Open();
-    dialog->CProtocol().setCurrentIndex(1);
+    Protocol().setCurrentIndex(1);
     Click("GSave");
     EXPECT_EQ(Shown(), QStringList{"OpenSubtitles over REST needs your API key."});
     EXPECT_TRUE(dialog->isVisible());
@@ -151,13 +168,13 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     QString learnt;
     QObject::connect(dialog.get(), &TFServices::DownloadsLeftLearnt,
                      [&](const QString& text) { learnt = text; });
-    dialog->CProtocol().setCurrentIndex(1);
-    dialog->EApiKey().setText(FakeRestService::ApiKey);
-    dialog->EUsername().setText("ana");
-    dialog->EPassword().setText("wrong");
-    Click("GCheck");
-    dialog->EPassword().setText("secret");
-    Click("GCheck");
+    Protocol().setCurrentIndex(1);
+    ApiKey().setText(FakeRestService::ApiKey);
+    Username().setText("ana");
+    Password().setText("wrong");
+    Click("GCheckOpenSubtitles");
+    Password().setText("secret");
+    Click("GCheckOpenSubtitles");
     EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                     "key, the username or the password (HTTP/1.1 401 "
                                     "Unauthorized: Wrong username or password).",
@@ -177,9 +194,9 @@ TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
     Open();
     EXPECT_TRUE(dialog->CSearchByName().isChecked());
     Click("GCheckSubDL");
-    dialog->ESubDLApiKey().setText("not-the-key");
+    Find<QLineEdit>("ESubDLApiKey").setText("not-the-key");
     Click("GCheckSubDL");
-    dialog->ESubDLApiKey().setText(FakeSubDLService::ApiKey);
+    Find<QLineEdit>("ESubDLApiKey").setText(FakeSubDLService::ApiKey);
     Click("GCheckSubDL");
     EXPECT_EQ(Shown(), QStringList({"Enter your SubDL API key to check it.",
                                     "Cannot login to SubDL!\nThe service refused the API key "
@@ -196,17 +213,17 @@ TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
     Click("GSave");
     ServiceChoices saved;
     saved.searchByName = false;
-    saved.subdlApiKey = FakeSubDLService::ApiKey;
-    EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+    saved.sources["subdl"] = {{"ApiKey", FakeSubDLService::ApiKey}};
+    EXPECT_EQ(ReadServiceChoices(IniPath(), AllSources()), saved);
 }
 
 TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
     Open();
-    dialog->CProtocol().setCurrentIndex(1);
-    dialog->EApiKey().setText("not-the-key");
-    Click("GCheck");
-    dialog->EApiKey().setText(FakeRestService::ApiKey);
-    Click("GCheck");
+    Protocol().setCurrentIndex(1);
+    ApiKey().setText("not-the-key");
+    Click("GCheckOpenSubtitles");
+    ApiKey().setText(FakeRestService::ApiKey);
+    Click("GCheckOpenSubtitles");
     EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                     "key (HTTP/1.1 403 Forbidden: You cannot consume this "
                                     "service).",
@@ -215,8 +232,8 @@ TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
                                     "the username and password of a free account."}));
     EXPECT_EQ(service.ApiCalls(),
               (std::vector<std::string>{"GET /infos/formats", "GET /infos/formats"}));
-    dialog->EApiKey().clear();
-    Click("GCheck");
+    ApiKey().clear();
+    Click("GCheckOpenSubtitles");
     EXPECT_EQ(Shown().back(), "Enter your OpenSubtitles API key to check it.");
     EXPECT_EQ(service.ApiCalls().size(), 2u);
 }
@@ -226,24 +243,27 @@ TEST_F(ServicesTest, TheKeyAndAccountAreForRestAndAPastedKeyChoosesIt) {
     Open();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    for (const char* field : {"EApiKey", "EUsername", "EPassword", "GCheck"})
+    for (const char* field : {"EOpenSubtitlesApiKey", "EOpenSubtitlesUsername",
+                              "EOpenSubtitlesPassword", "GCheckOpenSubtitles"})
         EXPECT_FALSE(Enabled(field)) << field;
     QGuiApplication::clipboard()->setText("two words");
     QTest::keyClick(dialog.get(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialog->CProtocol().currentText(), "XML-RPC (opensubtitles.org)");
+    EXPECT_EQ(Protocol().currentText(), "XML-RPC (opensubtitles.org)");
 
     QGuiApplication::clipboard()->setText("  pasted-k3y\n");
     QTest::keyClick(dialog.get(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(dialog->CProtocol().currentText(), "REST (opensubtitles.com)");
-    EXPECT_EQ(dialog->EApiKey().text(), "pasted-k3y");
-    EXPECT_TRUE(dialog->EApiKey().hasFocus());
-    for (const char* field : {"EApiKey", "EUsername", "EPassword", "GCheck"})
+    EXPECT_EQ(Protocol().currentText(), "REST (opensubtitles.com)");
+    EXPECT_EQ(ApiKey().text(), "pasted-k3y");
+    EXPECT_TRUE(ApiKey().hasFocus());
+    for (const char* field : {"EOpenSubtitlesApiKey", "EOpenSubtitlesUsername",
+                              "EOpenSubtitlesPassword", "GCheckOpenSubtitles"})
         EXPECT_TRUE(Enabled(field)) << field;
     Click("GSave");
-    EXPECT_EQ(ReadServiceChoices(IniPath()).protocol, OpenSubtitlesProtocol::Rest);
+    EXPECT_EQ(ReadServiceChoices(IniPath(), AllSources()).sources["opensubtitles"]["Protocol"],
+              "rest");
 
     // The key's page opens with the desktop's browser.
-    auto* keyPage = dialog->findChild<QLabel*>("LApiKeyPage");
+    auto* keyPage = dialog->findChild<QLabel*>("LOpenSubtitlesKeyPage");
     const QString page = "https://www.opensubtitles.com/en/consumers";
     EXPECT_TRUE(keyPage->text().contains("href=\"" + page + "\""));
     emit keyPage->linkActivated(page);
@@ -251,26 +271,26 @@ TEST_F(ServicesTest, TheKeyAndAccountAreForRestAndAPastedKeyChoosesIt) {
 }
 
 TEST_F(ServicesTest, TheDialogSaysWhereThePasswordIsAndForgetsIt) {
-    WriteServiceChoices(IniPath(), {OpenSubtitlesProtocol::Rest, "k", "ana", true, false});
+    WriteServiceChoices(IniPath(), Rest("k", "ana"), AllSources());
     keyring.passwords["ana"] = "kept";
     Open();
-    EXPECT_EQ(dialog->LPasswordKept().text(), "A password is stored in the system keyring.");
-    EXPECT_EQ(dialog->EPassword().placeholderText(), "kept in the system keyring");
-    Click("GForgetPassword");
+    EXPECT_EQ(PasswordKept().text(), "A password is stored in the system keyring.");
+    EXPECT_EQ(Password().placeholderText(), "kept in the system keyring");
+    Click("GForgetOpenSubtitlesPassword");
     EXPECT_TRUE(keyring.passwords.empty());
-    EXPECT_EQ(dialog->LPasswordKept().text(), "No password is stored.");
-    EXPECT_FALSE(Enabled("GForgetPassword"));
+    EXPECT_EQ(PasswordKept().text(), "No password is stored.");
+    EXPECT_FALSE(Enabled("GForgetOpenSubtitlesPassword"));
 
     // Where no keyring runs, the password lives for the session, and the dialog says so.
     keyring.available = false;
-    dialog->EPassword().setText("typed");
+    Password().setText("typed");
     Click("GSave");
     dialog->show();
-    EXPECT_EQ(dialog->EPassword().placeholderText(), "kept until Lorvent ends: no keyring runs");
-    EXPECT_EQ(dialog->LPasswordKept().text(),
+    EXPECT_EQ(Password().placeholderText(), "kept until Lorvent ends: no keyring runs");
+    EXPECT_EQ(PasswordKept().text(),
               "A password is kept for this session only, until Lorvent ends.");
-    Click("GForgetPassword");
-    EXPECT_EQ(dialog->LPasswordKept().text(), "No password is stored.");
+    Click("GForgetOpenSubtitlesPassword");
+    EXPECT_EQ(PasswordKept().text(), "No password is stored.");
     prompts.passwordAnswers = {std::nullopt};
     EXPECT_EQ(passwords.PasswordOf("ana"), std::nullopt);
 }
@@ -279,16 +299,15 @@ TEST_F(ServicesTest, TheDialogSaysWhereThePasswordIsAndForgetsIt) {
 TEST_F(ServicesTest, ARefusedPasswordIsAskedForAgainNeverResent) {
     service.AddAccount("ana", "secret");
     keyring.passwords["ana"] = "wrong";
-    WriteServiceChoices(IniPath(),
-                        {OpenSubtitlesProtocol::Rest, FakeRestService::ApiKey, "ana", true, false});
+    WriteServiceChoices(IniPath(), Rest(FakeRestService::ApiKey, "ana"), AllSources());
     Open();
     prompts.passwordAnswers = {QString("secret")};
-    Click("GCheck");
-    EXPECT_EQ(dialog->LPasswordKept().text(),
+    Click("GCheckOpenSubtitles");
+    EXPECT_EQ(PasswordKept().text(),
               "The password in the system keyring was refused by OpenSubtitles; it is asked for "
               "at the next login.");
-    Click("GCheck");
-    Click("GCheck");
+    Click("GCheckOpenSubtitles");
+    Click("GCheckOpenSubtitles");
     const QString refusal = "The service refused the API key, the username or the password "
                             "(HTTP/1.1 401 Unauthorized: Wrong username or password).";
     EXPECT_EQ(prompts.passwordQuestions,
@@ -319,7 +338,7 @@ TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
     saved.saveAsUtf8 = true;
     saved.hearingImpaired = HearingImpairedChoice::Avoid;
     saved.machineMadeAllowed = true;
-    EXPECT_EQ(ReadServiceChoices(IniPath()), saved);
+    EXPECT_EQ(ReadServiceChoices(IniPath(), AllSources()), saved);
     dialog->show();
     EXPECT_TRUE(files.CLanguageInNames().isChecked());
     EXPECT_EQ(files.CHearingImpaired().currentText(), "avoid");
