@@ -419,6 +419,7 @@ void TFMain::GAboutClick() {
     const QStringList lines = {"Download subtitles from:",
                                SettingText(fixed::SubDBLabel),
                                SettingText(fixed::OpenSubtitlesLabel),
+                               SettingText(fixed::SubDLLabel),
                                "",
                                "Author: " + SettingText(fixed::AboutAuthor),
                                "Version: " + SettingText(fixed::ProgramVersion),

@@ -39,7 +39,6 @@ public:
 
     // The saved choices, which runs use.
     const ServiceChoices& Choices() const { return m_saved; }
-    AccountPasswords& Passwords() const { return m_passwords; }
 
     QComboBox& CProtocol() const { return *m_protocol; }
     QLineEdit& EApiKey() const { return *m_apiKey; }

@@ -1,6 +1,27 @@
 #include "SourceFailure.h"
 
+#include "platform/FailureCause.h"
+
 namespace lorvent {
+namespace {
+
+FailureReach ReachOf(const HttpError& error, const RequestFailureReaches& reaches) {
+    if (NeverReachedTheServer(error))
+        return reaches.outOfReach;
+    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
+    if (!refusal)
+        return reaches.noAnswer;
+    const long status = refusal->Status();
+    return status == 401 || status == 403 || status == 429 ? reaches.sessionRefused
+                                                           : reaches.requestRefused;
+}
+
+} // namespace
+
+SourceFailure RequestFailure(SourceStep step, const HttpError& error,
+                             const RequestFailureReaches& reaches) {
+    return SourceFailure(step, ReachOf(error, reaches), PlainCause(error));
+}
 
 std::string SourceHeadline(std::string_view label, SourceStep step) {
     const std::string service(label);

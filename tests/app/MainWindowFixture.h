@@ -4,12 +4,12 @@
 #include "app/StartedWindows.h"
 #include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPath.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <deque>
@@ -20,11 +20,6 @@
 #include <string>
 
 namespace lorvent::test {
-
-// A path as the windows hold it.
-inline QString QPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
 
 // The paths of `names` in `folder`, as the window holds them.
 inline QStringList QPaths(const std::filesystem::path& folder,

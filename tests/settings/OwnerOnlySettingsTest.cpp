@@ -3,6 +3,7 @@
 #include "settings/Languages.h"
 #include "settings/LanguagesIniLocation.h"
 #include "settings/ServiceChoicesFile.h"
+#include "support/QtPath.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
@@ -20,10 +21,6 @@ using namespace lorvent;
 using namespace lorvent::test;
 
 namespace {
-
-QString QPath(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 class OwnerOnlySettingsTest : public testing::Test {
 protected:

@@ -1,6 +1,6 @@
 #include "RestSource.h"
 
-#include "RestLanguages.h"
+#include "languages/ServiceLanguageCodes.h"
 #include "opensubtitles/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
@@ -18,24 +18,20 @@ SubtitleKind KindOf(const SubtitleRelease& made) {
             made.aiTranslated || made.machineTranslated};
 }
 
-// Refusals that concern the session, not one request: the key, the account or the pace.
-bool RefusesTheSession(long status) {
-    return status == 401 || status == 403 || status == 429;
-}
-
 // What the user reads about a request that failed at `step`, and how far it reaches.
 SourceFailure Failure(SourceStep step, FailureReach movieReach) {
     try {
         throw;
-    } catch (const HttpTransportError& error) {
+    } catch (const HttpError& error) {
         // Without a login there is no session to lose: a host out of reach is only not
-        // asked again.
-        const bool outOfReach = step != SourceStep::Login && NeverReachedTheServer(error);
-        return SourceFailure(step, outOfReach ? FailureReach::Unreachable : FailureReach::Run,
-                             PlainCause(error));
-    } catch (const HttpProtocolError& error) {
-        const bool session = step != SourceStep::Download || RefusesTheSession(error.Status());
-        return SourceFailure(step, session ? FailureReach::Run : movieReach, PlainCause(error));
+        // asked again. Only a download is refused for the movie's sake alone.
+        return RequestFailure(
+            step, error,
+            {.outOfReach =
+                 step == SourceStep::Login ? FailureReach::Run : FailureReach::Unreachable,
+             .noAnswer = FailureReach::Run,
+             .sessionRefused = FailureReach::Run,
+             .requestRefused = step == SourceStep::Download ? movieReach : FailureReach::Run});
     } catch (const RestAnswerError& error) {
         return SourceFailure(step, step == SourceStep::Login ? FailureReach::Run : movieReach,
                              std::string(error.what()) + ".");
@@ -93,8 +89,8 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
         if (Text(language.code).size() != 3)
             continue;
         try {
-            RestLanguageCode(language.code);
-        } catch (const LanguageCodeError& error) {
+            (void)languages::WebServiceCode(language.code, Label());
+        } catch (const languages::LanguageCodeError& error) {
             m_notices.Tell(std::string(error.what()) + ".", NoticeTone::Warning);
             return false;
         }
@@ -130,11 +126,12 @@ void RestSource::CheckKey() {
 }
 
 SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+    const OpenSubtitlesMovieHash& hash = movie.RequiredOpenSubtitlesHash();
     std::vector<SubtitleResult> results;
     std::string languageCode;
     try {
-        languageCode = RestLanguageCode(language.code);
-        results = m_client.Search(languageCode, movie.openSubtitlesHash->SixteenDigits());
+        languageCode = languages::WebServiceCode(language.code, Label());
+        results = m_client.Search(languageCode, hash.SixteenDigits());
     } catch (const std::exception&) {
         throw Told(Failure(SourceStep::Search, MovieFailureReach()));
     }
