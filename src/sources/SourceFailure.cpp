@@ -1,5 +1,6 @@
 #include "SourceFailure.h"
 
+#include "SubtitleSource.h"
 #include "platform/FailureCause.h"
 
 namespace lorvent {
@@ -44,6 +45,13 @@ std::string FailureMessage(std::string_view label, const SourceFailure& failure)
 std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure) {
     return FailureMessage(label, failure) + "\n" + std::string(label) +
            " is not asked again in this run.";
+}
+
+SourceFailure ToldWhenOutOfReach(SourceNotices& notices, std::string_view label,
+                                 SourceFailure failure) {
+    if (failure.Reach() == FailureReach::Unreachable)
+        notices.Tell(OutOfReachMessage(label, failure), NoticeTone::Error);
+    return failure;
 }
 
 } // namespace lorvent

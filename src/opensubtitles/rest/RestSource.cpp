@@ -133,7 +133,8 @@ SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& l
         languageCode = languages::WebServiceCode(language.code, Label());
         results = m_client.Search(languageCode, hash.SixteenDigits());
     } catch (const std::exception&) {
-        throw Told(Failure(SourceStep::Search, MovieFailureReach()));
+        throw ToldWhenOutOfReach(m_notices, Label(),
+                                 Failure(SourceStep::Search, MovieFailureReach()));
     }
     SearchOutcome outcome;
     for (const SubtitleResult& result : results) {
@@ -194,14 +195,9 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
         m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);
         throw SourceFailure(SourceStep::Download, FailureReach::Source, PlainCause(refusal));
     } catch (const std::exception&) {
-        throw Told(Failure(SourceStep::Download, MovieFailureReach()));
+        throw ToldWhenOutOfReach(m_notices, Label(),
+                                 Failure(SourceStep::Download, MovieFailureReach()));
     }
-}
-
-SourceFailure RestSource::Told(SourceFailure failure) {
-    if (failure.Reach() == FailureReach::Unreachable)
-        m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
-    return failure;
 }
 
 void RestSource::End() {

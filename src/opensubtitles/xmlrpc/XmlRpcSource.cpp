@@ -48,15 +48,14 @@ bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
 
 SourceFailure XmlRpcSource::Failed(SourceStep step, const HttpError& error) {
     // Out of reach at the login, the run ends as for any other failure of the login.
-    const SourceFailure failure = RequestFailure(
-        step, error,
-        {.outOfReach = step == SourceStep::Login ? FailureReach::Run : FailureReach::Unreachable,
-         .noAnswer = FailureReach::Run,
-         .sessionRefused = FailureReach::Run,
-         .requestRefused = FailureReach::Run});
-    if (failure.Reach() == FailureReach::Unreachable)
-        m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
-    return failure;
+    return ToldWhenOutOfReach(
+        m_notices, Label(),
+        RequestFailure(step, error,
+                       {.outOfReach = step == SourceStep::Login ? FailureReach::Run
+                                                                : FailureReach::Unreachable,
+                        .noAnswer = FailureReach::Run,
+                        .sessionRefused = FailureReach::Run,
+                        .requestRefused = FailureReach::Run}));
 }
 
 SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
