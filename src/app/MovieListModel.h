@@ -34,7 +34,6 @@ public:
     std::string_view Path(int row) const { return m_entries[std::size_t(row)].path; }
     // The row of `path`, or -1 when it is not listed; the list must be in path order.
     int RowOf(std::string_view path) const;
-    bool InPathOrder() const { return m_inPathOrder; }
 
     QString FoundText(int row) const;
     // The Found image of the entry, or -1 while it has none.

@@ -11,10 +11,4 @@ std::string FileBaseName(std::string_view fileName) {
     return std::string(fileName.substr(0, fileName.rfind('.')));
 }
 
-std::filesystem::path WithExtension(const std::filesystem::path& path, std::string_view extension) {
-    std::string name = FileBaseName(path.filename().string());
-    name += extension;
-    return path.parent_path() / name;
-}
-
 } // namespace lorvent

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,5 @@ namespace lorvent {
 std::string_view FileExtension(std::string_view fileName);
 // `fileName` without its extension.
 std::string FileBaseName(std::string_view fileName);
-// `path` with the extension of its file name replaced by `extension` (appended when the
-// file name has none).
-std::filesystem::path WithExtension(const std::filesystem::path& path, std::string_view extension);
 
 } // namespace lorvent

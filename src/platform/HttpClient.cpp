@@ -32,6 +32,8 @@ struct ListDeleter {
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
+// What the callbacks of one request fill, and libcurl's error text. libcurl holds pointers to it
+// from the moment the handle is set up until curl_easy_cleanup: it must outlive the handle.
 struct Transfer {
     std::string host;
     std::string body;
@@ -41,6 +43,8 @@ struct Transfer {
     bool overLimit = false;
     // Filled with the headers of the last response when set.
     std::vector<HttpHeader>* headers = nullptr;
+    // libcurl's own words for a failure, where it has more to say than its code.
+    char reason[CURL_ERROR_SIZE] = {};
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -128,6 +132,7 @@ EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer&
     Check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer));
     Check(curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &ReadHeader));
     Check(curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer));
+    Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, transfer.reason));
     return handle;
 }
 
@@ -219,10 +224,10 @@ private:
     CURLM* m_multi;
 };
 
-HttpTransportError TransportError(CURLcode code, const char* reason, CURL* handle,
-                                  const Transfer& transfer, const HttpLimits& limits,
-                                  bool connected) {
-    const std::string message = reason[0] != '\0' ? reason : curl_easy_strerror(code);
+HttpTransportError TransportError(CURLcode code, CURL* handle, const Transfer& transfer,
+                                  const HttpLimits& limits, bool connected) {
+    const std::string message =
+        transfer.reason[0] != '\0' ? transfer.reason : curl_easy_strerror(code);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return HttpTransportError(message, HttpFailure::UnknownHost, transfer.host);
@@ -246,8 +251,6 @@ HttpTransportError TransportError(CURLcode code, const char* reason, CURL* handl
 
 // Runs the transfer; returns the status of a complete answer.
 long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits) {
-    char reason[CURL_ERROR_SIZE] = {};
-    Check(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, reason));
     Driver driver(handle);
     const CURLcode code = driver.Run(transfer, limits.stallTimeout);
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
@@ -255,7 +258,7 @@ long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits)
                                      std::to_string(limits.maxBodyBytes) + " bytes",
                                  HttpFailure::TooLarge, transfer.host);
     if (code != CURLE_OK)
-        throw TransportError(code, reason, handle, transfer, limits, driver.Connected());
+        throw TransportError(code, handle, transfer, limits, driver.Connected());
     long status = 0;
     Check(curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status));
     return status;
@@ -263,7 +266,7 @@ long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits)
 
 // The body of an answer whose status is 2xx.
 std::string SucceededBody(HttpResponse answer) {
-    if (answer.status < 200 || answer.status > 299)
+    if (!answer.Succeeded())
         throw HttpProtocolError(answer.statusLine, answer.status);
     return std::move(answer.body);
 }
@@ -316,6 +319,7 @@ std::string HttpResponse::Header(std::string_view name) const {
 
 HttpResponse HttpClient::Send(const HttpRequest& request) const {
     HttpResponse response;
+    // Declared before the handle, so that it outlives the handle's cleanup.
     Transfer transfer;
     transfer.headers = &response.headers;
     EasyHandle handle = NewHandle(request.url, m_limits, transfer);

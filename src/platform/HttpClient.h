@@ -35,6 +35,9 @@ struct HttpResponse {
     std::vector<HttpHeader> headers;
     std::string body;
 
+    // Whether the status is one of success (2xx): the only answers whose body is what was
+    // asked for.
+    bool Succeeded() const { return status >= 200 && status <= 299; }
     // The value of the first header of that name, compared without regard to case; empty
     // when there is none.
     std::string Header(std::string_view name) const;

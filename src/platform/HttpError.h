@@ -72,6 +72,13 @@ private:
     std::chrono::milliseconds m_timeLimit;
 };
 
+// An answer of success without a body, where the body is what was asked for. The message is
+// the cause in plain words.
+class EmptyAnswerError : public HttpError {
+public:
+    EmptyAnswerError() : HttpError("The server's answer was empty.") {}
+};
+
 // Whether the request never reached a server: its host is unknown, refuses connections or
 // accepted none within the connect time-out. Asking that host again soon would fail again.
 inline bool NeverReachedTheServer(const HttpError& error) {

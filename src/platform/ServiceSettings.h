@@ -62,8 +62,8 @@ inline constexpr std::string_view AboutLicence = "GNU General Public License, ve
 inline constexpr std::chrono::milliseconds ConnectTimeout{15'000};
 inline constexpr std::chrono::milliseconds StallTimeout{30'000};
 // A server that trickles a byte now and then never stalls, so every request also ends
-// after TransferTimeout in all. No answer or archive of either service takes nearly this
-// long on a working connection.
+// after TransferTimeout in all. No answer or archive of any of the services takes nearly
+// this long on a working connection.
 inline constexpr std::chrono::milliseconds TransferTimeout{300'000};
 // No subtitle archive or service answer comes near this size; anything larger is
 // refused before it fills memory: at once when its Content-Length says so, otherwise as

@@ -1,34 +1,14 @@
 #include "SubtitlesBeside.h"
 
+#include "languages/IsoLanguageCodes.h"
 #include "platform/AsciiText.h"
 #include "platform/FileNames.h"
+#include "sources/SubtitleExtensions.h"
 
-#include <QLocale>
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 namespace lorvent {
-namespace {
-
-constexpr std::array<std::string_view, 5> SubtitleExtensions = {"srt", "sub", "ass", "ssa", "vtt"};
-
-// The codes a file of the language may be named with, in lower case.
-std::vector<std::string> CodesOf(const LanguageCode& code) {
-    const QString lower = code.Text().toLower();
-    std::vector<std::string> codes = {lower.toStdString()};
-    const QLocale::Language language = QLocale::codeToLanguage(lower, QLocale::ISO639Part2);
-    if (language == QLocale::AnyLanguage)
-        return codes;
-    for (const QLocale::LanguageCodeType type :
-         {QLocale::ISO639Part1, QLocale::ISO639Part2B, QLocale::ISO639Part2T}) {
-        const QString other = QLocale::languageToCode(language, type);
-        if (!other.isEmpty())
-            codes.push_back(other.toStdString());
-    }
-    return codes;
-}
-
-} // namespace
 
 SubtitlesBeside::SubtitlesBeside(const std::filesystem::path& moviePath)
     : m_base(FileBaseName(moviePath.filename().string()) + ".") {
@@ -46,21 +26,32 @@ std::optional<std::string> SubtitlesBeside::ForAnyLanguage() const {
 }
 
 std::optional<std::string> SubtitlesBeside::ForLanguage(const LanguageCode& code) const {
-    std::vector<std::string> codes;
-    for (const std::string& each : CodesOf(code))
-        codes.push_back(each + ".");
-    return Named(codes);
+    const std::string lower = code.Text().toLower().toStdString();
+    std::vector<std::string> codes = {lower};
+    for (std::string& other : languages::IsoCodes(lower))
+        codes.push_back(std::move(other));
+    // A subtitle for the hearing impaired holds all that is spoken, and more: the language is
+    // there. A forced one (Heat.en.forced.srt, as a run names the subtitles of foreign parts
+    // only) holds only the lines spoken in another language than the movie's, so it is no
+    // subtitle of the movie in its language: a full one is still wanted beside it.
+    std::vector<std::string> tags;
+    for (const std::string& each : codes) {
+        tags.push_back("." + each);
+        tags.push_back("." + each + ".sdh");
+    }
+    return Named(tags);
 }
 
-std::optional<std::string> SubtitlesBeside::Named(const std::vector<std::string>& codes) const {
+std::optional<std::string> SubtitlesBeside::Named(const std::vector<std::string>& tags) const {
     for (const std::string& name : m_names) {
-        const std::string rest = AsciiLowerCase(std::string_view(name).substr(m_base.size()));
-        for (const std::string& code : codes) {
-            for (const std::string_view extension : SubtitleExtensions) {
-                if (rest == code + std::string(extension))
-                    return name;
-            }
-        }
+        // From the dot after the movie's name: ".srt", ".en.srt", ".en.sdh.srt".
+        const std::string rest = AsciiLowerCase(std::string_view(name).substr(m_base.size() - 1));
+        if (!HasSubtitleExtension(rest))
+            continue;
+        const std::string_view tag =
+            std::string_view(rest).substr(0, rest.size() - FileExtension(rest).size());
+        if (std::ranges::find(tags, tag) != tags.end())
+            return name;
     }
     return std::nullopt;
 }

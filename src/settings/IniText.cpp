@@ -1,13 +1,12 @@
 #include "IniText.h"
 
 #include "platform/AsciiText.h"
+#include "platform/ByteOrderMarks.h"
 
 #include <vector>
 
 namespace lorvent {
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -58,8 +57,7 @@ struct Located {
 };
 
 Located Locate(std::string_view text, std::string_view section, std::string_view key) {
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
+    text = WithoutUtf8ByteOrderMark(text);
     Located found;
     found.lines = Lines(text);
     bool inSection = false;
@@ -96,7 +94,7 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
     const std::string entry = std::string(key) + "=" + std::string(value) + lineEnd;
     const Located found = Locate(text, section, key);
 
-    std::string result(text.starts_with(ByteOrderMark) ? ByteOrderMark : "");
+    std::string result(text.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark : "");
     for (size_t i = 0; i < found.lines.size(); ++i) {
         const std::string_view whole = found.lines[i].whole;
         if (found.key == i) {

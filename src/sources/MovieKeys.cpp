@@ -1,5 +1,7 @@
 #include "MovieKeys.h"
 
+#include "SourceFailure.h"
+
 #include <algorithm>
 
 namespace lorvent {
@@ -24,6 +26,13 @@ std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
         break;
     }
     return std::nullopt;
+}
+
+const OpenSubtitlesMovieHash& MovieKeys::RequiredOpenSubtitlesHash() const {
+    if (!openSubtitlesHash)
+        throw SourceFailure(SourceStep::Search, FailureReach::Movie,
+                            *Lacks(SearchKey::OpenSubtitlesHash));
+    return *openSubtitlesHash;
 }
 
 } // namespace lorvent

@@ -38,6 +38,9 @@ struct MovieKeys {
 
     // Why the movie cannot be searched by `key`; empty when it can.
     std::optional<std::string> Lacks(SearchKey key) const;
+    // Its OpenSubtitles hash. Raises SourceFailure, a failed search of this movie alone, where
+    // there is none: a run does not ask for it then, and a source must not trust that.
+    const OpenSubtitlesMovieHash& RequiredOpenSubtitlesHash() const;
 };
 
 } // namespace lorvent

@@ -3,6 +3,7 @@
 #include "CandidateChoice.h"
 #include "SubtitleInstaller.h"
 #include "platform/AtomicFile.h"
+#include "platform/ByteOrderMarks.h"
 #include "platform/ServiceSettings.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ namespace {
 // Whether `bytes` may be text: a text holds no zero byte unless it is UTF-16 or UTF-32,
 // which starts with a byte-order mark. Image subtitles (VobSub .sub) hold many.
 bool MayBeText(std::string_view bytes) {
-    return bytes.find('\0') == std::string_view::npos || bytes.starts_with("\xFF\xFE") ||
-           bytes.starts_with("\xFE\xFF") || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4));
+    const std::optional<ByteOrderMark> mark = LeadingByteOrderMark(bytes);
+    return bytes.find('\0') == std::string_view::npos || (mark && mark->unitBytes > 1);
 }
 
 // Installs the candidates of one search, in order, and keeps count in `result`.

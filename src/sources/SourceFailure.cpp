@@ -1,6 +1,28 @@
 #include "SourceFailure.h"
 
+#include "SubtitleSource.h"
+#include "platform/FailureCause.h"
+
 namespace lorvent {
+namespace {
+
+FailureReach ReachOf(const HttpError& error, const RequestFailureReaches& reaches) {
+    if (NeverReachedTheServer(error))
+        return reaches.outOfReach;
+    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
+    if (!refusal)
+        return reaches.noAnswer;
+    const long status = refusal->Status();
+    return status == 401 || status == 403 || status == 429 ? reaches.sessionRefused
+                                                           : reaches.requestRefused;
+}
+
+} // namespace
+
+SourceFailure RequestFailure(SourceStep step, const HttpError& error,
+                             const RequestFailureReaches& reaches) {
+    return SourceFailure(step, ReachOf(error, reaches), PlainCause(error));
+}
 
 std::string SourceHeadline(std::string_view label, SourceStep step) {
     const std::string service(label);
@@ -23,6 +45,13 @@ std::string FailureMessage(std::string_view label, const SourceFailure& failure)
 std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure) {
     return FailureMessage(label, failure) + "\n" + std::string(label) +
            " is not asked again in this run.";
+}
+
+SourceFailure ToldWhenOutOfReach(SourceNotices& notices, std::string_view label,
+                                 SourceFailure failure) {
+    if (failure.Reach() == FailureReach::Unreachable)
+        notices.Tell(OutOfReachMessage(label, failure), NoticeTone::Error);
+    return failure;
 }
 
 } // namespace lorvent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HttpError.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +37,26 @@ private:
     SourceStep m_step;
     FailureReach m_reach;
 };
+
+// How far the failure of a request reaches, by what kept it from a usable answer. Each source
+// says what each means to it; RequestFailure applies them.
+struct RequestFailureReaches {
+    // It never reached the server (NeverReachedTheServer): the host is unknown, refuses
+    // connections or accepted none in time.
+    FailureReach outOfReach;
+    // It reached the server, and no usable answer came: none, a broken one or an empty one.
+    FailureReach noAnswer;
+    // The server refused the session: the key or the account (401, 403) or the pace of
+    // requests (429).
+    FailureReach sessionRefused;
+    // The server refused this request alone (any other status outside 2xx).
+    FailureReach requestRefused;
+};
+
+// The one way from a failed request to a SourceFailure: the failure of `step` whose request
+// raised `error`, with the cause in plain words (PlainCause), reaching as `reaches` says.
+SourceFailure RequestFailure(SourceStep step, const HttpError& error,
+                             const RequestFailureReaches& reaches);
 
 // The first line of a message about a failed `step` of the service labelled `label`, such as
 // "Cannot login to OpenSubtitles!" or "Error getting response from OpenSubtitles!".

@@ -81,6 +81,11 @@ public:
     virtual void Tell(const std::string& text, NoticeTone tone) = 0;
 };
 
+// `failure` of the source labelled `label`, once `notices` told the user of it where the source
+// is out of reach (FailureReach::Unreachable): the run goes on without it, and says so once.
+SourceFailure ToldWhenOutOfReach(SourceNotices& notices, std::string_view label,
+                                 SourceFailure failure);
+
 // A subtitle service as a run sees it, whichever protocol speaks to it: a session started
 // before the first movie and ended after the last, a search per movie and language, a fetch
 // per subtitle. Every failure is a SourceFailure; a new service is one folder with its

@@ -3,25 +3,11 @@
 #include "platform/HttpClient.h"
 #include "platform/ServiceSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lorvent::subdb {
-
-// What became of one SubDB download request.
-enum class SubDBOutcome {
-    Hit,      // the body is the subtitle
-    NotFound, // SubDB answered 404 or 400: it has no subtitle
-    Failed,   // no usable answer; nothing of it is ever stored
-    // The request never reached SubDB (NeverReachedTheServer); the cause says why.
-    Unreachable,
-};
-
-struct SubDBAnswer {
-    SubDBOutcome outcome;
-    std::string subtitle;     // a hit's response body, byte for byte
-    std::string failureCause; // why it failed, in plain words
-};
 
 // Whether a 200 answer's body can be a subtitle: it is not empty and, after an optional
 // UTF-8 byte-order mark and white space, does not start an HTML or XML document ("<!DOCTYPE
@@ -37,9 +23,12 @@ public:
                          std::string projectAddress = std::string(fixed::ProjectWebAddress));
 
     // Asks for the movie whose SubDBHash is `movieHash`. `language` goes into the query as
-    // given (the run passes a two-letter code). A 200 answer that cannot be a subtitle
-    // (CanBeSubtitle) is a failure. Raises nothing.
-    SubDBAnswer SubDBDownload(std::string_view movieHash, std::string_view language) const;
+    // given (the run passes a two-letter code). Returns the subtitle, the answer's body byte
+    // for byte, or nothing when SubDB has none (it answers 404 or 400). Raises HttpError for
+    // any other failure, a 200 answer that cannot be a subtitle (CanBeSubtitle) included:
+    // nothing of such an answer is ever stored.
+    std::optional<std::string> SubDBDownload(std::string_view movieHash,
+                                             std::string_view language) const;
 
 private:
     std::string UserAgent() const;

@@ -31,20 +31,23 @@ std::string_view SubDBSource::Label() const {
 }
 
 SearchOutcome SubDBSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
-    SubDBAnswer answer = m_client.SubDBDownload(movie.subdbHash, SubDBLanguageCode(language));
-    switch (answer.outcome) {
-    case SubDBOutcome::NotFound:
-        return {};
-    case SubDBOutcome::Failed:
-        throw SourceFailure(SourceStep::Search, FailureReach::Movie, answer.failureCause);
-    case SubDBOutcome::Unreachable:
-        throw SourceFailure(SourceStep::Search, FailureReach::Unreachable, answer.failureCause);
-    case SubDBOutcome::Hit:
-        break;
+    std::optional<std::string> subtitle;
+    try {
+        subtitle = m_client.SubDBDownload(movie.subdbHash, SubDBLanguageCode(language));
+    } catch (const HttpError& error) {
+        throw RequestFailure(SourceStep::Search, error,
+                             {.outOfReach = FailureReach::Unreachable,
+                              .noAnswer = FailureReach::Movie,
+                              .sessionRefused = FailureReach::Movie,
+                              .requestRefused = FailureReach::Movie});
+    } catch (const std::exception& error) {
+        throw SourceFailure(SourceStep::Search, FailureReach::Movie, error.what());
     }
+    if (!subtitle)
+        return {};
     SearchOutcome outcome;
     outcome.listedCount = 1;
-    outcome.candidates.push_back({0, {}, std::string(SubtitleName), std::move(answer.subtitle)});
+    outcome.candidates.push_back({0, {}, std::string(SubtitleName), std::move(*subtitle)});
     return outcome;
 }
 

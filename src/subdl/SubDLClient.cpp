@@ -1,7 +1,6 @@
 #include "SubDLClient.h"
 
-#include "opensubtitles/rest/RestClient.h"
-#include "opensubtitles/rest/RestLanguages.h"
+#include "languages/ServiceLanguageCodes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +13,7 @@ namespace {
 constexpr int SubtitlesPerPage = 30;
 
 HttpResponse Succeeded(HttpResponse answer) {
-    if (answer.status >= 200 && answer.status <= 299)
+    if (answer.Succeeded())
         return answer;
     const bool keyRefused = answer.status == 401 || answer.status == 403;
     throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body),
@@ -25,13 +24,8 @@ HttpResponse Succeeded(HttpResponse answer) {
 } // namespace
 
 std::string SubDLLanguageCode(std::string_view code) {
-    try {
-        const std::string service = rest::RestLanguageCode(code);
-        return QString::fromStdString(service.substr(0, service.find('-'))).toUpper().toStdString();
-    } catch (const rest::LanguageCodeError&) {
-        throw rest::LanguageCodeError("SubDL has no language for the code \"" + std::string(code) +
-                                      "\"");
-    }
+    const std::string service = languages::WebServiceCode(code, fixed::SubDLLabel);
+    return QString::fromStdString(service.substr(0, service.find('-'))).toUpper().toStdString();
 }
 
 SubDLClient::SubDLClient(HttpClient http, SubDLClientSettings settings)
@@ -44,11 +38,11 @@ SubDLSearchAnswer SubDLClient::Search(std::string_view languageCode, const NameQ
                                              {"releases", "1"},
                                              {"subs_per_page", std::to_string(SubtitlesPerPage)}};
     AddKindItems(query, "movie", "tv", items);
-    const HttpResponse answer = Succeeded(
-        m_http.Send({"GET",
-                     m_settings.endpoint + "/subtitles?" + QueryText(items),
-                     {{"User-Agent", rest::RestUserAgent()}, {"Accept", "application/json"}},
-                     ""}));
+    const HttpResponse answer = Succeeded(m_http.Send(
+        {"GET",
+         m_settings.endpoint + "/subtitles?" + QueryText(items),
+         {{"User-Agent", std::string(fixed::ProgramUserAgent)}, {"Accept", "application/json"}},
+         ""}));
     return ParseSearchAnswer(answer.body);
 }
 
@@ -58,7 +52,7 @@ std::string SubDLClient::Download(std::string_view url) {
         throw SubDLAnswerError("The search answer of SubDL names no path of its download host");
     return Succeeded(m_http.Send({"GET",
                                   m_settings.downloadEndpoint + std::string(url),
-                                  {{"User-Agent", rest::RestUserAgent()}},
+                                  {{"User-Agent", std::string(fixed::ProgramUserAgent)}},
                                   ""}))
         .body;
 }

@@ -38,8 +38,8 @@ private:
 };
 
 // SubDL's code for a three-letter language code of the language dialog: the two-letter code
-// OpenSubtitles uses, in upper case ("HRV" gives "HR", "POB" gives "PT"). Raises
-// rest::LanguageCodeError, naming SubDL, for a code without one.
+// OpenSubtitles uses (languages::WebServiceCode), in upper case ("HRV" gives "HR", "POB" gives
+// "PT"). Raises languages::LanguageCodeError, naming SubDL, for a code without one.
 std::string SubDLLanguageCode(std::string_view code);
 
 } // namespace lorvent::subdl

@@ -1,12 +1,9 @@
 #include "SubDLSource.h"
 
-#include "platform/AsciiText.h"
-#include "platform/FailureCause.h"
 #include "sources/NameSearch.h"
 #include "sources/SubtitleArchive.h"
+#include "sources/SubtitleExtensions.h"
 #include "sources/SubtitleTarget.h"
-
-#include <array>
 
 namespace lorvent::subdl {
 namespace {
@@ -15,27 +12,15 @@ namespace {
 SourceFailure Failure(SourceStep step) {
     try {
         throw;
-    } catch (const HttpTransportError& error) {
-        return SourceFailure(step, FailureReach::Source, PlainCause(error));
-    } catch (const HttpProtocolError& error) {
-        const long status = error.Status();
-        const bool session = status == 401 || status == 403 || status == 429;
-        return SourceFailure(step, session ? FailureReach::Source : FailureReach::Movie,
-                             PlainCause(error));
+    } catch (const HttpError& error) {
+        return RequestFailure(step, error,
+                              {.outOfReach = FailureReach::Source,
+                               .noAnswer = FailureReach::Source,
+                               .sessionRefused = FailureReach::Source,
+                               .requestRefused = FailureReach::Movie});
     } catch (const std::exception& error) {
         return SourceFailure(step, FailureReach::Movie, std::string(error.what()) + ".");
     }
-}
-
-bool IsSubtitleFileName(std::string_view name) {
-    constexpr std::array<std::string_view, 6> extensions{".srt", ".ass", ".ssa",
-                                                         ".sub", ".vtt", ".smi"};
-    const std::string lower = AsciiLowerCase(name);
-    for (const std::string_view extension : extensions) {
-        if (lower.ends_with(extension))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -65,7 +50,7 @@ SearchOutcome SubDLSource::Search(const MovieKeys& movie, const SourceLanguage& 
 FetchedSubtitle SubDLSource::Fetch(const SubtitleCandidate& candidate) {
     try {
         std::optional<ArchiveMember> member = ReadFirstArchiveMember(
-            m_client.Download(candidate.link), IsSubtitleFileName, fixed::MaxSubtitleFileBytes);
+            m_client.Download(candidate.link), HasSubtitleExtension, fixed::MaxSubtitleFileBytes);
         if (!member)
             throw SubtitleArchiveError("The archive from SubDL holds no subtitle file");
         const std::string name(LastComponent(member->storedName));

@@ -1,21 +1,17 @@
 #include "FileLanguageTag.h"
 
-#include <QLocale>
+#include "languages/IsoLanguageCodes.h"
+
 #include <QString>
 
 namespace lorvent {
 
 std::string FileLanguageTag(std::string_view languageCode) {
-    const QString code =
-        QString::fromUtf8(languageCode.data(), static_cast<qsizetype>(languageCode.size()))
-            .toLower();
-    const QLocale::Language language = QLocale::codeToLanguage(code, QLocale::ISO639Part2);
-    if (language != QLocale::AnyLanguage) {
-        const QString twoLetters = QLocale::languageToCode(language, QLocale::ISO639Part1);
-        if (!twoLetters.isEmpty())
-            return twoLetters.toStdString();
-    }
-    return code.toStdString();
+    if (std::string twoLetters = languages::TwoLetterCode(languageCode); !twoLetters.empty())
+        return twoLetters;
+    return QString::fromUtf8(languageCode.data(), static_cast<qsizetype>(languageCode.size()))
+        .toLower()
+        .toStdString();
 }
 
 } // namespace lorvent

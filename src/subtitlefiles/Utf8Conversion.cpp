@@ -1,6 +1,7 @@
 #include "Utf8Conversion.h"
 
 #include "CodePages.h"
+#include "platform/ByteOrderMarks.h"
 #include "platform/Utf8Characters.h"
 
 #include <QByteArray>
@@ -36,30 +37,16 @@ std::optional<std::string> Decoded(std::string_view bytes, const char* encoding)
     return text.toStdString();
 }
 
-// The encodings whose byte-order mark starts `bytes`, longest mark first.
-std::optional<std::pair<const char*, std::size_t>> MarkedEncoding(std::string_view bytes) {
-    static const std::pair<std::string_view, const char*> marks[] = {
-        {std::string_view("\xFF\xFE\0\0", 4), "UTF-32LE"},
-        {std::string_view("\0\0\xFE\xFF", 4), "UTF-32BE"},
-        {"\xEF\xBB\xBF", "UTF-8"},
-        {"\xFF\xFE", "UTF-16LE"},
-        {"\xFE\xFF", "UTF-16BE"},
-    };
-    for (const auto& [mark, encoding] : marks) {
-        if (bytes.starts_with(mark))
-            return std::pair(encoding, mark.size());
-    }
-    return std::nullopt;
-}
-
-// What the detector makes of `bytes`; empty when it cannot tell.
+// What the detector makes of `bytes`; empty when it cannot tell, or when there is no
+// detector (it could not be made: out of memory), and the text is then left as it came.
 std::string DetectedEncoding(std::string_view bytes) {
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(
         uchardet_new(), uchardet_delete);
-    if (uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0)
+    if (!detector || uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0)
         return {};
     uchardet_data_end(detector.get());
-    return uchardet_get_charset(detector.get());
+    const char* charset = uchardet_get_charset(detector.get());
+    return charset ? charset : "";
 }
 
 // `bytes` cut after each line feed; the last line may have none.
@@ -90,12 +77,12 @@ std::optional<std::string> EncodingOf(std::string_view bytes, std::string_view l
 } // namespace
 
 Utf8Text ConvertToUtf8(std::string_view bytes, std::string_view languageCode) {
-    if (const auto marked = MarkedEncoding(bytes)) {
-        const auto [encoding, markBytes] = *marked;
-        if (std::string_view(encoding) == "UTF-8" && IsWellFormedUtf8(bytes.substr(markBytes)))
-            return {std::string(bytes), encoding};
-        if (std::optional<std::string> text = Decoded(bytes.substr(markBytes), encoding))
-            return {std::move(*text), encoding};
+    if (const std::optional<ByteOrderMark> mark = LeadingByteOrderMark(bytes)) {
+        const std::string_view text = bytes.substr(mark->bytes.size());
+        if (mark->unitBytes == 1 && IsWellFormedUtf8(text))
+            return {std::string(bytes), mark->encoding};
+        if (std::optional<std::string> decoded = Decoded(text, mark->encoding))
+            return {std::move(*decoded), mark->encoding};
     }
     // Lines that are UTF-8 stay as they are; the others, all of one code page, are converted:
     // a text of one code page throughout, or one joined from a UTF-8 file and an older one.

@@ -6,12 +6,12 @@
 #include "settings/ServiceChoicesFile.h"
 #include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
+#include "support/QtPath.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <deque>
@@ -22,11 +22,6 @@
 #include <string>
 
 namespace lorvent::test {
-
-// A path as the windows hold it.
-inline QString QPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
 
 // The paths of `names` in `folder`, as the window holds them.
 inline QStringList QPaths(const std::filesystem::path& folder,

@@ -16,21 +16,19 @@ TEST(FileNamesTest, ExtensionRunsFromTheLastDotOfTheFileName) {
         const char* path;
         const char* extension;
         const char* base;
-        const char* withSub;
     };
     const Case cases[] = {
-        {"/films/Movie.2016.mkv", ".mkv", "Movie.2016", "/films/Movie.2016.sub"},
-        {"/films/a.b/movie", "", "movie", "/films/a.b/movie.sub"},
-        {"/films/Heat.mpeg", ".mpeg", "Heat", "/films/Heat.sub"},
-        {"/films/a.", ".", "a", "/films/a.sub"},
-        {"/films/.hidden", ".hidden", "", "/films/.sub"},
+        {"/films/Movie.2016.mkv", ".mkv", "Movie.2016"},
+        {"/films/a.b/movie", "", "movie"},
+        {"/films/Heat.mpeg", ".mpeg", "Heat"},
+        {"/films/a.", ".", "a"},
+        {"/films/.hidden", ".hidden", ""},
     };
     for (const Case& c : cases) {
         const std::filesystem::path path(c.path);
         const std::string name = path.filename().string();
         EXPECT_EQ(FileExtension(name), c.extension) << c.path;
         EXPECT_EQ(FileBaseName(name), c.base) << c.path;
-        EXPECT_EQ(WithExtension(path, ".sub"), std::filesystem::path(c.withSub)) << c.path;
     }
 }
 

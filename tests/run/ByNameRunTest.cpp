@@ -1,6 +1,4 @@
-#include "app/MainWindowFixture.h"
-#include "settings/ServiceChoicesFile.h"
-#include "support/FakeRestService.h"
+#include "RestRunFixture.h"
 #include "support/FakeSubDLService.h"
 
 #include <QCheckBox>
@@ -10,42 +8,31 @@ namespace fs = std::filesystem;
 namespace lorvent::test {
 namespace {
 
-// Download runs of a movie that no hash finds, with OpenSubtitles over REST and SubDL on
-// loopback fakes and a loopback SubDB that has nothing.
-class ByNameRunTest : public MainWindowFixture {
+// Download runs of a movie that no hash finds, with SubDL on a loopback fake too.
+class ByNameRunTest : public RestRunFixture {
 protected:
     void SetUp() override {
-        m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 404;
-        });
-        environment.endpoints["subdb"] = m_subdb.Url();
-        environment.endpoints["opensubtitles.rest"] = rest.Endpoint();
+        RestRunFixture::SetUp();
         environment.endpoints["subdl"] = subdl.Endpoint();
         environment.endpoints["subdl.download"] = subdl.DownloadEndpoint();
     }
     // Starts the windows with OpenSubtitles over REST saved, and SubDL's key when given, and
     // lists the movie.
-    void StartWith(const QString& subdlKey = {}) {
+    void StartWithMovie(const QString& subdlKey = {}) {
         ServiceChoices choices;
         choices.sources["opensubtitles"] = {{"Protocol", "rest"},
                                             {"ApiKey", FakeRestService::ApiKey}};
         choices.sources["subdl"] = {{"ApiKey", subdlKey.toStdString()}};
-        SaveServiceChoices(choices);
-        Start();
+        StartWith(choices);
         WriteFile(m_movie, PatternBytes(70000));
         Main().AddMovieFile(m_movie.native());
         Main().FinishBatch();
     }
-    std::pair<QString, int> Found() {
-        return {List().Model().FoundText(0), List().Model().FoundImageIndex(0)};
-    }
     QString Tooltip() { return List().model()->index(0, 1).data(Qt::ToolTipRole).toString(); }
 
-    FakeRestService rest;
     FakeSubDLService subdl;
 
 private:
-    LoopbackServer m_subdb;
     fs::path m_movie = folder / "Movies" / "Heat.1995.1080p.BluRay.x264-GRP.mkv";
 };
 
@@ -55,7 +42,7 @@ TEST_F(ByNameRunTest, ASubtitleFoundByNameSaysSoAndTellsWhatItMatched) {
     rest.SetNameResults("hr", "heat",
                         {{7002, "b.srt", false, "hr", "Heat.1995.720p.BluRay.x264-OTHER", 40}});
     rest.SetFileBytes(7002, "by name");
-    StartWith();
+    StartWithMovie();
     Click("GDownload");
     EXPECT_EQ(Found(), std::make_pair(QString(" HRV (OpenSubtitles, by name)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.1995.1080p.BluRay.x264-GRP.srt"), "by name");
@@ -70,7 +57,7 @@ TEST_F(ByNameRunTest, ASubtitleFoundByNameSaysSoAndTellsWhatItMatched) {
 TEST_F(ByNameRunTest, SubDLIsAskedAfterOpenSubtitlesForEachLanguage) {
     rest.SetNameResults("hr", "heat", {{7001, "a.srt", false, "hr", "Heat.1995.DVDRip-DVD", 900}});
     subdl.SetOffers("Heat", "EN", "Heat", 1995, {{"Heat.1995.1080p.BluRay.x264-GRP", {}, "subdl"}});
-    StartWith(FakeSubDLService::ApiKey);
+    StartWithMovie(FakeSubDLService::ApiKey);
     Click("GDownload");
     EXPECT_EQ(Found(), std::make_pair(QString(" ENG (SubDL, by name)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.1995.1080p.BluRay.x264-GRP.srt"), "subdl");
@@ -88,7 +75,7 @@ TEST_F(ByNameRunTest, TheCheckBoxTurnsEverySearchByNameOff) {
     rest.SetNameResults("hr", "heat",
                         {{7002, "b.srt", false, "hr", "Heat.1995.720p.BluRay.x264-OTHER", 40}});
     subdl.SetOffers("Heat", "HR", "Heat", 1995, {{"Heat.1995.1080p.BluRay.x264-GRP"}});
-    StartWith(FakeSubDLService::ApiKey);
+    StartWithMovie(FakeSubDLService::ApiKey);
     Click("GServices");
     QTest::mouseClick(&Find<QCheckBox>("CSearchByName"), Qt::LeftButton);
     Click("GSave");

@@ -1,7 +1,5 @@
-#include "app/MainWindowFixture.h"
+#include "RestRunFixture.h"
 #include "run/MovieHashes.h"
-#include "settings/ServiceChoicesFile.h"
-#include "support/FakeRestService.h"
 #include "uisupport/DownloadsLeftText.h"
 
 #include <QComboBox>
@@ -14,22 +12,8 @@ namespace fs = std::filesystem;
 namespace lorvent::test {
 namespace {
 
-// Download runs through the main window with OpenSubtitles over REST, on a loopback fake
-// of the REST service and a loopback SubDB that has nothing.
-class RestRunTest : public MainWindowFixture {
+class RestRunTest : public RestRunFixture {
 protected:
-    void SetUp() override {
-        m_subdb.Http().Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 404;
-        });
-        environment.endpoints["subdb"] = m_subdb.Url();
-        environment.endpoints["opensubtitles.rest"] = rest.Endpoint();
-    }
-    // Starts the windows with these choices saved.
-    void StartWith(const ServiceChoices& choices) {
-        SaveServiceChoices(choices);
-        Start();
-    }
     static ServiceChoices Rest(const QString& username = {}) {
         ServiceChoices choices;
         choices.sources["opensubtitles"] = {{"Protocol", "rest"},
@@ -49,21 +33,12 @@ protected:
         Main().FinishBatch();
         return path;
     }
-    std::pair<QString, int> Found(int index) {
-        return {List().Model().FoundText(index), List().Model().FoundImageIndex(index)};
-    }
     QStringList Shown() const {
         QStringList texts;
         for (const ShownMessage& message : prompts.shown)
             texts << message.text;
         return texts;
     }
-    size_t SubDBRequests() const { return m_subdb.Requests().size(); }
-
-    FakeRestService rest;
-
-private:
-    LoopbackServer m_subdb;
 };
 
 } // namespace

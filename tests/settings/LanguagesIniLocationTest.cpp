@@ -1,6 +1,7 @@
 #include "settings/LanguagesIniLocation.h"
 
 #include "settings/LanguagesFile.h"
+#include "support/QtPath.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
@@ -17,10 +18,6 @@ using namespace lorvent;
 using namespace lorvent::test;
 
 namespace {
-
-QString QPath(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 class LanguagesIniLocationTest : public testing::Test {
 protected:
@@ -95,25 +92,14 @@ TEST_F(LanguagesIniLocationTest, OnlyAnInstalledCopyWithoutAnyLanguagesIniStarts
         QStringList codes; // of an installed copy that finds no languages.ini
     };
     const Case cases[] = {
-        // The bibliographic code where ISO 639-2 has two.
+        // The code the services know (the codes of each locale: ServiceLanguageCodesTest).
         {"de_DE", {"GER", "ENG"}},
-        {"fr", {"FRE", "ENG"}},
-        {"nl_BE", {"DUT", "ENG"}},
-        {"cs_CZ", {"CZE", "ENG"}},
-        {"el_GR", {"GRE", "ENG"}},
-        {"it_IT", {"ITA", "ENG"}},
+        {"pt_BR", {"POB", "ENG"}},
         {"hr_HR", {"HRV", "ENG"}},
         // English comes first for an English or an untranslated (C) locale.
         {"en_US", {"ENG", "HRV"}},
         {"en_GB", {"ENG", "HRV"}},
         {"C", {"ENG", "HRV"}},
-        // OpenSubtitles' own codes.
-        {"sr_RS", {"SCC", "ENG"}},
-        {"sr_Latn_RS", {"SCC", "ENG"}},
-        {"pt_BR", {"POB", "ENG"}},
-        {"pt_PT", {"POR", "ENG"}},
-        {"zh_TW", {"ZHT", "ENG"}},
-        {"zh_CN", {"CHI", "ENG"}},
         // Cantonese has no ISO 639-2 code: the fixed pair.
         {"yue_HK", {"HRV", "ENG"}},
     };

@@ -4,6 +4,7 @@
 #include "settings/LanguagesFile.h"
 #include "settings/LanguagesIniLocation.h"
 #include "settings/ServiceChoicesFile.h"
+#include "support/QtPath.h"
 #include "support/TempDir.h"
 #include "support/UnreachableFolder.h"
 
@@ -17,10 +18,6 @@ using namespace lorvent;
 using namespace lorvent::test;
 
 namespace {
-
-QString QPath(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 class OwnerOnlySettingsTest : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "settings/LanguagesFile.h"
 #include "settings/ServiceChoicesFile.h"
 #include "support/QtPrinters.h"
+#include "support/QtPath.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,6 @@ using namespace lorvent;
 using namespace lorvent::test;
 
 namespace {
-
-QString QPath(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 class SavedSettingsTest : public testing::Test {
 protected:

@@ -19,6 +19,37 @@ namespace {
 
 constexpr const char* AnyHash = "ffd8d4aa68033dc03d1c8ef373b9028c";
 
+// What became of a request as SubDB's source reports it to a run.
+enum class SubDBOutcome {
+    Hit,         // the answer is the subtitle
+    NotFound,    // SubDB has none
+    Failed,      // a failure of the movie alone
+    Unreachable, // SubDB is not asked again in the run
+};
+struct SubDBAnswer {
+    SubDBOutcome outcome;
+    std::string subtitle;
+    std::string failureCause;
+};
+
+// Asks SubDB at `endpoint` for a movie's subtitle in English through its source.
+SubDBAnswer AskSubDB(const std::string& endpoint) {
+    const SubDBClient client(test::QuickHttpClient(), endpoint);
+    SubDBSource source(client);
+    try {
+        const SearchOutcome found = source.Search({"movie.avi", AnyHash, {}, {}}, {"ENG", "eng"});
+        if (found.candidates.empty())
+            return {SubDBOutcome::NotFound, {}, {}};
+        return {SubDBOutcome::Hit, found.candidates[0].bytes.value_or("no bytes"), {}};
+    } catch (const SourceFailure& failure) {
+        EXPECT_EQ(failure.Step(), SourceStep::Search);
+        return {failure.Reach() == FailureReach::Unreachable ? SubDBOutcome::Unreachable
+                                                             : SubDBOutcome::Failed,
+                {},
+                failure.Cause()};
+    }
+}
+
 } // namespace
 
 TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
@@ -27,9 +58,7 @@ TEST(SubDBClientTest, RequestCarriesHashLanguageAndUserAgentExactly) {
         response.set_content("1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n", "text/plain");
     });
     const SubDBClient client(test::QuickHttpClient(), server.Url(), "https://lorvent.example.org");
-    const SubDBAnswer answer = client.SubDBDownload(AnyHash, "hr");
-    EXPECT_EQ(answer.outcome, SubDBOutcome::Hit);
-    EXPECT_EQ(answer.subtitle, "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
+    EXPECT_EQ(client.SubDBDownload(AnyHash, "hr"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target,
@@ -68,8 +97,7 @@ TEST(SubDBClientTest, AnswersAreHitsNotFoundOrFailures) {
     };
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw);
-        const SubDBAnswer answer =
-            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(AnyHash, "en");
+        const SubDBAnswer answer = AskSubDB(server.Url());
         EXPECT_EQ(answer.outcome, c.outcome) << c.raw;
         EXPECT_EQ(answer.subtitle, c.subtitle) << c.raw;
         EXPECT_EQ(answer.failureCause, c.cause) << c.raw;
@@ -109,8 +137,7 @@ TEST(SubDBClientTest, NoConnectionOrNoAnswerIsAFailure) {
         {silent.Url(), SubDBOutcome::Failed, "The server did not answer within 500 milliseconds."},
     };
     for (const auto& [endpoint, outcome, cause] : cases) {
-        const SubDBAnswer answer =
-            SubDBClient(test::QuickHttpClient(), endpoint).SubDBDownload(AnyHash, "en");
+        const SubDBAnswer answer = AskSubDB(endpoint);
         EXPECT_EQ(answer.outcome, outcome) << endpoint;
         EXPECT_EQ(answer.failureCause, cause);
     }
@@ -159,8 +186,7 @@ TEST(SubDBClientTest, AFailedSaveEndsTheRunLeavesTheOldSubtitleAndNamesTheFile) 
 TEST(SubDBClientTest, BrokenAnswersAreFailuresWithTheirCause) {
     for (const test::BrokenAnswer& broken : test::BrokenAnswers()) {
         test::RawHttpServer server(broken.raw, broken.holdOpen);
-        const SubDBAnswer answer =
-            SubDBClient(test::QuickHttpClient(), server.Url()).SubDBDownload(AnyHash, "en");
+        const SubDBAnswer answer = AskSubDB(server.Url());
         EXPECT_EQ(answer.outcome, SubDBOutcome::Failed) << broken.what;
         EXPECT_EQ(answer.subtitle, "") << broken.what;
         EXPECT_EQ(answer.failureCause, broken.cause) << broken.what;

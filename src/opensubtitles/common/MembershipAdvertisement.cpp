@@ -1,6 +1,7 @@
 #include "MembershipAdvertisement.h"
 
 #include "platform/AsciiText.h"
+#include "platform/ByteOrderMarks.h"
 
 #include <algorithm>
 #include <array>
@@ -52,9 +53,7 @@ std::string WithoutMarkup(std::string_view line) {
 
 // The words of a subtitle in lower case, one line each.
 std::string Words(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    const std::string lower = AsciiLowerCase(bytes);
+    const std::string lower = AsciiLowerCase(WithoutUtf8ByteOrderMark(bytes));
     std::string words;
     std::string_view rest = lower;
     while (!rest.empty()) {

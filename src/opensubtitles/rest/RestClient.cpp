@@ -2,7 +2,6 @@
 
 #include "platform/AsciiText.h"
 #include "platform/FailureCause.h"
-#include "platform/ProjectIdentity.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -80,10 +79,6 @@ bool SameService(const std::string& current, const std::string& named) {
 
 } // namespace
 
-std::string RestUserAgent() {
-    return "Lorvent v" + std::string(fixed::ProgramVersion);
-}
-
 OpenSubtitlesRestClient::OpenSubtitlesRestClient(HttpClient http, RestClientSettings settings,
                                                  Waiter& waiter)
     : m_http(std::move(http)), m_settings(std::move(settings)), m_endpoint(m_settings.endpoint),
@@ -111,7 +106,7 @@ HttpResponse OpenSubtitlesRestClient::Call(const std::string& method, const std:
 }
 
 HttpResponse OpenSubtitlesRestClient::Succeeded(HttpResponse answer) const {
-    if (answer.status >= 200 && answer.status <= 299)
+    if (answer.Succeeded())
         return answer;
     throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body), {},
                             RequestCredentials::ApiKey);
@@ -194,7 +189,7 @@ FetchedFile OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
             continue;
         if (file.status == 410)
             throw HttpProtocolError(file.statusLine, 410, {}, "The download link expired twice");
-        if (file.status < 200 || file.status > 299)
+        if (!file.Succeeded())
             throw HttpProtocolError(file.statusLine, file.status, {},
                                     "The file server could not serve the subtitle");
         return {std::move(file.body), std::move(download)};

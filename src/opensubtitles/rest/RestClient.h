@@ -15,14 +15,10 @@
 
 namespace lorvent::rest {
 
-// "Lorvent v" and the program's version: how the REST service asks applications to name
-// themselves.
-std::string RestUserAgent();
-
 struct RestClientSettings {
     std::string endpoint = std::string(fixed::OpenSubtitlesRestEndpoint);
     std::string apiKey;
-    std::string userAgent = RestUserAgent();
+    std::string userAgent = std::string(fixed::ProgramUserAgent);
     std::chrono::seconds longestWait{fixed::RestLongestWaitSeconds};
 };
 

@@ -1,6 +1,6 @@
 #include "RestSource.h"
 
-#include "RestLanguages.h"
+#include "languages/ServiceLanguageCodes.h"
 #include "opensubtitles/common/MembershipAdvertisement.h"
 #include "opensubtitles/common/OpenSubtitlesFoundLabel.h"
 #include "platform/FailureCause.h"
@@ -19,24 +19,20 @@ SubtitleKind KindOf(const SubtitleRelease& made) {
             made.aiTranslated || made.machineTranslated};
 }
 
-// Refusals that concern the session, not one request: the key, the account or the pace.
-bool RefusesTheSession(long status) {
-    return status == 401 || status == 403 || status == 429;
-}
-
 // What the user reads about a request that failed at `step`, and how far it reaches.
 SourceFailure Failure(SourceStep step, FailureReach movieReach) {
     try {
         throw;
-    } catch (const HttpTransportError& error) {
+    } catch (const HttpError& error) {
         // Without a login there is no session to lose: a host out of reach is only not
-        // asked again.
-        const bool outOfReach = step != SourceStep::Login && NeverReachedTheServer(error);
-        return SourceFailure(step, outOfReach ? FailureReach::Unreachable : FailureReach::Run,
-                             PlainCause(error));
-    } catch (const HttpProtocolError& error) {
-        const bool session = step != SourceStep::Download || RefusesTheSession(error.Status());
-        return SourceFailure(step, session ? FailureReach::Run : movieReach, PlainCause(error));
+        // asked again. Only a download is refused for the movie's sake alone.
+        return RequestFailure(
+            step, error,
+            {.outOfReach =
+                 step == SourceStep::Login ? FailureReach::Run : FailureReach::Unreachable,
+             .noAnswer = FailureReach::Run,
+             .sessionRefused = FailureReach::Run,
+             .requestRefused = step == SourceStep::Download ? movieReach : FailureReach::Run});
     } catch (const RestAnswerError& error) {
         return SourceFailure(step, step == SourceStep::Login ? FailureReach::Run : movieReach,
                              std::string(error.what()) + ".");
@@ -94,8 +90,8 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
         if (Text(language.code).size() != 3)
             continue;
         try {
-            RestLanguageCode(language.code);
-        } catch (const LanguageCodeError& error) {
+            (void)languages::WebServiceCode(language.code, Label());
+        } catch (const languages::LanguageCodeError& error) {
             m_notices.Tell(std::string(error.what()) + ".", NoticeTone::Warning);
             return false;
         }
@@ -131,13 +127,15 @@ void RestSource::CheckKey() {
 }
 
 SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+    const OpenSubtitlesMovieHash& hash = movie.RequiredOpenSubtitlesHash();
     std::vector<SubtitleResult> results;
     std::string languageCode;
     try {
-        languageCode = RestLanguageCode(language.code);
-        results = m_client.Search(languageCode, movie.openSubtitlesHash->SixteenDigits());
+        languageCode = languages::WebServiceCode(language.code, Label());
+        results = m_client.Search(languageCode, hash.SixteenDigits());
     } catch (const std::exception&) {
-        throw Told(Failure(SourceStep::Search, MovieFailureReach()));
+        throw ToldWhenOutOfReach(m_notices, Label(),
+                                 Failure(SourceStep::Search, MovieFailureReach()));
     }
     SearchOutcome outcome;
     for (const SubtitleResult& result : results) {
@@ -202,14 +200,9 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
         m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);
         throw SourceFailure(SourceStep::Download, FailureReach::Source, PlainCause(refusal));
     } catch (const std::exception&) {
-        throw Told(Failure(SourceStep::Download, MovieFailureReach()));
+        throw ToldWhenOutOfReach(m_notices, Label(),
+                                 Failure(SourceStep::Download, MovieFailureReach()));
     }
-}
-
-SourceFailure RestSource::Told(SourceFailure failure) {
-    if (failure.Reach() == FailureReach::Unreachable)
-        m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
-    return failure;
 }
 
 std::optional<std::string> RestSource::Advice() const {

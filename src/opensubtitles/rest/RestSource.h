@@ -51,8 +51,6 @@ public:
 
 private:
     SearchOutcome SearchByName(const releases::ReleaseFacts& movie, const std::string& language);
-    // `failure`, once the user is told of a service out of reach.
-    SourceFailure Told(SourceFailure failure);
 
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;

@@ -1,8 +1,9 @@
 #include "Opensubtitlesapi.h"
 
-#include "platform/FailureCause.h"
+#include "platform/HttpError.h"
 
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 namespace lorvent::xmlrpc {
@@ -48,7 +49,14 @@ std::string FillTemplate(std::string_view documentTemplate,
             ++at;
             continue;
         }
-        const std::string_view argument = arguments.begin()[rest[1] - '0'];
+        const auto index = static_cast<std::size_t>(rest[1] - '0');
+        // The templates are this file's own: one that names an argument it is not given is
+        // a mistake here, never something a service sent.
+        if (rest[1] < '0' || index >= arguments.size())
+            throw std::logic_error("The request template names argument " +
+                                   std::string(1, rest[1]) + " of " +
+                                   std::to_string(arguments.size()));
+        const std::string_view argument = arguments.begin()[index];
         if (rest[3] == 's')
             AppendEscaped(document, argument);
         else
@@ -63,35 +71,31 @@ std::string FillTemplate(std::string_view documentTemplate,
 OpenSubtitlesApi::OpenSubtitlesApi(HttpClient http, std::string endpoint)
     : m_http(http), m_endpoint(std::move(endpoint)) {}
 
-XmlRpcAnswer OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
+std::string OpenSubtitlesApi::PostXmlRpc(const std::string& document) const {
     static const std::vector<HttpHeader> headers = {
         {"Content-Type", "text/xml; charset=us-ascii"},
         {"Accept", "*/*"},
         {"Connection", "Keep-Alive"},
         {"User-Agent", std::string(fixed::OpenSubtitlesXmlRpcUserAgent)},
     };
-    try {
-        XmlRpcAnswer answer{m_http.PostText(m_endpoint, document, headers), std::nullopt};
-        if (answer.text.empty())
-            answer.failure = "The server's answer was empty.";
-        return answer;
-    } catch (const HttpError& error) {
-        return {{}, PlainCause(error), NeverReachedTheServer(error)};
-    }
+    std::string answer = m_http.PostText(m_endpoint, document, headers);
+    if (answer.empty())
+        throw EmptyAnswerError();
+    return answer;
 }
 
-XmlRpcAnswer OpenSubtitlesApi::LogIn(std::string_view userName, std::string_view password,
-                                     std::string_view language, std::string_view userAgent) const {
+std::string OpenSubtitlesApi::LogIn(std::string_view userName, std::string_view password,
+                                    std::string_view language, std::string_view userAgent) const {
     return PostXmlRpc(FillTemplate(LogInTemplate, {userName, password, language, userAgent}));
 }
 
-XmlRpcAnswer OpenSubtitlesApi::LogOut(std::string_view token) const {
+std::string OpenSubtitlesApi::LogOut(std::string_view token) const {
     return PostXmlRpc(FillTemplate(LogOutTemplate, {token}));
 }
 
-XmlRpcAnswer OpenSubtitlesApi::SearchSubtitles(std::string_view token, std::string_view language,
-                                               std::string_view hashText,
-                                               std::uint64_t byteSize) const {
+std::string OpenSubtitlesApi::SearchSubtitles(std::string_view token, std::string_view language,
+                                              std::string_view hashText,
+                                              std::uint64_t byteSize) const {
     const std::string size = std::to_string(byteSize);
     return PostXmlRpc(FillTemplate(SearchSubtitlesTemplate, {token, language, hashText, size}));
 }

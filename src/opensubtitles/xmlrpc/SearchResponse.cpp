@@ -78,18 +78,6 @@ std::string XmlNodeView::ChildText(std::string_view tag) const {
     return content.value();
 }
 
-void XmlNodeView::SetChildText(std::string_view tag, std::string_view text) const {
-    BeforeWrite();
-    pugi::xml_node element = Child(tag);
-    while (element.first_child())
-        element.remove_child(element.first_child());
-    element.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
-}
-
-void XmlNodeView::BeforeWrite() const {
-    m_document->m_items.clear();
-}
-
 const std::vector<pugi::xml_node>& XmlCollectionView::Items() const {
     const auto [entry, added] = m_document->m_items.try_emplace(m_node.internal_object());
     if (added) {
@@ -108,19 +96,6 @@ pugi::xml_node XmlCollectionView::ItemAt(int index) const {
                                 ShowableExcerpt(m_node.name(), QuotedBytes) + "\" with " +
                                 std::to_string(items.size()) + " items");
     return items[static_cast<std::size_t>(index)];
-}
-
-pugi::xml_node XmlCollectionView::AddItem() const {
-    BeforeWrite();
-    return pugi::xml_node(m_node).append_child(std::string(m_itemTag).c_str());
-}
-
-pugi::xml_node XmlCollectionView::InsertItem(int index) const {
-    if (index == GetCount())
-        return AddItem();
-    const pugi::xml_node before = ItemAt(index);
-    BeforeWrite();
-    return pugi::xml_node(m_node).insert_child_before(std::string(m_itemTag).c_str(), before);
 }
 
 } // namespace lorvent::xmlrpc

@@ -42,8 +42,7 @@ public:
     using XmlAnswerError::XmlAnswerError;
 };
 
-// One service answer, parsed once. The empty text (what a failed call yields) makes an
-// empty document.
+// One service answer, parsed once. The empty text makes an empty document.
 class XmlAnswerDocument {
 public:
     // Raises XmlParseError for text that is not well-formed XML.
@@ -54,7 +53,6 @@ public:
     pugi::xml_document& Tree() { return m_tree; }
 
 private:
-    friend class XmlNodeView;
     friend class XmlCollectionView;
     pugi::xml_document m_tree;
     // The item elements of each collection read so far. Readers walk from the root for
@@ -79,9 +77,6 @@ protected:
     // The text of child element `tag`: empty for no content, the value of a single text
     // or CDATA node; XmlTextNodeError for anything else.
     std::string ChildText(std::string_view tag) const;
-    void SetChildText(std::string_view tag, std::string_view text) const;
-    // Every write goes through here first: item lists read before may no longer hold.
-    void BeforeWrite() const;
 
     XmlAnswerDocument* m_document;
     pugi::xml_node m_node;
@@ -97,9 +92,6 @@ public:
 protected:
     // Raises XmlListIndexError for an index outside 0 to GetCount() - 1.
     pugi::xml_node ItemAt(int index) const;
-    pugi::xml_node AddItem() const;
-    // Inserts before the item at `index`; an index of GetCount() appends.
-    pugi::xml_node InsertItem(int index) const;
 
 private:
     const std::vector<pugi::xml_node>& Items() const;
@@ -119,8 +111,6 @@ public:
     TXMLarrayType GetArray() const;
     // The double's text as written; nothing is converted.
     std::string GetDouble() const { return ChildText("double"); }
-    void SetString(std::string_view text) const { SetChildText("string", text); }
-    void SetDouble(std::string_view text) const { SetChildText("double", text); }
 };
 
 class TXMLmemberType : public XmlNodeView {
@@ -128,7 +118,6 @@ public:
     using XmlNodeView::XmlNodeView;
     std::string GetName() const { return ChildText("name"); }
     TXMLvalueType GetValue() const { return ViewOf<TXMLvalueType>(Child("value")); }
-    void SetName(std::string_view name) const { SetChildText("name", name); }
 };
 
 class TXMLstructType : public XmlCollectionView {
@@ -136,8 +125,6 @@ public:
     TXMLstructType(XmlAnswerDocument& document, pugi::xml_node node)
         : XmlCollectionView(document, node, "member") {}
     TXMLmemberType GetMember(int index) const { return ViewOf<TXMLmemberType>(ItemAt(index)); }
-    TXMLmemberType Add() const { return ViewOf<TXMLmemberType>(AddItem()); }
-    TXMLmemberType Insert(int index) const { return ViewOf<TXMLmemberType>(InsertItem(index)); }
 };
 
 class TXMLdataType : public XmlCollectionView {
@@ -145,8 +132,6 @@ public:
     TXMLdataType(XmlAnswerDocument& document, pugi::xml_node node)
         : XmlCollectionView(document, node, "value") {}
     TXMLvalueType GetValue(int index) const { return ViewOf<TXMLvalueType>(ItemAt(index)); }
-    TXMLvalueType Add() const { return ViewOf<TXMLvalueType>(AddItem()); }
-    TXMLvalueType Insert(int index) const { return ViewOf<TXMLvalueType>(InsertItem(index)); }
 };
 
 class TXMLarrayType : public XmlNodeView {

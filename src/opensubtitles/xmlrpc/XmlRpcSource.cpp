@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view OkStatus = "200 OK";
 
-// The answer of a call, or the failure that ends the run.
-std::string AnswerText(const XmlRpcAnswer& answer, SourceStep step) {
-    if (answer.failure)
-        throw SourceFailure(step, FailureReach::Run, *answer.failure);
-    return answer.text;
-}
-
 SourceFailure Unreadable(SourceStep step, const XmlAnswerError& error) {
     return SourceFailure(step, FailureReach::Run, BrokenAnswerCause(error));
 }
@@ -37,13 +30,13 @@ std::string XmlRpcSource::FoundLabel(LanguageRole role) const {
 }
 
 bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
-    // An anonymous login: no user name, no password, the interface language fixed.
-    const std::string answer = AnswerText(
-        m_api.LogIn("", "", fixed::OpenSubtitlesLogInLanguage, fixed::OpenSubtitlesApplicationId),
-        SourceStep::Login);
     LogInReply reply;
     try {
-        reply = ReadLogInAnswer(answer);
+        // An anonymous login: no user name, no password, the interface language fixed.
+        reply = ReadLogInAnswer(m_api.LogIn("", "", fixed::OpenSubtitlesLogInLanguage,
+                                            fixed::OpenSubtitlesApplicationId));
+    } catch (const HttpError& error) {
+        throw Failed(SourceStep::Login, error);
     } catch (const XmlAnswerError& error) {
         throw Unreadable(SourceStep::Login, error);
     }
@@ -54,22 +47,27 @@ bool XmlRpcSource::Start(std::span<const SourceLanguage>) {
     return false;
 }
 
-SourceFailure XmlRpcSource::OutOfReach(SourceStep step, const std::string& cause) {
-    const SourceFailure failure(step, FailureReach::Unreachable, cause);
-    m_notices.Tell(OutOfReachMessage(Label(), failure), NoticeTone::Error);
-    return failure;
+SourceFailure XmlRpcSource::Failed(SourceStep step, const HttpError& error) {
+    // Out of reach at the login, the run ends as for any other failure of the login.
+    return ToldWhenOutOfReach(
+        m_notices, Label(),
+        RequestFailure(step, error,
+                       {.outOfReach = step == SourceStep::Login ? FailureReach::Run
+                                                                : FailureReach::Unreachable,
+                        .noAnswer = FailureReach::Run,
+                        .sessionRefused = FailureReach::Run,
+                        .requestRefused = FailureReach::Run}));
 }
 
 SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
-    const OpenSubtitlesMovieHash& hash = *movie.openSubtitlesHash;
-    const XmlRpcAnswer call =
-        m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize);
-    if (call.failure && call.unreachable)
-        throw OutOfReach(SourceStep::Search, *call.failure);
-    const std::string answer = AnswerText(call, SourceStep::Search);
+    const OpenSubtitlesMovieHash& hash = movie.RequiredOpenSubtitlesHash();
     SearchReply reply;
     try {
-        reply = ReadSearchAnswer(answer, fixed::MaxInstalledResults);
+        reply = ReadSearchAnswer(
+            m_api.SearchSubtitles(m_token, language.code, hash.hashText, hash.byteSize),
+            fixed::MaxInstalledResults);
+    } catch (const HttpError& error) {
+        throw Failed(SourceStep::Search, error);
     } catch (const XmlAnswerError& error) {
         throw Unreadable(SourceStep::Search, error);
     }
@@ -109,9 +107,7 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
             m_metAdvertisement = true;
         return subtitle;
     } catch (const HttpError& error) {
-        if (NeverReachedTheServer(error))
-            throw OutOfReach(SourceStep::Download, PlainCause(error));
-        throw SourceFailure(SourceStep::Download, FailureReach::Run, PlainCause(error));
+        throw Failed(SourceStep::Download, error);
     } catch (const SubtitleArchiveError& error) {
         throw SourceFailure(SourceStep::Download, FailureReach::Run, error.what());
     }
@@ -124,7 +120,11 @@ std::optional<std::string> XmlRpcSource::Advice() const {
 }
 
 void XmlRpcSource::End() {
-    (void)m_api.LogOut(m_token);
+    try {
+        (void)m_api.LogOut(m_token);
+    } catch (const HttpError&) {
+        // Nothing is lost when a logout fails: the service ends the session itself.
+    }
 }
 
 } // namespace lorvent::xmlrpc

@@ -38,9 +38,9 @@ public:
     std::optional<std::string> Advice() const override;
 
 private:
-    // Tells the user that the service is out of reach for the rest of the run, and returns
-    // the failure that says so.
-    SourceFailure OutOfReach(SourceStep step, const std::string& cause);
+    // The failure of a call at `step`; a service out of reach after the login is told to the
+    // user at once, as it is not asked again in the run.
+    SourceFailure Failed(SourceStep step, const HttpError& error);
 
     OpenSubtitlesApi m_api;
     SourceNotices& m_notices;

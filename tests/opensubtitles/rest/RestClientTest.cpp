@@ -62,16 +62,17 @@ TEST(RestClientTest, WithoutAnAccountSearchAndDownloadSendTheDocumentedRequests)
     EXPECT_EQ(requests[1].Header("Content-Type"), "application/json");
     for (const RecordedRequest& request : {requests[0], requests[1]}) {
         EXPECT_EQ(request.Header("Api-Key"), FakeRestService::ApiKey);
-        EXPECT_EQ(request.Header("User-Agent"), RestUserAgent());
+        EXPECT_EQ(request.Header("User-Agent"), std::string(fixed::ProgramUserAgent));
         EXPECT_EQ(request.Header("Accept"), "application/json");
         EXPECT_FALSE(request.headers.count("Authorization"));
     }
     EXPECT_FALSE(requests[0].headers.count("Content-Type"));
     // The file server gets the program's name, and neither the key nor a token.
     EXPECT_THAT(requests[2].target, ::testing::StartsWith("/download/9120001/"));
-    EXPECT_EQ(requests[2].Header("User-Agent"), RestUserAgent());
+    EXPECT_EQ(requests[2].Header("User-Agent"), std::string(fixed::ProgramUserAgent));
     EXPECT_FALSE(requests[2].headers.count("Api-Key"));
-    EXPECT_THAT(RestUserAgent(), ::testing::MatchesRegex("Lorvent v[0-9]+\\.[0-9]+(\\.[0-9]+)*"));
+    EXPECT_THAT(std::string(fixed::ProgramUserAgent),
+                ::testing::MatchesRegex("Lorvent v[0-9]+\\.[0-9]+(\\.[0-9]+)*"));
     EXPECT_TRUE(waiter.Waits().empty());
 }
 

@@ -292,3 +292,22 @@ TEST_F(RestSourceTest, ALanguageWithForeignPartsAloneIsNotServed) {
     EXPECT_EQ(with.forcedInstalled, 1);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.hr.forced.srt"));
 }
+
+// A run asks for no search by hash where there is none; a source does not count on that.
+TEST_F(RestSourceTest, AMovieWithoutAHashIsAFailedSearchOfThatMovieAlone) {
+    RestClientSettings settings;
+    settings.endpoint = m_service.Endpoint();
+    settings.apiKey = FakeRestService::ApiKey;
+    RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, true);
+    ASSERT_TRUE(source.Start({}));
+    try {
+        source.Search({m_movie, {}, {}, std::nullopt, releases::ReadMovieRelease(m_movie)},
+                      {"HRV", "hrv"});
+        ADD_FAILURE() << "no failure";
+    } catch (const SourceFailure& failure) {
+        EXPECT_EQ(failure.Step(), SourceStep::Search);
+        EXPECT_EQ(failure.Reach(), FailureReach::Movie);
+        EXPECT_EQ(failure.Cause(), "The movie file could not be read.");
+    }
+    EXPECT_TRUE(m_service.ApiCalls().empty());
+}

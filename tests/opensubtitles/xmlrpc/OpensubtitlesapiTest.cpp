@@ -1,9 +1,11 @@
 #include "opensubtitles/xmlrpc/Opensubtitlesapi.h"
 
+#include "platform/FailureCause.h"
 #include "support/BrokenAnswers.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lorvent;
@@ -22,6 +24,16 @@ void Answer(LoopbackServer& server, int status, const std::string& body) {
 
 const std::string Reply = "<?xml version=\"1.0\"?>\r\n<methodResponse><params/></methodResponse>";
 
+// The cause of the failure `call` raises, in plain words.
+std::string CauseOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const HttpError& error) {
+        return PlainCause(error);
+    }
+    return "no failure";
+}
+
 } // namespace
 
 TEST(OpensubtitlesapiTest, PostCarriesExactHeadersAndBodyAndReturnsTheReply) {
@@ -29,9 +41,7 @@ TEST(OpensubtitlesapiTest, PostCarriesExactHeadersAndBodyAndReturnsTheReply) {
     Answer(server, 200, Reply);
     const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
     const std::string document("<?xml version=\"1.0\"?><methodCall> \t\xe8\r\n</methodCall>");
-    const XmlRpcAnswer answer = api.PostXmlRpc(document);
-    EXPECT_EQ(answer.text, Reply);
-    EXPECT_EQ(answer.failure, std::nullopt);
+    EXPECT_EQ(api.PostXmlRpc(document), Reply);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -45,7 +55,7 @@ TEST(OpensubtitlesapiTest, PostCarriesExactHeadersAndBodyAndReturnsTheReply) {
 }
 
 // An empty body reads like a failure: it holds none of what the callers look for.
-TEST(OpensubtitlesapiTest, EveryFailedCallGivesTheEmptyAnswerAndItsCause) {
+TEST(OpensubtitlesapiTest, EveryFailedCallRaisesItsCause) {
     struct Case {
         int status;
         std::string body;
@@ -60,24 +70,19 @@ TEST(OpensubtitlesapiTest, EveryFailedCallGivesTheEmptyAnswerAndItsCause) {
     for (const Case& c : cases) {
         LoopbackServer server;
         Answer(server, c.status, c.body);
-        const XmlRpcAnswer answer =
-            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
-        EXPECT_EQ(answer.text, "") << c.status;
-        EXPECT_EQ(answer.failure, c.cause) << c.status;
+        const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
+        EXPECT_EQ(CauseOf([&] { api.PostXmlRpc(Reply); }), c.cause) << c.status;
     }
     const OpenSubtitlesApi refused(test::QuickHttpClient(), test::RefusingUrl("/xml-rpc"));
-    const XmlRpcAnswer answer = refused.LogIn("", "", "hrv", "OSTestUserAgent");
-    EXPECT_EQ(answer.text, "");
-    EXPECT_EQ(answer.failure, "The connection was refused by 127.0.0.1.");
+    EXPECT_EQ(CauseOf([&] { refused.LogIn("", "", "hrv", "OSTestUserAgent"); }),
+              "The connection was refused by 127.0.0.1.");
 }
 
-TEST(OpensubtitlesapiTest, BrokenAnswersGiveTheEmptyAnswerAndTheirCause) {
+TEST(OpensubtitlesapiTest, BrokenAnswersRaiseTheirCause) {
     for (const test::BrokenAnswer& broken : test::BrokenAnswers()) {
         test::RawHttpServer server(broken.raw, broken.holdOpen);
-        const XmlRpcAnswer answer =
-            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
-        EXPECT_EQ(answer.text, "") << broken.what;
-        EXPECT_EQ(answer.failure, broken.cause) << broken.what;
+        const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
+        EXPECT_EQ(CauseOf([&] { api.PostXmlRpc(Reply); }), broken.cause) << broken.what;
     }
 }
 
@@ -98,10 +103,10 @@ TEST(OpensubtitlesapiTest, OddButCompleteAnswersAreTaken) {
     };
     for (const Case& c : cases) {
         test::RawHttpServer server(c.raw);
-        const XmlRpcAnswer answer =
-            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply);
-        EXPECT_EQ(answer.text, c.answer) << c.what;
-        EXPECT_EQ(answer.failure, std::nullopt) << c.what;
+        EXPECT_EQ(
+            OpenSubtitlesApi(test::QuickHttpClient(), server.Url("/xml-rpc")).PostXmlRpc(Reply),
+            c.answer)
+            << c.what;
     }
 }
 
@@ -109,9 +114,9 @@ TEST(OpensubtitlesapiTest, RequestsSendTheirDocumentsByteForByte) {
     LoopbackServer server;
     Answer(server, 200, Reply);
     const OpenSubtitlesApi api(test::QuickHttpClient(), server.Url("/xml-rpc"));
-    EXPECT_EQ(api.LogIn("", "", "hrv", "OSTestUserAgent").text, Reply);
-    EXPECT_EQ(api.LogOut("a&b<c>d").text, Reply);
-    EXPECT_EQ(api.SearchSubtitles("tok", "<hr&v>", "1c000", 3000000000u).text, Reply);
+    EXPECT_EQ(api.LogIn("", "", "hrv", "OSTestUserAgent"), Reply);
+    EXPECT_EQ(api.LogOut("a&b<c>d"), Reply);
+    EXPECT_EQ(api.SearchSubtitles("tok", "<hr&v>", "1c000", 3000000000u), Reply);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);

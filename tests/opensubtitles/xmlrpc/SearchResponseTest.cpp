@@ -166,25 +166,3 @@ TEST(SearchResponseTest, AnotherDocumentElementIsNotAMethodResponse) {
     XmlAnswerDocument document("<methodCall><params/></methodCall>");
     ExpectError<NotAMethodResponseError>([&] { GetmethodResponse(document); }, "methodCall");
 }
-
-TEST(SearchResponseTest, WritersBuildTheTree) {
-    XmlAnswerDocument document("");
-    const IXMLstructType top = TopStruct(document);
-    EXPECT_EQ(top.GetCount(), 0);
-    top.Add().SetName("b");
-    EXPECT_EQ(top.GetCount(), 1);
-    top.Insert(0).SetName("a");
-    const IXMLmemberType last = top.Insert(2);
-    last.SetName("c");
-    last.GetValue().SetString("x & y");
-    last.GetValue().SetString("z");
-    const IXMLdataType list = last.GetValue().GetArray().GetData();
-    list.Add().SetDouble("1.5");
-    ExpectError<XmlListIndexError>([&] { list.Insert(2); }, "(2)");
-
-    ASSERT_EQ(top.GetCount(), 3);
-    EXPECT_EQ(top.GetMember(0).GetName(), "a");
-    EXPECT_EQ(top.GetMember(1).GetName(), "b");
-    EXPECT_EQ(top.GetMember(2).GetValue().GetString(), "z");
-    EXPECT_EQ(list.GetValue(0).GetDouble(), "1.5");
-}

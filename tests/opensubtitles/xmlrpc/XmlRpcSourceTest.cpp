@@ -142,6 +142,23 @@ TEST_F(XmlRpcSourceTest, InstallsTheFirstOrEveryResultUnderTheMoviesName) {
     EXPECT_EQ(FolderFiles(), (std::set<std::string>{"Heat.mkv", "Heat.srt"}));
 }
 
+// A run asks for no search by hash where there is none; the source does not count on that,
+// and the failure is the movie's alone although others of this source end the run.
+TEST_F(XmlRpcSourceTest, AMovieWithoutAHashIsAFailedSearchOfThatMovieAlone) {
+    const OpenSubtitlesApi api(HttpClient(), m_server.Url("/xml-rpc"));
+    XmlRpcSource source(api, m_notices);
+    ASSERT_TRUE(source.Start({}));
+    try {
+        source.Search({m_movie, {}, {}, std::nullopt}, {"hrv", "hrv"});
+        ADD_FAILURE() << "no failure";
+    } catch (const SourceFailure& failure) {
+        EXPECT_EQ(failure.Step(), SourceStep::Search);
+        EXPECT_EQ(failure.Reach(), FailureReach::Movie);
+        EXPECT_EQ(failure.Cause(), "The movie file could not be read.");
+    }
+    EXPECT_EQ(m_server.Requests().size(), 1u); // the login alone
+}
+
 TEST_F(XmlRpcSourceTest, ResultsWithoutLinkOrNameKeepTheirNumber) {
     m_archives["2"] = test::BuildZip({{"b.sub", "b"}});
     m_archives["3"] = test::BuildZip({{"c", "c"}});
