@@ -4,8 +4,8 @@
 #include "run/AllSources.h"
 #include "settings/LanguagesFile.h"
 #include "settings/ServiceChoicesFile.h"
-#include "support/QtPrinters.h"
 #include "support/QtPath.h"
+#include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
