@@ -16,27 +16,23 @@ void MovieReport::Asking(std::size_t language, std::size_t source, const QString
     m_lines[*m_asking] = Line{m_labels[static_cast<qsizetype>(source)], code.toUpper(), {}};
 }
 
-void MovieReport::Answer(const QString& outcome, bool failed) {
+void MovieReport::Answered(const QString& outcome) {
     if (!m_asking)
         return;
-    m_lines[*m_asking]->outcome += outcome;
-    m_lines[*m_asking]->failed = failed;
+    m_lines[*m_asking]->outcome = outcome;
     m_asking.reset();
 }
 
-void MovieReport::Answered(const QString& outcome) {
-    Answer(outcome, false);
-}
-
 void MovieReport::Failed(const QString& cause) {
-    Answer("failed: " + cause, true);
+    Answered("failed: " + cause);
 }
 
 void MovieReport::RemainingSteps(const QStringList& codes, const QString& outcome,
                                  std::optional<std::size_t> only) {
     const std::size_t sources = static_cast<std::size_t>(m_labels.size());
+    const std::size_t languages = sources == 0 ? 0 : m_lines.size() / sources;
     for (std::size_t source = 0; source < sources; ++source) {
-        for (std::size_t language = 0; Index(language, source) < m_lines.size(); ++language) {
+        for (std::size_t language = 0; language < languages; ++language) {
             std::optional<Line>& line = m_lines[Index(language, source)];
             if (!line && (!only || language == *only))
                 line = Line{m_labels[static_cast<qsizetype>(source)],

@@ -20,7 +20,6 @@ public:
         QString label;   // the source's
         QString code;    // the language's, in upper case
         QString outcome; // "no subtitle", "served", "failed: ..."
-        bool failed = false;
 
         QString Text() const { return label + " " + code + ": " + outcome; }
     };
@@ -47,7 +46,6 @@ public:
 
 private:
     std::size_t Index(std::size_t language, std::size_t source) const;
-    void Answer(const QString& outcome, bool failed);
 
     QStringList m_labels;
     std::vector<std::optional<Line>> m_lines;

@@ -90,6 +90,8 @@ TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPassword
 
     ConnectGuarded(save, &QAbstractButton::clicked, this, m_prompts, [this] { GSaveClick(); });
     ConnectGuarded(m_pasteKey, &QShortcut::activated, this, m_prompts, [this] { PasteKey(); });
+    for (SourceSection* section : m_sections)
+        connect(section, &SourceSection::CountsChanged, this, &TFServices::ShowPasteKey);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
@@ -102,9 +104,6 @@ void TFServices::showEvent(QShowEvent* event) {
     m_subtitleFiles->Show(m_saved);
     if (!m_sections.empty())
         m_sections.front()->FocusFirstField();
-    m_pasteKey->setEnabled(
-        std::any_of(m_sections.begin(), m_sections.end(),
-                    [](const SourceSection* s) { return s->WaitsForPastedKey(); }));
     QDialog::showEvent(event);
 }
 
@@ -117,6 +116,9 @@ void TFServices::PasteKey() {
         if (section->TakePastedKey(key))
             break;
     }
+}
+
+void TFServices::ShowPasteKey() {
     m_pasteKey->setEnabled(
         std::any_of(m_sections.begin(), m_sections.end(),
                     [](const SourceSection* s) { return s->WaitsForPastedKey(); }));

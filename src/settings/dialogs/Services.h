@@ -49,6 +49,8 @@ protected:
 private:
     ServiceChoices Entered() const;
     void PasteKey();
+    // Lets Ctrl+V choose a protocol only while a key field waits for one.
+    void ShowPasteKey();
     // Runs `check`, which asks a service, with the windows answering while it waits.
     void Checking(const std::function<void()>& check);
     void Check(SourceSection& section);

@@ -224,6 +224,7 @@ void SourceSection::ShowWhatCounts() {
     if (m_forgetPassword)
         m_forgetPassword->setEnabled(m_editors.at(m_passwordField->key)->isEnabled() &&
                                      m_forgetPassword->property("kept").toBool());
+    emit CountsChanged();
 }
 
 void SourceSection::FocusFirstField() {

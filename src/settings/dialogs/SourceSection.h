@@ -49,6 +49,8 @@ public:
 
 signals:
     void CheckClicked();
+    // The fields that count changed with what the section shows.
+    void CountsChanged();
 
 private:
     void AddField(const SourceField& field, QFormLayout& form);
