@@ -51,7 +51,7 @@ QString AdviceQuestion(const std::string& advice) {
 
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
                QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts),
+    : QMainWindow(parent), m_prompts(prompts), m_catalogue(catalogue),
       m_run(*this, *this, catalogue, std::move(environment)), m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
     setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
@@ -451,15 +451,14 @@ void TFMain::GStopClick() {
 }
 
 void TFMain::GAboutClick() {
-    const QStringList lines = {"Download subtitles from:",
-                               SettingText(fixed::SubDBLabel),
-                               SettingText(fixed::OpenSubtitlesLabel),
-                               SettingText(fixed::SubDLLabel),
-                               "",
-                               "Author: " + SettingText(fixed::AboutAuthor),
-                               "Version: " + SettingText(fixed::ProgramVersion),
-                               "Licence: " + SettingText(fixed::AboutLicence),
-                               SettingText(fixed::ProjectWebAddress)};
+    QStringList lines = {"Download subtitles from:"};
+    for (const SourceDescription* source : m_catalogue)
+        lines << QString::fromStdString(source->label);
+    lines << ""
+          << "Author: " + SettingText(fixed::AboutAuthor)
+          << "Version: " + SettingText(fixed::ProgramVersion)
+          << "Licence: " + SettingText(fixed::AboutLicence)
+          << SettingText(fixed::ProjectWebAddress);
     m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
 }
 

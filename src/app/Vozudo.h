@@ -134,6 +134,8 @@ private:
     void AddCollected(const std::function<void(std::vector<std::string>&)>& collect);
 
     Prompts& m_prompts;
+    // The sources runs ask, which the About box names.
+    const SourceCatalogue& m_catalogue;
     TFLanguages* m_languageDialog = nullptr;
     TFServices* m_servicesDialog = nullptr;
     DownloadRun m_run;
