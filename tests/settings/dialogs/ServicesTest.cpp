@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace lorvent;
 using namespace lorvent::test;
@@ -31,9 +33,10 @@ namespace {
 
 class ServicesTest : public testing::Test {
 protected:
-    void Open() {
+    // `catalogue` must outlive the dialog.
+    void Open(const SourceCatalogue& catalogue = AllSources()) {
         dialog = std::make_unique<TFServices>(
-            IniPath(), prompts, passwords, AllSources(),
+            IniPath(), prompts, passwords, catalogue,
             SourceEnvironment{QuickHttpClient(),
                               {{"opensubtitles.rest", service.Endpoint()},
                                {"subdl", subdlService.Endpoint()},
@@ -342,4 +345,43 @@ TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
     dialog->show();
     EXPECT_TRUE(files.CLanguageInNames().isChecked());
     EXPECT_EQ(files.CHearingImpaired().currentText(), "avoid");
+}
+
+// A source described in a test alone gets its section, its Check and its place in the file
+// like those of the program.
+TEST_F(ServicesTest, ASourceAddedFromItsDescriptionAloneHasItsSection) {
+    std::optional<SourceValues> checked;
+    const SourceDescription described{
+        .name = "testsource",
+        .section = "TestSource",
+        .label = "Test Source",
+        .purpose = "Described by the test alone.",
+        .searchesBy = {SearchKey::ReleaseName},
+        .fields = {{"ApiKey", "&Test key:", SourceField::Kind::Key},
+                   {"Ask", "Ask Test Source", SourceField::Kind::Flag, "true"}},
+        .askField = "Ask",
+        .make = nullptr, // never in a run here
+        .check = [&checked](const SourceValues& values, SourceEnvironment&) {
+            checked = values;
+            return SourceCheck{"Test Source accepts the key " + values.at("ApiKey") + "."};
+        }};
+    SourceCatalogue catalogue = AllSources();
+    catalogue.push_back(&described);
+    Open(catalogue);
+    EXPECT_EQ(Find<QGroupBox>("STestSource").title(), "Test Source");
+    EXPECT_TRUE(Find<QCheckBox>("CTestSourceAsk").isChecked());
+
+    Find<QLineEdit>("ETestSourceApiKey").setText("k-123");
+    Find<QCheckBox>("CTestSourceAsk").setChecked(false);
+    Click("GCheckTestSource");
+    EXPECT_EQ(checked, (SourceValues{{"ApiKey", "k-123"}, {"Ask", "false"}}));
+    EXPECT_EQ(Shown(), QStringList{"Test Source accepts the key k-123."});
+
+    Click("GSave");
+    const SourceValues saved{{"ApiKey", "k-123"}, {"Ask", "false"}};
+    EXPECT_EQ(dialog->Choices().sources.at("testsource"), saved);
+    EXPECT_NE(
+        ReadFile(folder / "cfg" / "services.ini").find("[TestSource]\nApiKey=k-123\nAsk=false\n"),
+        std::string::npos);
+    EXPECT_EQ(ReadServiceChoices(IniPath(), catalogue), dialog->Choices());
 }

@@ -1,0 +1,376 @@
+// The download run driven directly, without a window: scripted sources described in the test
+// alone, a fixed input and a listener that writes down every event.
+#include "ScriptedSource.h"
+#include "run/DownloadRun.h"
+#include "run/MovieReport.h"
+#include "run/RunInput.h"
+#include "support/TempDir.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace lorvent::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What the run works on, as the test sets it; the listener may ask for a stop.
+struct FixedInput : RunInput {
+    std::vector<fs::path> movies;
+    std::vector<LanguageCode> languages{LanguageCode("HRV"), LanguageCode("ENG")};
+    bool allSubtitles = false;
+    ServiceChoices choices;
+    bool stopRequested = false;
+
+    int MovieCount() const override { return static_cast<int>(movies.size()); }
+    fs::path MoviePath(int index) const override {
+        return movies.at(static_cast<std::size_t>(index));
+    }
+    std::vector<LanguageCode> Languages() const override { return languages; }
+    bool AllSubtitles() const override { return allSubtitles; }
+    ServiceChoices Choices() const override { return choices; }
+    bool IsStopRequested() const override { return stopRequested; }
+};
+
+std::string WhyText(RunEnd::Why why) {
+    switch (why) {
+    case RunEnd::Why::Finished:
+        return "Finished";
+    case RunEnd::Why::Stopped:
+        return "Stopped";
+    case RunEnd::Why::Refused:
+        return "Refused";
+    case RunEnd::Why::BadLanguages:
+        return "BadLanguages";
+    case RunEnd::Why::Failed:
+        break;
+    }
+    return "Failed";
+}
+
+// Every event of a run as a line, in order. An installed subtitle is named by its path under
+// `root`, with the bytes written there.
+class RecordingListener : public RunListener {
+public:
+    explicit RecordingListener(fs::path root) : m_root(std::move(root)) {}
+
+    Lines events;
+    std::function<void(int row)> onMovieDone;
+
+    void MoviesStarting(int movieCount) override {
+        events.push_back("MoviesStarting " + std::to_string(movieCount));
+    }
+    void FoundChanged(int row, const QString& text, bool found) override {
+        events.push_back(Row("FoundChanged", row) + " \"" + text.toStdString() + "\" " +
+                         (found ? "found" : "none"));
+    }
+    void SubtitleInstalled(int row, const fs::path& file) override {
+        events.push_back(Row("SubtitleInstalled", row) + " " +
+                         file.lexically_relative(m_root).string() + ": " + ReadFile(file));
+    }
+    void MovieReported(int row, const MovieReport& report) override {
+        std::string text;
+        for (const MovieReport::Line& line : report.Lines())
+            text += (text.empty() ? "" : " | ") + line.Text().toStdString();
+        events.push_back(Row("MovieReported", row) + ": " + text);
+    }
+    void MovieDone(int row) override {
+        events.push_back(Row("MovieDone", row));
+        if (onMovieDone)
+            onMovieDone(row);
+    }
+    void MoviesEnded() override { events.push_back("MoviesEnded"); }
+    void LanguagesRefused() override { events.push_back("LanguagesRefused"); }
+    void Notice(const std::string& text, NoticeTone) override {
+        events.push_back("Notice " + text);
+    }
+    void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override {
+        events.push_back("DownloadsLeft " + label + ": " + std::to_string(quota.remaining) +
+                         " of " + std::to_string(quota.allowed));
+    }
+    void Advice(const std::string& text) override { events.push_back("Advice " + text); }
+    void RunEnded(const RunEnd& end) override {
+        events.push_back("RunEnded " + WhyText(end.why) +
+                         (end.message.empty() ? "" : ": " + end.message));
+    }
+
+private:
+    static std::string Row(const char* event, int row) {
+        return event + (" " + std::to_string(row));
+    }
+
+    fs::path m_root;
+};
+
+// One run: movie files in a fresh folder, the sources of a catalogue made here, and what
+// they were asked.
+struct EngineRun {
+    // Adds "movies/<name>" to the input.
+    void AddMovie(const std::string& name) {
+        const fs::path movie = folder / "movies" / name;
+        WriteFile(movie, PatternBytes(128 * 1024));
+        input.movies.push_back(movie);
+    }
+    SourceDescription& AddSource(SourceScript script) {
+        descriptions.push_back(DescribeScripted(std::move(script), calls));
+        catalogue.push_back(&descriptions.back());
+        return descriptions.back();
+    }
+    void Execute() { DownloadRun(input, listener, catalogue).Execute(); }
+
+    TempDir folder;
+    Lines calls;
+    std::deque<SourceDescription> descriptions; // where `catalogue` points
+    SourceCatalogue catalogue;
+    FixedInput input;
+    RecordingListener listener{folder.Path()};
+};
+
+// Each source is asked for the primary language in turn until one serves it; only when none
+// did, each is asked for the secondary one. "Get all subtitles" asks every source for the
+// primary language and installs every subtitle each found. A movie settled before its last
+// step (a language served before the last source) is reported without MovieDone.
+TEST(EngineRunTest, SourcesAreAskedInOrderUntilALanguageIsServed) {
+    const struct {
+        const char* name;
+        std::map<std::string, ScriptedAnswer> a, b;
+        bool allSubtitles;
+        Lines calls, events;
+    } cases[] = {
+        {"the first source has the primary",
+         {{"Heat HRV", {2}}},
+         {{"Heat HRV", {1}}, {"Heat ENG", {1}}},
+         false,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "A Fetch Heat HRV 1", "A End",
+          "B End"},
+         {"MoviesStarting 1", "SubtitleInstalled 0 movies/Heat.srt: A Heat HRV 1",
+          "FoundChanged 0 \" HRV (A)\" found",
+          "MovieReported 0: A HRV: served | B HRV: not asked (A had HRV) | "
+          "A ENG: not asked (A had HRV) | B ENG: not asked (A had HRV)",
+          "MoviesEnded", "RunEnded Finished"}},
+        {"the last source has the primary",
+         {},
+         {{"Heat HRV", {1}}, {"Heat ENG", {1}}},
+         false,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "B Search Heat HRV",
+          "B Fetch Heat HRV 1", "A End", "B End"},
+         {"MoviesStarting 1", "SubtitleInstalled 0 movies/Heat.srt: B Heat HRV 1",
+          "FoundChanged 0 \" HRV (B)\" found",
+          "MovieReported 0: A HRV: no subtitle | B HRV: served | "
+          "A ENG: not asked (HRV was served) | B ENG: not asked (HRV was served)",
+          "MoviesEnded", "RunEnded Finished"}},
+        {"none has the primary, the first has the secondary",
+         {{"Heat ENG", {1}}},
+         {{"Heat ENG", {1}}},
+         false,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "B Search Heat HRV",
+          "A Search Heat ENG", "A Fetch Heat ENG 1", "A End", "B End"},
+         {"MoviesStarting 1", "SubtitleInstalled 0 movies/Heat.srt: A Heat ENG 1",
+          "FoundChanged 0 \" ENG (A)\" found",
+          "MovieReported 0: A HRV: no subtitle | B HRV: no subtitle | A ENG: served | "
+          "B ENG: not asked (A had ENG)",
+          "MoviesEnded", "RunEnded Finished"}},
+        {"none has the primary, the last has the secondary",
+         {},
+         {{"Heat ENG", {1}}},
+         false,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "B Search Heat HRV",
+          "A Search Heat ENG", "B Search Heat ENG", "B Fetch Heat ENG 1", "A End", "B End"},
+         {"MoviesStarting 1", "SubtitleInstalled 0 movies/Heat.srt: B Heat ENG 1",
+          "FoundChanged 0 \" ENG (B)\" found",
+          "MovieReported 0: A HRV: no subtitle | B HRV: no subtitle | A ENG: no subtitle | "
+          "B ENG: served",
+          "MovieDone 0", "MoviesEnded", "RunEnded Finished"}},
+        {"nothing anywhere",
+         {},
+         {},
+         false,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "B Search Heat HRV",
+          "A Search Heat ENG", "B Search Heat ENG", "A End", "B End"},
+         {"MoviesStarting 1", "FoundChanged 0 \" \" none",
+          "MovieReported 0: A HRV: no subtitle | B HRV: no subtitle | A ENG: no subtitle | "
+          "B ENG: no subtitle",
+          "MovieDone 0", "MoviesEnded", "RunEnded Finished"}},
+        {"all subtitles: the later sources are asked for the primary too",
+         {{"Heat HRV", {2}}},
+         {{"Heat HRV", {1}}, {"Heat ENG", {1}}},
+         true,
+         {"A Start HRV ENG", "B Start HRV ENG", "A Search Heat HRV", "A Fetch Heat HRV 1",
+          "A Fetch Heat HRV 2", "B Search Heat HRV", "B Fetch Heat HRV 1", "A End", "B End"},
+         {"MoviesStarting 1", "SubtitleInstalled 0 movies/Heat.srt: A Heat HRV 1",
+          "SubtitleInstalled 0 movies/Heat(2).srt: A Heat HRV 2",
+          "FoundChanged 0 \" HRV (A)\" found",
+          "SubtitleInstalled 0 movies/B Heat HRV 1.srt: B Heat HRV 1",
+          "FoundChanged 0 \" HRV (B)\" found",
+          "MovieReported 0: A HRV: served | B HRV: served | "
+          "A ENG: not asked (HRV was served) | B ENG: not asked (HRV was served)",
+          "MoviesEnded", "RunEnded Finished"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRun run;
+        run.AddMovie("Heat.mkv");
+        run.AddSource({"A", c.a});
+        run.AddSource({"B", c.b});
+        run.input.allSubtitles = c.allSubtitles;
+        run.Execute();
+        EXPECT_EQ(run.calls, c.calls);
+        EXPECT_EQ(run.listener.events, c.events);
+    }
+}
+
+// A stop asked for once the first movie is done: the second is not asked for, and the
+// sessions end as after the last movie.
+TEST(EngineRunTest, AStopEndsTheRunBeforeTheNextMovie) {
+    EngineRun run;
+    run.AddMovie("Heat.mkv");
+    run.AddMovie("Ronin.mkv");
+    run.AddSource({"A", {{"Ronin HRV", {1}}}});
+    run.listener.onMovieDone = [&run](int) { run.input.stopRequested = true; };
+    run.Execute();
+    EXPECT_EQ(run.calls,
+              (Lines{"A Start HRV ENG", "A Search Heat HRV", "A Search Heat ENG", "A End"}));
+    EXPECT_EQ(run.listener.events,
+              (Lines{"MoviesStarting 2", "FoundChanged 0 \" \" none",
+                     "MovieReported 0: A HRV: no subtitle | A ENG: no subtitle", "MovieDone 0",
+                     "MovieReported 1: A HRV: not asked (the run was stopped) | "
+                     "A ENG: not asked (the run was stopped)",
+                     "MoviesEnded", "RunEnded Stopped"}));
+}
+
+// A failed search takes with it what its reach says: the movie's step alone, the source for
+// the rest of the run, or the whole run, told with the source's headline and the cause; a run
+// that failed leaves the sessions as they are.
+TEST(EngineRunTest, AFailureReachesAsFarAsItSays) {
+    const Lines movieEvents = {"MoviesStarting 2", "FoundChanged 0 \" \" none",
+                               "MovieReported 0: A HRV: failed: A broke down | B HRV: no subtitle",
+                               "MovieDone 0", "FoundChanged 1 \" \" none"};
+    const auto finished = [&movieEvents](const std::string& roninReport) {
+        Lines events = movieEvents;
+        events.insert(events.end(), {"MovieReported 1: " + roninReport, "MovieDone 1",
+                                     "MoviesEnded", "RunEnded Finished"});
+        return events;
+    };
+    const struct {
+        FailureReach reach;
+        Lines calls, events;
+    } cases[] = {
+        {FailureReach::Movie,
+         {"A Start HRV", "B Start HRV", "A Search Heat HRV", "B Search Heat HRV",
+          "A Search Ronin HRV", "B Search Ronin HRV", "A End", "B End"},
+         finished("A HRV: no subtitle | B HRV: no subtitle")},
+        {FailureReach::Source,
+         {"A Start HRV", "B Start HRV", "A Search Heat HRV", "B Search Heat HRV",
+          "B Search Ronin HRV", "A End", "B End"},
+         finished("A HRV: failed: A broke down | B HRV: no subtitle")},
+        {FailureReach::Unreachable,
+         {"A Start HRV", "B Start HRV", "A Search Heat HRV", "B Search Heat HRV",
+          "B Search Ronin HRV", "A End", "B End"},
+         finished("A HRV: not asked (it could not be reached earlier in the run): A broke down | "
+                  "B HRV: no subtitle")},
+        {FailureReach::Run,
+         {"A Start HRV", "B Start HRV", "A Search Heat HRV"},
+         {"MoviesStarting 2",
+          "MovieReported 0: A HRV: failed: A broke down | B HRV: not asked (the run ended)",
+          "MoviesEnded", "RunEnded Failed: Error getting response from A!\nA broke down"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reach));
+        EngineRun run;
+        run.input.languages = {LanguageCode("HRV")};
+        run.AddMovie("Heat.mkv");
+        run.AddMovie("Ronin.mkv");
+        run.AddSource({"A", {{"Heat HRV", {0, c.reach}}}});
+        run.AddSource({"B"});
+        run.Execute();
+        EXPECT_EQ(run.calls, c.calls);
+        EXPECT_EQ(run.listener.events, c.events);
+    }
+}
+
+// A source that refuses to start, or a language code of the wrong length, ends the run before
+// any movie is asked for; the codes are checked once the sessions are open, which then end.
+TEST(EngineRunTest, ARefusedStartOrABadLanguageEndsTheRunBeforeTheMovies) {
+    const struct {
+        const char* name;
+        bool refusesToStart;
+        const char* secondary;
+        Lines calls, events;
+    } cases[] = {
+        {"refused start", true, "ENG", {"A Start HRV ENG"}, {"RunEnded Refused"}},
+        {"a code of two letters",
+         false,
+         "EN",
+         {"A Start HRV EN", "A End"},
+         {"LanguagesRefused", "RunEnded BadLanguages"}},
+        {"a code of four letters",
+         false,
+         "ENGL",
+         {"A Start HRV ENGL", "A End"},
+         {"LanguagesRefused", "RunEnded BadLanguages"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRun run;
+        run.AddMovie("Heat.mkv");
+        run.input.languages = {LanguageCode("HRV"), LanguageCode(c.secondary)};
+        run.AddSource({"A", {{"Heat HRV", {1}}}, c.refusesToStart});
+        run.Execute();
+        EXPECT_EQ(run.calls, c.calls);
+        EXPECT_EQ(run.listener.events, c.events);
+    }
+}
+
+// After the sessions end, the run tells the downloads left of each source that told them,
+// then each source's advice.
+TEST(EngineRunTest, TheQuotasAndTheAdviceAreToldAfterTheMovies) {
+    EngineRun run;
+    run.input.languages = {LanguageCode("HRV")};
+    run.AddMovie("Heat.mkv");
+    run.AddSource({"A", {}, false, std::nullopt, "A is quicker over REST."});
+    run.AddSource({"B", {}, false, DownloadQuota{20, 7, {}, {}}});
+    run.AddSource({"C", {}, false, DownloadQuota{5, 0, {}, {}}, "C needs an account."});
+    run.Execute();
+    EXPECT_EQ(
+        run.listener.events,
+        (Lines{"MoviesStarting 1", "FoundChanged 0 \" \" none",
+               "MovieReported 0: A HRV: no subtitle | B HRV: no subtitle | C HRV: no subtitle",
+               "MovieDone 0", "MoviesEnded", "DownloadsLeft B: 7 of 20", "DownloadsLeft C: 0 of 5",
+               "Advice A is quicker over REST.", "Advice C needs an account.",
+               "RunEnded Finished"}));
+}
+
+// The choices decide which described sources are in a run: one switched off by its ask flag
+// is in it but never asked; one without a required value is not in it at all.
+TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNone) {
+    EngineRun run;
+    run.input.languages = {LanguageCode("HRV")};
+    run.AddMovie("Heat.mkv");
+    SourceDescription& off = run.AddSource({"Off", {{"Heat HRV", {1}}}});
+    off.fields = {{"Ask", "&Ask Off", SourceField::Kind::Flag, "true"}};
+    off.askField = "Ask";
+    run.input.choices.sources["Off"] = {{"Ask", "false"}};
+    SourceDescription& keyless = run.AddSource({"Keyless", {{"Heat HRV", {1}}}});
+    keyless.fields = {{"ApiKey", "&API key:", SourceField::Kind::Key}};
+    keyless.requiredFields = {"ApiKey"};
+    run.AddSource({"On"});
+    run.Execute();
+    Lines searches;
+    for (const std::string& call : run.calls) {
+        EXPECT_NE(call.rfind("Keyless ", 0), 0u) << call;
+        if (call.find(" Search ") != std::string::npos)
+            searches.push_back(call);
+    }
+    EXPECT_EQ(searches, Lines{"On Search Heat HRV"});
+    EXPECT_EQ(run.listener.events,
+              (Lines{"MoviesStarting 1", "FoundChanged 0 \" \" none",
+                     "MovieReported 0: Off HRV: not asked (switched off in Services) | "
+                     "On HRV: no subtitle",
+                     "MovieDone 0", "MoviesEnded", "RunEnded Finished"}));
+}
+
+} // namespace
+} // namespace lorvent::test
