@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <stdexcept>
+#include <utility>
 
 namespace lorvent {
 namespace {
@@ -143,19 +144,28 @@ bool DownloadRun::StartSources() {
     for (const LanguageCode& language : m_input.Languages())
         languages.push_back(language.ForSources());
     for (RunSource& slot : m_sources) {
+        // A source the run never asks needs no session.
+        if (slot.switchedOff)
+            continue;
         try {
-            if (!slot.source->Start(languages))
+            if (!slot.source->Start(languages)) {
+                // The sessions opened before the refusal end; the refusing one has none.
+                EndSources();
                 return false;
+            }
         } catch (const SourceFailure& failure) {
             EndTheRun(*slot.source, failure);
         }
+        slot.started = true;
     }
     return true;
 }
 
 void DownloadRun::EndSources() {
-    for (RunSource& slot : m_sources)
-        slot.source->End();
+    for (RunSource& slot : m_sources) {
+        if (std::exchange(slot.started, false))
+            slot.source->End();
+    }
 }
 
 RunEnd DownloadRun::RunItems() {

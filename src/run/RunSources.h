@@ -20,6 +20,8 @@ struct RunSource {
     std::optional<QString> stopped;
     // Why it is not asked any more in this run: it could not be reached, for this cause.
     std::optional<QString> unreachable;
+    // Whether its session was opened, and is to be ended.
+    bool started = false;
 };
 
 // The sources of `catalogue` that the user's choices make sources of a run, in the catalogue's

@@ -324,6 +324,18 @@ TEST(EngineRunTest, ARefusedStartOrABadLanguageEndsTheRunBeforeTheMovies) {
     }
 }
 
+// A refusal ends the sessions opened before it, and the refusing source has none to end.
+TEST(EngineRunTest, ARefusedStartEndsTheSessionsOpenedBeforeIt) {
+    EngineRun run;
+    run.AddMovie("Heat.mkv");
+    run.input.languages = {LanguageCode("HRV")};
+    run.AddSource({"A", {{"Heat HRV", {1}}}});
+    run.AddSource({"B", {}, true});
+    run.Execute();
+    EXPECT_EQ(run.calls, (Lines{"A Start HRV", "B Start HRV", "A End"}));
+    EXPECT_EQ(run.listener.events, Lines{"RunEnded Refused"});
+}
+
 // After the sessions end, the run tells the downloads left of each source that told them,
 // then each source's advice.
 TEST(EngineRunTest, TheQuotasAndTheAdviceAreToldAfterTheMovies) {
@@ -360,7 +372,9 @@ TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNon
     run.Execute();
     Lines searches;
     for (const std::string& call : run.calls) {
+        // Neither is started: one has nothing to start, the other is never asked.
         EXPECT_NE(call.rfind("Keyless ", 0), 0u) << call;
+        EXPECT_NE(call.rfind("Off ", 0), 0u) << call;
         if (call.find(" Search ") != std::string::npos)
             searches.push_back(call);
     }
