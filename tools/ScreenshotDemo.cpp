@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     windows.FMain.ListView1().Select(2);
     windows.FMain.show();
     if (view.startsWith("services"))
-        windows.FServices.show();
+        windows.FServices().show();
     if (view == "advertisement")
         QTimer::singleShot(0, [&prompts] {
             prompts.PlainQuestion(lorvent::AdviceQuestion(lorvent::AdvertisementAdvice()),

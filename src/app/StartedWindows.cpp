@@ -1,5 +1,7 @@
 #include "StartedWindows.h"
 
+#include "settings/LanguagesFile.h"
+
 namespace lorvent {
 namespace {
 
@@ -17,13 +19,19 @@ StartedWindows::StartedWindows(Prompts& prompts, SourceEnvironment environment,
     : m_passwordQuestion(prompts),
       m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring,
                   m_passwordQuestion),
-      FMain(prompts, catalogue, WithPasswords(environment, m_passwords)),
-      FLanguages(languagesIni, prompts, &FMain),
-      FServices(servicesSetup.iniPath, prompts, m_passwords, catalogue, environment, &FMain) {
-    FMain.SetLanguageDialog(&FLanguages);
-    FMain.SetServicesDialog(&FServices);
-    QObject::connect(&FServices, &TFServices::DownloadsLeftLearnt, &FMain,
-                     &TFMain::ShowDownloadsLeft);
+      FMain(prompts, catalogue, WithPasswords(environment, m_passwords)) {
+    FMain.SetLanguageDialog(LanguagesFile(languagesIni).Read(),
+                            [languagesIni, &prompts](const LanguagePair& codes, QWidget* parent) {
+                                return std::make_unique<TFLanguages>(codes, languagesIni, prompts,
+                                                                     parent);
+                            });
+    FMain.SetServicesDialog(
+        ReadServiceChoices(servicesSetup.iniPath, catalogue),
+        [iniPath = servicesSetup.iniPath, environment, &prompts, &passwords = m_passwords,
+         &catalogue](const ServiceChoices& saved, QWidget* parent) {
+            return std::make_unique<TFServices>(saved, iniPath, prompts, passwords, catalogue,
+                                                environment, parent);
+        });
 }
 
 } // namespace lorvent

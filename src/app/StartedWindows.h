@@ -17,9 +17,10 @@ struct ServicesSetup {
     Keyring* keyring = nullptr;
 };
 
-// The windows of the program, made and wired in the order of start-up: the main window
-// first, then the hidden language dialog, which reads languages.ini (the language button
-// then shows its codes), and the hidden Services dialog. Runs and checks ask the sources of
+// The windows of the program. At start-up only the main window is made; languages.ini and
+// services.ini are read then (the language button shows the codes, a run uses the choices),
+// and the language dialog and the Services dialog, with everything they touch (the
+// keyring among it), are made when they are first needed. Runs and checks ask the sources of
 // `catalogue` through `environment`, with the passwords the Services dialog keeps.
 class StartedWindows {
 public:
@@ -35,8 +36,9 @@ private:
 
 public:
     TFMain FMain;
-    TFLanguages FLanguages;
-    TFServices FServices;
+    // The dialogs, made on the first call as the window makes them.
+    TFLanguages& FLanguages() { return FMain.LanguageDialog(); }
+    TFServices& FServices() { return FMain.ServicesDialog(); }
 };
 
 } // namespace lorvent

@@ -188,18 +188,38 @@ void TFMain::ConnectHandlers() {
                    [this](const std::vector<std::string>& paths) { ListView1DragDrop(paths); });
 }
 
-void TFMain::SetLanguageDialog(TFLanguages* dialog) {
-    m_languageDialog = dialog;
-    connect(dialog, &TFLanguages::CodesSaved, this, &TFMain::ShowLanguageCodes);
-    ShowLanguageCodes(dialog->PrimaryCode(), dialog->SecondaryCode());
+void TFMain::SetLanguageDialog(const LanguagePair& codes,
+                               DialogMaker<TFLanguages, LanguagePair> make) {
+    m_languageCodes = codes;
+    m_makeLanguageDialog = std::move(make);
+    ShowLanguageCodes(codes.primary, codes.secondary);
+}
+
+TFLanguages& TFMain::LanguageDialog() {
+    if (!m_languageDialog) {
+        m_languageDialog = m_makeLanguageDialog(m_languageCodes, this);
+        connect(m_languageDialog.get(), &TFLanguages::CodesSaved, this, &TFMain::ShowLanguageCodes);
+    }
+    return *m_languageDialog;
 }
 
 void TFMain::ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& secondary) {
     m_language->setText(LanguageCaption(primary, secondary));
 }
 
-void TFMain::SetServicesDialog(TFServices* dialog) {
-    m_servicesDialog = dialog;
+void TFMain::SetServicesDialog(const ServiceChoices& saved,
+                               DialogMaker<TFServices, ServiceChoices> make) {
+    m_savedChoices = saved;
+    m_makeServicesDialog = std::move(make);
+}
+
+TFServices& TFMain::ServicesDialog() {
+    if (!m_servicesDialog) {
+        m_servicesDialog = m_makeServicesDialog(m_savedChoices, this);
+        connect(m_servicesDialog.get(), &TFServices::DownloadsLeftLearnt, this,
+                &TFMain::ShowDownloadsLeft);
+    }
+    return *m_servicesDialog;
 }
 
 void TFMain::AddMovieFile(const std::string& path) {
@@ -260,7 +280,7 @@ void TFMain::SetProgressPosition(int position) {
 
 std::vector<LanguageCode> TFMain::Languages() const {
     if (!m_languageDialog)
-        return {LanguageCode(), LanguageCode()};
+        return {m_languageCodes.primary, m_languageCodes.secondary};
     return {m_languageDialog->PrimaryCode(), m_languageDialog->SecondaryCode()};
 }
 
@@ -269,7 +289,7 @@ bool TFMain::AllSubtitles() const {
 }
 
 ServiceChoices TFMain::Choices() const {
-    return m_servicesDialog ? m_servicesDialog->Choices() : ServiceChoices();
+    return m_servicesDialog ? m_servicesDialog->Choices() : m_savedChoices;
 }
 
 void TFMain::MoviesStarting(int movieCount) {
@@ -391,24 +411,22 @@ void TFMain::DisableListCommands() {
     m_download->setEnabled(false);
 }
 
-void TFMain::ShowCentredModal(QWidget* dialog) {
-    if (!dialog)
-        return;
-    dialog->adjustSize();
-    dialog->move(frameGeometry().center() - dialog->rect().center());
+void TFMain::ShowCentredModal(QWidget& dialog) {
+    dialog.adjustSize();
+    dialog.move(frameGeometry().center() - dialog.rect().center());
     // Modal, but without a nested event loop: nothing happens after the dialog closes.
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 void TFMain::AdvGlowButton1Click() {
-    ShowCentredModal(m_languageDialog);
+    ShowCentredModal(LanguageDialog());
 }
 
 void TFMain::GServicesClick() {
-    ShowCentredModal(m_servicesDialog);
+    ShowCentredModal(ServicesDialog());
 }
 
 void TFMain::ShowDownloadsLeft(const QString& text) {

@@ -4,11 +4,14 @@
 #include "run/DownloadRun.h"
 #include "run/RunInput.h"
 #include "run/RunListener.h"
+#include "settings/FirstStartLanguages.h"
+#include "settings/ServiceChoices.h"
 
 #include <QByteArrayList>
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,11 +46,20 @@ public:
            QWidget* parent = nullptr);
     ~TFMain() override;
 
-    // The language dialog that the language button shows and whose edits hold the codes.
-    // From now on the button shows the codes of the dialog, and those it saves.
-    void SetLanguageDialog(TFLanguages* dialog);
-    // The Services dialog that the Services button shows and whose saved choices runs use.
-    void SetServicesDialog(TFServices* dialog);
+    // The dialogs are made when they are first needed, not with the window.
+    template <typename Dialog, typename Saved>
+    using DialogMaker = std::function<std::unique_ptr<Dialog>(const Saved&, QWidget* parent)>;
+    // The codes read from languages.ini at start, which the button shows and runs use, and
+    // how the language dialog is made with them: when the language button is first clicked.
+    // From then on its edits hold the codes, and the button shows those it saves.
+    void SetLanguageDialog(const LanguagePair& codes, DialogMaker<TFLanguages, LanguagePair> make);
+    // The choices read from services.ini at start, which runs use, and how the Services
+    // dialog is made with them: when it is first shown. From then on runs use those it saves.
+    void SetServicesDialog(const ServiceChoices& saved,
+                           DialogMaker<TFServices, ServiceChoices> make);
+    // The dialogs, made on the first call.
+    TFLanguages& LanguageDialog();
+    TFServices& ServicesDialog();
 
     // Adds `path` (the bytes that name the file) to the list when it is a video file that
     // is not listed yet; silent otherwise. Leaves the buttons alone: callers finish the
@@ -124,7 +136,7 @@ private:
     void ListView1DragDrop(const std::vector<std::string>& paths);
 
     // Shows `dialog` over the middle of the window, modal to the whole program.
-    void ShowCentredModal(QWidget* dialog);
+    void ShowCentredModal(QWidget& dialog);
     void closeEvent(QCloseEvent* event) override;
     // Adds the video files of `folder` and the folders below it to `batch`.
     static void CollectMovieFolder(const std::filesystem::path& folder,
@@ -136,8 +148,12 @@ private:
     Prompts& m_prompts;
     // The sources runs ask, which the About box names.
     const SourceCatalogue& m_catalogue;
-    TFLanguages* m_languageDialog = nullptr;
-    TFServices* m_servicesDialog = nullptr;
+    LanguagePair m_languageCodes;
+    DialogMaker<TFLanguages, LanguagePair> m_makeLanguageDialog;
+    std::unique_ptr<TFLanguages> m_languageDialog;
+    ServiceChoices m_savedChoices;
+    DialogMaker<TFServices, ServiceChoices> m_makeServicesDialog;
+    std::unique_ptr<TFServices> m_servicesDialog;
     DownloadRun m_run;
     // Where the folder dialog opens: the folder last chosen there, at first the folder
     // that was current when the window was made.

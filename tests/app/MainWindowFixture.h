@@ -52,8 +52,8 @@ protected:
     std::string IniPath() const { return (folder / "languages.ini").string(); }
     std::string ServicesIniPath() const { return (folder / "config" / "services.ini").string(); }
     TFMain& Main() { return m_windows->FMain; }
-    TFLanguages& Languages() { return m_windows->FLanguages; }
-    TFServices& Services() { return m_windows->FServices; }
+    TFLanguages& Languages() { return m_windows->FLanguages(); }
+    TFServices& Services() { return m_windows->FServices(); }
     MovieListView& List() { return Main().ListView1(); }
 
     template <typename Widget = QAbstractButton> Widget& Find(const char* objectName) {

@@ -60,6 +60,10 @@ QAbstractButton* MakeButton(QWidget* parent, const char* objectName, const QStri
 } // namespace
 
 TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget* parent)
+    : TFLanguages(LanguagesFile(ini).Read(), ini, prompts, parent) {}
+
+TFLanguages::TFLanguages(const LanguagePair& codes, const LanguagesIniPaths& ini, Prompts& prompts,
+                         QWidget* parent)
     : QDialog(parent), m_file(ini), m_prompts(prompts) {
     setObjectName("FLanguages");
     setWindowTitle("Lorvent - language");
@@ -93,7 +97,6 @@ TFLanguages::TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget
     guarded(MakeButton(panel, "AdvGlowButton4", "Save", {16, 70, 152, 21}),
             &TFLanguages::AdvGlowButton3Click);
 
-    const LanguagePair codes = m_file.Read();
     m_primary->setText(codes.primary.Text());
     m_secondary->setText(codes.secondary.Text());
 }

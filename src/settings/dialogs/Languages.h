@@ -20,6 +20,9 @@ public:
     // Reads the codes from `ini.read` (defaults `ini.defaults`); Save writes them to
     // `ini.write`.
     TFLanguages(const LanguagesIniPaths& ini, Prompts& prompts, QWidget* parent = nullptr);
+    // Starts with `codes`, already read from the file.
+    TFLanguages(const LanguagePair& codes, const LanguagesIniPaths& ini, Prompts& prompts,
+                QWidget* parent = nullptr);
 
     QLineEdit& EPrimaryLanguage() const { return *m_primary; }
     QLineEdit& ESecondaryLanguage() const { return *m_secondary; }

@@ -51,9 +51,14 @@ private:
 TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
                        const SourceCatalogue& catalogue, SourceEnvironment environment,
                        QWidget* parent)
+    : TFServices(ReadServiceChoices(iniPath, catalogue), iniPath, prompts, passwords, catalogue,
+                 std::move(environment), parent) {}
+
+TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& prompts,
+                       AccountPasswords& passwords, const SourceCatalogue& catalogue,
+                       SourceEnvironment environment, QWidget* parent)
     : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_passwords(passwords),
-      m_catalogue(catalogue), m_environment(std::move(environment)),
-      m_saved(ReadServiceChoices(iniPath, catalogue)) {
+      m_catalogue(catalogue), m_environment(std::move(environment)), m_saved(std::move(saved)) {
     setObjectName("FServices");
     setWindowTitle("Lorvent - services");
 

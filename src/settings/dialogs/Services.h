@@ -31,6 +31,10 @@ public:
     TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
                const SourceCatalogue& catalogue, SourceEnvironment environment = {},
                QWidget* parent = nullptr);
+    // Starts with the choices `saved`, already read from `iniPath`.
+    TFServices(ServiceChoices saved, const QString& iniPath, Prompts& prompts,
+               AccountPasswords& passwords, const SourceCatalogue& catalogue,
+               SourceEnvironment environment = {}, QWidget* parent = nullptr);
 
     // The saved choices, which runs use.
     const ServiceChoices& Choices() const { return m_saved; }
