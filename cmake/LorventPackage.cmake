@@ -18,4 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded when the first request is made, so dpkg-shlibdeps cannot see it: named here, at the
+# version whose libcurl.so.4 has every function the program calls (curl_url_* and
+# curl_multi_poll came in 7.66).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.66.0)")
 include(CPack)
