@@ -2,6 +2,7 @@
 
 #include "opensubtitles/OpenSubtitlesDescription.h"
 #include "subdb/SubDBDescription.h"
+#include "gestdown/GestdownDescription.h"
 #include "subdl/SubDLDescription.h"
 
 namespace lorvent {
@@ -12,6 +13,7 @@ const SourceCatalogue& AllSources() {
         &subdb::Description(),
         &opensubtitles::Description(),
         &subdl::Description(),
+        &gestdown::Description(),
     };
     return all;
 }
