@@ -1,5 +1,6 @@
 #include "AllSources.h"
 
+#include "napiprojekt/NapiprojektDescription.h"
 #include "opensubtitles/OpenSubtitlesDescription.h"
 #include "subdb/SubDBDescription.h"
 #include "gestdown/GestdownDescription.h"
@@ -14,6 +15,7 @@ const SourceCatalogue& AllSources() {
         &opensubtitles::Description(),
         &subdl::Description(),
         &gestdown::Description(),
+        &napiprojekt::Description(),
     };
     return all;
 }
