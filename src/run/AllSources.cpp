@@ -13,9 +13,9 @@ const SourceCatalogue& AllSources() {
     static const SourceCatalogue all{
         &subdb::Description(),
         &opensubtitles::Description(),
+        &napiprojekt::Description(),
         &subdl::Description(),
         &gestdown::Description(),
-        &napiprojekt::Description(),
     };
     return all;
 }

@@ -1,5 +1,6 @@
 #include "gestdown/GestdownSource.h"
 
+#include "gestdown/GestdownDescription.h"
 #include "releases/ReleaseNameReader.h"
 #include "sources/SearchAndDownload.h"
 #include "support/LoopbackServer.h"
@@ -137,8 +138,16 @@ protected:
 TEST_F(GestdownSourceTest,
        AnEpisodeIsFoundByShowSeasonAndEpisodeAndTheFinishedSubtitleOfItsRelease) {
     m_service.Answers({{200, Found}});
-    const DownloadResult outcome =
-        Outcome("Harbour Nights/Season 2/03 - The Ferry x264-KILLERS.mkv");
+    // Made as a run makes it, from its description and the endpoint of its name.
+    SourceEnvironment environment{QuickHttpClient()};
+    environment.endpoints["gestdown"] = m_service.Endpoint();
+    const std::unique_ptr<SubtitleSource> source =
+        Description().make({{"Ask", "true"}}, {}, environment);
+    const std::filesystem::path movie =
+        m_folder / "Harbour Nights/Season 2/03 - The Ferry x264-KILLERS.mkv";
+    WriteFile(movie, "movie");
+    const DownloadResult outcome = SearchAndDownload(
+        *source, {movie, {}, {}, {}, releases::ReadMovieRelease(movie)}, {"ENG", "eng"}, false, {});
     EXPECT_THAT(m_service.Calls(),
                 ElementsAre("GET /shows/search/Harbour%20Nights",
                             std::string("GET /subtitles/get/") + ShowId + "/2/3/en",

@@ -49,12 +49,16 @@ private:
 
 class NapiprojektSourceTest : public ::testing::Test {
 protected:
+    // The movie searched for in `language` by the source as the run makes it, and the subtitle
+    // installed beside it.
     DownloadResult Outcome(const SourceLanguage& language = {"POL", "pol"},
                            const std::string& endpoint = {}) {
         WriteFile(m_movie, "movie");
-        NapiprojektSource source(QuickHttpClient(),
-                                 endpoint.empty() ? m_service.Endpoint() : endpoint);
-        return SearchAndDownload(source, {m_movie, {}, {}, {}, {}}, language, false, {});
+        SourceEnvironment environment{QuickHttpClient()};
+        environment.endpoints["napiprojekt"] = endpoint.empty() ? m_service.Endpoint() : endpoint;
+        const std::unique_ptr<SubtitleSource> source =
+            Description().make({{"Ask", "true"}}, {}, environment);
+        return SearchAndDownload(*source, {m_movie, {}, {}, {}, {}}, language, false, {});
     }
     SourceFailure Failure(const std::string& endpoint = {}) {
         try {
