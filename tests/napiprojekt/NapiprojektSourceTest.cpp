@@ -1,5 +1,4 @@
-#include "napiprojekt/NapiprojektSource.h"
-
+#include "napiprojekt/NapiprojektDescription.h"
 #include "napiprojekt/NapiprojektHash.h"
 #include "sources/SearchAndDownload.h"
 #include "support/LoopbackServer.h"
