@@ -408,6 +408,9 @@ ReleaseFacts ReadReleaseName(std::string_view name) {
     // "Title S2 - 07": the seventh episode of the second season.
     if (facts.season)
         facts.absoluteEpisode = false;
+    // An episode's "Part 2" is its own title's ("The Finale Part 2"), no part of a split file.
+    if (facts.IsEpisode())
+        facts.part.reset();
     facts.group = titleEnd < words.size() ? TrailingGroup(words, titleEnd) : std::string();
     if (facts.group.empty())
         facts.group = leadingGroup;
@@ -438,6 +441,11 @@ ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath) {
             facts.episodes = {*episode};
             facts.absoluteEpisode = false;
         }
+    }
+    // "Show/Season 2/Show - 03 - The Ferry.mkv": a season's folder numbers its episodes.
+    if (facts.absoluteEpisode && parent.season) {
+        facts.season = parent.season;
+        facts.absoluteEpisode = false;
     }
     // "Heat (1995)/heat.mkv": the folder names the same movie and tells more of it.
     if (!facts.IsEpisode() && !parent.IsEpisode() && !facts.title.empty() &&

@@ -128,6 +128,8 @@ constexpr NameCase Names[] = {
     {"Harbour Nights/Season 2/S02E03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
     {"Harbour Nights/Season 2/2x03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
     {"Harbour Nights Season 2/03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights/Season 2/Harbour Nights - 03 - The Ferry.mkv",
+     "title=Harbour Nights season=2 episodes=3"},
     {"Harbour Nights/Specials/S00E01 - Pilot.mkv", "title=Harbour Nights season=0 episodes=1"},
     {"Harbour Nights/Specials/01 - Pilot.mkv", "title=Harbour Nights season=0 episodes=1"},
     {"Harbour.Nights.S00E01.Behind.the.Scenes.720p.mkv",
@@ -155,6 +157,8 @@ constexpr NameCase Names[] = {
     {"Heat 1995 Part 2.avi", "title=Heat year=1995 part=2"},
     {"Heat.1995.CD 2.avi", "title=Heat year=1995 part=2"},
     {"Deathly Hallows Part 2 (2011).mkv", "title=Deathly Hallows Part 2 year=2011"},
+    {"Show.Name.S01E05.The.Finale.Part.2.720p.mkv",
+     "title=Show Name season=1 episodes=5 resolution=720p"},
     // Names without a title.
     {"video.mkv", ""},
     {"01.avi", ""},
