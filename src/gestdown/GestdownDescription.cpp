@@ -10,8 +10,7 @@ const SourceDescription& Description() {
         .name = "gestdown",
         .section = "Gestdown",
         .label = std::string(Label),
-        .purpose = "Subtitles of TV episodes by the show's name, season and episode, in English "
-                   "and many other languages; no account or key.",
+        .purpose = "TV episodes by show, season and episode, English and more; no account or key.",
         .searchesBy = {SearchKey::ReleaseName},
         .fields = {{.key = "Ask",
                     .label = "Ask &Gestdown",
