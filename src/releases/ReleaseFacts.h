@@ -15,6 +15,10 @@ struct ReleaseFacts {
     std::optional<int> season;
     // In order; several for a file that holds several episodes, none for a movie.
     std::vector<int> episodes;
+    // The episode is counted from the show's start ("[Group] Title - 112"), with no season.
+    bool absoluteEpisode = false;
+    // The part of a movie split over several files ("CD2", "part1"), from 1.
+    std::optional<int> part;
     std::string group;      // the release group, as written
     std::string source;     // BluRay, WEB-DL, WEBRip, HDTV, DVDRip or HDRip
     std::string resolution; // such as 720p, 1080p or 2160p
@@ -22,8 +26,11 @@ struct ReleaseFacts {
     std::optional<double> frameRate;
 
     bool IsEpisode() const { return !episodes.empty(); }
-    // Whether it can be searched for by name: it has a title, and an episode its season.
-    bool Searchable() const { return !title.empty() && (!IsEpisode() || season.has_value()); }
+    // Whether it can be searched for by name: it has a title, and an episode its season or
+    // its number from the show's start.
+    bool Searchable() const {
+        return !title.empty() && (!IsEpisode() || season.has_value() || absoluteEpisode);
+    }
 
     bool operator==(const ReleaseFacts&) const = default;
 };

@@ -32,7 +32,21 @@ struct Word {
 };
 
 // What a word (or a few words from it) tells.
-enum class Kind { Other, Dash, Year, Episodes, Season, EpisodeOnly, Fact, Tag };
+// A Part ends the title ("CD1", "part2"); a PartWord ("Part 2") is read only after the title,
+// since titles hold it too.
+enum class Kind {
+    Other,
+    Dash,
+    Year,
+    Episodes,
+    Season,
+    EpisodeOnly,
+    AbsoluteEpisode,
+    Part,
+    PartWord,
+    Fact,
+    Tag
+};
 struct Reading {
     Kind kind = Kind::Other;
     std::size_t length = 1; // in words
@@ -136,6 +150,7 @@ Reading EpisodeReading(const std::string& word) {
     static const std::regex seasonAlone("s(\\d{1,2})");
     static const std::regex episodeAlone("(?:e|ep)(\\d{1,3})");
     static const std::regex seasonJoined("(?:season|series|staffel|saison)(\\d{1,2})");
+    static const std::regex partJoined("(?:cd|part|pt|disc|disk)(\\d{1,2})");
     Match match;
     if (std::regex_match(word, match, seasonEpisodes))
         return {Kind::Episodes, 1, 0, std::stoi(match[1].str()),
@@ -146,6 +161,8 @@ Reading EpisodeReading(const std::string& word) {
         return Telling(Kind::Season, 1, std::stoi(match[1].str()));
     if (std::regex_match(word, match, episodeAlone))
         return Telling(Kind::EpisodeOnly, 1, std::stoi(match[1].str()));
+    if (std::regex_match(word, match, partJoined))
+        return Telling(Kind::Part, 1, std::stoi(match[1].str()));
     return Telling(Kind::Other);
 }
 
@@ -170,6 +187,8 @@ Reading ReadWordPart(const std::vector<std::string>& lower, std::size_t at,
         return Telling(Kind::Season, 2, std::stoi(lower[at + 1]));
     if (numberFollows && IsEpisodeWord(piece))
         return Telling(Kind::EpisodeOnly, 2, std::stoi(lower[at + 1]));
+    if (numberFollows && (piece == "cd" || piece == "part"))
+        return Telling(piece == "cd" ? Kind::Part : Kind::PartWord, 2, std::stoi(lower[at + 1]));
     if (SourceOf(piece) || ResolutionOf(piece))
         return Telling(IsAlsoAWord(piece) ? Kind::Tag : Kind::Fact);
     static const std::regex rate("(\\d{2}(?:\\.\\d{1,3})?)fps");
@@ -209,8 +228,15 @@ void ReadFacts(const std::vector<Word>& words, const std::vector<std::string>& l
         facts.season = facts.season.value_or(reading.number);
         return;
     case Kind::EpisodeOnly:
-        if (facts.episodes.empty())
+    case Kind::AbsoluteEpisode:
+        if (facts.episodes.empty()) {
             facts.episodes = {reading.number};
+            facts.absoluteEpisode = reading.kind == Kind::AbsoluteEpisode;
+        }
+        return;
+    case Kind::Part:
+    case Kind::PartWord:
+        facts.part = facts.part.value_or(reading.number);
         return;
     case Kind::Fact:
     case Kind::Tag:
@@ -242,7 +268,8 @@ void ReadFacts(const std::vector<Word>& words, const std::vector<std::string>& l
 std::string TrailingGroup(const std::vector<Word>& words, std::size_t from) {
     for (std::size_t at = words.size(); at > from; --at) {
         const Word& word = words[at - 1];
-        if (word.bracketed || word.IsDash())
+        // "XviD-GRP.CD2": the part of a split movie follows the group.
+        if (word.bracketed || word.IsDash() || EpisodeReading(word.lower).kind == Kind::Part)
             continue;
         const std::size_t dash = word.text.rfind('-');
         if (dash == std::string::npos || dash == 0 ||
@@ -263,6 +290,21 @@ std::string TrailingGroup(const std::vector<Word>& words, std::size_t from) {
         return group;
     }
     return {};
+}
+
+// The number of an episode counted from the show's start, as "[Group] Title - 07 (1080p)"
+// and "Title - 112 [1080p]" name it: after a title and a lone dash, before brackets, another
+// dash or the end. A year there is the year.
+std::optional<int> AbsoluteEpisodeAt(const std::vector<Word>& words, std::size_t at) {
+    static const std::regex number("(\\d{2,4})(?:v\\d)?");
+    Match match;
+    const Word& word = words[at];
+    if (at < 2 || !words[at - 1].IsDash() || word.bracketed ||
+        !std::regex_match(word.lower, match, number) || IsYear(match[1].str()))
+        return std::nullopt;
+    if (at + 1 < words.size() && !words[at + 1].bracketed && !words[at + 1].IsDash())
+        return std::nullopt;
+    return std::stoi(match[1].str());
 }
 
 std::string JoinedTitle(const std::vector<Word>& words, std::size_t end) {
@@ -292,6 +334,39 @@ bool HasReleaseFacts(const ReleaseFacts& facts) {
            facts.frameRate;
 }
 
+// The facts of a folder's name; "Specials" is the folder of a show's season 0.
+ReleaseFacts ReadFolderName(const std::string& name) {
+    ReleaseFacts facts = ReadReleaseName(name);
+    if (facts.title.empty() || FoldedWords(facts.title) != "specials")
+        return facts;
+    facts.title.clear();
+    facts.season = facts.season.value_or(0);
+    return facts;
+}
+
+// The number a name starts with, alone or before a separator: "03 - The Ferry", "12.mkv".
+std::optional<int> LeadingNumber(std::string_view name) {
+    static const std::regex numbered("(\\d{1,3})(?:[ ._-].*)?");
+    Match match;
+    const std::string text(name);
+    if (!std::regex_match(text, match, numbered))
+        return std::nullopt;
+    return std::stoi(match[1].str());
+}
+
+// Takes the release facts that `facts` lacks from `other`, a folder's name of the same movie.
+void FillMissing(ReleaseFacts& facts, const ReleaseFacts& other) {
+    for (auto [mine, theirs] :
+         {std::pair{&facts.group, &other.group}, std::pair{&facts.source, &other.source},
+          std::pair{&facts.resolution, &other.resolution},
+          std::pair{&facts.edition, &other.edition}}) {
+        if (mine->empty())
+            *mine = *theirs;
+    }
+    if (!facts.frameRate)
+        facts.frameRate = other.frameRate;
+}
+
 } // namespace
 
 ReleaseFacts ReadReleaseName(std::string_view name) {
@@ -306,9 +381,14 @@ ReleaseFacts ReadReleaseName(std::string_view name) {
     std::size_t titleEnd = words.size();
     for (std::size_t at = 0; at < words.size(); at += readings[at].length) {
         readings[at] = ReadWord(lower, at);
+        if (readings[at].kind == Kind::Other) {
+            if (const std::optional<int> episode = AbsoluteEpisodeAt(words, at))
+                readings[at] = Telling(Kind::AbsoluteEpisode, 1, *episode);
+        }
         const Kind kind = readings[at].kind;
         if (titleEnd == words.size() && kind != Kind::Other && kind != Kind::Dash &&
-            kind != Kind::Year && !(kind == Kind::Tag && IsAlsoAWord(lower[at])))
+            kind != Kind::Year && kind != Kind::PartWord &&
+            !(kind == Kind::Tag && IsAlsoAWord(lower[at])))
             titleEnd = at;
     }
     // The year is the last one before the title ends; one that starts the name is its title.
@@ -325,6 +405,12 @@ ReleaseFacts ReadReleaseName(std::string_view name) {
         facts.year = readings[yearAt].number;
     for (std::size_t at = titleWords; at < words.size(); at += readings[at].length)
         ReadFacts(words, lower, at, readings[at], facts);
+    // "Title S2 - 07": the seventh episode of the second season.
+    if (facts.season)
+        facts.absoluteEpisode = false;
+    // An episode's "Part 2" is its own title's ("The Finale Part 2"), no part of a split file.
+    if (facts.IsEpisode())
+        facts.part.reset();
     facts.group = titleEnd < words.size() ? TrailingGroup(words, titleEnd) : std::string();
     if (facts.group.empty())
         facts.group = leadingGroup;
@@ -338,17 +424,43 @@ ReleaseFacts ReadReleaseName(std::string_view name) {
 }
 
 ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath) {
-    ReleaseFacts facts = ReadReleaseName(moviePath.filename().string());
+    const std::string fileName = moviePath.filename().string();
+    ReleaseFacts facts = ReadReleaseName(fileName);
     // A DVD's title files are parts of a movie: no subtitle of the whole movie fits one.
     static const std::regex dvdTitleFile("vts_\\d+_\\d+\\.vob");
-    if (std::regex_match(AsciiLower(moviePath.filename().string()), dvdTitleFile))
+    if (std::regex_match(AsciiLower(fileName), dvdTitleFile))
         return facts;
     std::filesystem::path folder = moviePath.parent_path();
+    const ReleaseFacts parent = ReadFolderName(folder.filename().string());
+    // "Show/Season 2/03 - The Ferry.mkv": in a season's folder, a name that starts with a
+    // number is an episode's, and what follows is the episode's own title.
+    if (!facts.IsEpisode() && parent.season && !parent.IsEpisode()) {
+        if (const std::optional<int> episode = LeadingNumber(WithoutMediaExtension(fileName))) {
+            facts.title.clear();
+            facts.year.reset();
+            facts.episodes = {*episode};
+            facts.absoluteEpisode = false;
+        }
+    }
+    // "Show/Season 2/Show - 03 - The Ferry.mkv": a season's folder numbers its episodes.
+    if (facts.absoluteEpisode && parent.season) {
+        facts.season = parent.season;
+        facts.absoluteEpisode = false;
+    }
+    // "Heat (1995)/heat.mkv": the folder names the same movie and tells more of it.
+    if (!facts.IsEpisode() && !parent.IsEpisode() && !facts.title.empty() &&
+        FoldedWords(facts.title) == FoldedWords(parent.title)) {
+        facts.year = facts.year ? facts.year : parent.year;
+        FillMissing(facts, parent);
+    }
     for (int level = 0; level < 3 && !facts.Searchable() && folder.has_filename(); ++level) {
-        const ReleaseFacts above = ReadReleaseName(folder.filename().string());
+        const ReleaseFacts above = ReadFolderName(folder.filename().string());
         folder = folder.parent_path();
-        if (!facts.season)
+        if (!facts.season && above.season) {
             facts.season = above.season;
+            facts.absoluteEpisode = false;
+        }
+        facts.part = facts.part ? facts.part : above.part;
         // Any folder has a name: only one that names a release ("Heat (1995)") or the show
         // of an episode gives its title.
         if (above.title.empty() || (!facts.IsEpisode() && !HasReleaseFacts(above)))
@@ -357,15 +469,7 @@ ReleaseFacts ReadMovieRelease(const std::filesystem::path& moviePath) {
             facts.title = above.title;
             facts.year = facts.year ? facts.year : above.year;
         }
-        for (auto [mine, theirs] :
-             {std::pair{&facts.group, &above.group}, std::pair{&facts.source, &above.source},
-              std::pair{&facts.resolution, &above.resolution},
-              std::pair{&facts.edition, &above.edition}}) {
-            if (mine->empty())
-                *mine = *theirs;
-        }
-        if (!facts.frameRate)
-            facts.frameRate = above.frameRate;
+        FillMissing(facts, above);
     }
     return facts;
 }

@@ -40,7 +40,8 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
         (movie.IsEpisode() && !SameEpisode(movie, release)) ||
         (!movie.IsEpisode() && movie.year && release.year && *movie.year != *release.year) ||
         (movie.frameRate && release.frameRate &&
-         std::fabs(*movie.frameRate - *release.frameRate) > 0.01))
+         std::fabs(*movie.frameRate - *release.frameRate) > 0.01) ||
+        movie.part != release.part)
         return std::nullopt;
 
     ReleaseMatch match;

@@ -40,7 +40,8 @@ struct ReleaseMatch {
 // it cannot fit at all: another title (compared without regard to case, accents and
 // punctuation), another year when both name one (of a movie: an episode's year is the year
 // it was shown, its show's the year the show began), another season or episodes, an episode for
-// a movie or a movie for an episode, or another frame rate when both name one.
+// a movie or a movie for an episode, another frame rate when both name
+// one, or another part of a split movie (the whole movie's subtitle fits no part of it).
 std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release);
 
 struct CandidateRelease {

@@ -11,13 +11,20 @@ bool LacksARequiredValue(const SourceDescription& description, const ServiceChoi
         [&](const std::string& key) { return choices.Value(description, key).empty(); });
 }
 
+// A source that is off until the user switches it on, and is off: nothing to tell of it.
+bool NeverSwitchedOn(const SourceDescription& description, const ServiceChoices& choices) {
+    const SourceField* ask = description.Field(description.askField);
+    return ask && ask->defaultValue != "true" &&
+           !description.Flag(choices.ValuesOf(description), description.askField);
+}
+
 } // namespace
 
 std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const ServiceChoices& choices,
                                     SourceEnvironment& environment) {
     std::vector<RunSource> sources;
     for (const SourceDescription* description : catalogue) {
-        if (LacksARequiredValue(*description, choices) ||
+        if (LacksARequiredValue(*description, choices) || NeverSwitchedOn(*description, choices) ||
             (description->SearchesOnlyByName() && !choices.searchByName))
             continue;
         RunSource slot{

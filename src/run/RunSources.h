@@ -25,9 +25,9 @@ struct RunSource {
 };
 
 // The sources of `catalogue` that the user's choices make sources of a run, in the catalogue's
-// order, made with `environment`. A source switched off by its own flag is one, never asked;
-// one that lacks a required value, or searches by name alone while the search by name is off,
-// is none.
+// order, made with `environment`. A source the user switched off by its own flag is one, never
+// asked; one that is off until switched on and still off, one that lacks a required value, or
+// one that searches by name alone while the search by name is off, is none.
 std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const ServiceChoices& choices,
                                     SourceEnvironment& environment);
 

@@ -17,6 +17,8 @@ std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
             return subdbHashFailure;
         break;
     case SearchKey::OpenSubtitlesHash:
+    case SearchKey::MovieFile:
+        // Both hashes come from one read of the file.
         if (!openSubtitlesHash)
             return "The movie file could not be read.";
         break;

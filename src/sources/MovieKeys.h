@@ -9,8 +9,9 @@
 
 namespace lorvent {
 
-// What the sources can find a movie's subtitles by.
-enum class SearchKey { SubDBHash, OpenSubtitlesHash, ReleaseName };
+// What the sources can find a movie's subtitles by. MovieFile is the movie's file itself, for a
+// source that makes a hash of its own from it.
+enum class SearchKey { SubDBHash, OpenSubtitlesHash, ReleaseName, MovieFile };
 
 // OpenSubtitles' hash of a movie file: its byte size and a 64-bit checksum.
 struct OpenSubtitlesMovieHash {

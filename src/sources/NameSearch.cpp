@@ -19,7 +19,9 @@ void AddKindItems(const NameQuery& query, std::string_view movieType, std::strin
                   std::map<std::string, std::string>& items) {
     if (query.episode) {
         items["type"] = std::string(episodeType);
-        items["season_number"] = std::to_string(query.season.value_or(0));
+        // An episode counted from the show's start has no season to send.
+        if (query.season)
+            items["season_number"] = std::to_string(*query.season);
         items["episode_number"] = std::to_string(*query.episode);
         return;
     }

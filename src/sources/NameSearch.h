@@ -26,8 +26,9 @@ struct NameQuery {
 NameQuery NameQueryOf(const releases::ReleaseFacts& movie);
 
 // Adds what a query's kind asks for to a service's query items: the type `movieType` and the
-// year for a movie, the type `episodeType` with "season_number" and "episode_number" for an
-// episode, as both services searched by name (OpenSubtitles over REST and SubDL) name them.
+// year for a movie, the type `episodeType` with "season_number" (where the episode has a
+// season) and "episode_number" for an episode, as both services searched by name
+// (OpenSubtitles over REST and SubDL) name them.
 void AddKindItems(const NameQuery& query, std::string_view movieType, std::string_view episodeType,
                   std::map<std::string, std::string>& items);
 

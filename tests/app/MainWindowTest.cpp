@@ -106,12 +106,12 @@ TEST_F(MainWindowTest, AboutShowsTheServicesAuthorVersionLicenceAndLinkAndChange
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "About");
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Information);
-    EXPECT_EQ(
-        prompts.shown[0].text,
-        "Download subtitles from:\nSubDB\nOpenSubtitles\nSubDL\n\nAuthor: Lorvent developers\n"
-        "Version: 2.0\n"
-        "Licence: GNU General Public License, version 3 or later\n"
-        "https://lorvent.example.org");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Download subtitles from:\nSubDB\nOpenSubtitles\nNapiprojekt\nSubDL\nGestdown\n\n"
+              "Author: Lorvent developers\n"
+              "Version: 2.0\n"
+              "Licence: GNU General Public License, version 3 or later\n"
+              "https://lorvent.example.org");
     EXPECT_FALSE(Enabled("GDelete"));
     EXPECT_FALSE(Enabled("GDownload"));
 }

@@ -19,6 +19,8 @@ std::string Described(const ReleaseFacts& facts) {
     for (const int episode : facts.episodes)
         episodes += (episodes.empty() ? "" : ",") + std::to_string(episode);
     add("episodes", episodes);
+    add("numbered", facts.absoluteEpisode ? "from the start" : "");
+    add("part", facts.part ? std::to_string(*facts.part) : "");
     add("group", facts.group);
     add("source", facts.source);
     add("resolution", facts.resolution);
@@ -116,8 +118,47 @@ constexpr NameCase Names[] = {
     {"Heat.1995.1080p.BluRay.x264-GRP/video.mkv",
      "title=Heat year=1995 group=GRP source=BluRay resolution=1080p"},
     {"Heat (1995)/VIDEO_TS/VTS_01_1.VOB", ""},
-    {"Movies/Heat (1995)/CD1/movie.avi", "title=Heat year=1995"},
+    {"Movies/Heat (1995)/CD1/movie.avi", "title=Heat year=1995 part=1"},
     {"Holiday at the Lake/video.mkv", ""},
+    // Shows kept in season folders, episodes named by their number and their own title.
+    {"Harbour Nights/Season 2/03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights/S02/03 The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights (2002)/Season 02/03.mkv",
+     "title=Harbour Nights year=2002 season=2 episodes=3"},
+    {"Harbour Nights/Season 2/S02E03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights/Season 2/2x03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights Season 2/03 - The Ferry.mkv", "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights/Season 2/Harbour Nights - 03 - The Ferry.mkv",
+     "title=Harbour Nights season=2 episodes=3"},
+    {"Harbour Nights/Specials/S00E01 - Pilot.mkv", "title=Harbour Nights season=0 episodes=1"},
+    {"Harbour Nights/Specials/01 - Pilot.mkv", "title=Harbour Nights season=0 episodes=1"},
+    {"Harbour.Nights.S00E01.Behind.the.Scenes.720p.mkv",
+     "title=Harbour Nights season=0 episodes=1 resolution=720p"},
+    // A leading number outside a season's folder stays the title's.
+    {"Films/21 - Blackjack.mkv", "title=21 Blackjack"},
+    // Episodes counted from the show's start.
+    {"[SubsPlease] Harbour Nights - 07 (1080p) [A1B2C3D4].mkv",
+     "title=Harbour Nights episodes=7 numbered=from the start group=SubsPlease resolution=1080p"},
+    {"Harbour Nights - 112 [1080p][HEVC x265].mkv",
+     "title=Harbour Nights episodes=112 numbered=from the start resolution=1080p"},
+    {"[Group] Harbour Nights - 07v2 [720p].mkv",
+     "title=Harbour Nights episodes=7 numbered=from the start group=Group resolution=720p"},
+    {"[Group] Harbour Nights S2 - 07 [720p].mkv",
+     "title=Harbour Nights season=2 episodes=7 group=Group resolution=720p"},
+    {"Heat - 1995.mkv", "title=Heat year=1995"},
+    // The movie's folder tells what its file does not; movies split over several files.
+    {"Heat (1995)/CD1.avi", "title=Heat year=1995 part=1"},
+    {"Heat (1995)/heat.mkv", "title=heat year=1995"},
+    {"Heat.1995.1080p.BluRay.x264-GRP/heat.mkv",
+     "title=heat year=1995 group=GRP source=BluRay resolution=1080p"},
+    {"Heat (1995)/Heat.1995.DVDRip.XviD-GRP.CD2.avi",
+     "title=Heat year=1995 part=2 group=GRP source=DVDRip"},
+    {"Heat.1995.part1.avi", "title=Heat year=1995 part=1"},
+    {"Heat 1995 Part 2.avi", "title=Heat year=1995 part=2"},
+    {"Heat.1995.CD 2.avi", "title=Heat year=1995 part=2"},
+    {"Deathly Hallows Part 2 (2011).mkv", "title=Deathly Hallows Part 2 year=2011"},
+    {"Show.Name.S01E05.The.Finale.Part.2.720p.mkv",
+     "title=Show Name season=1 episodes=5 resolution=720p"},
     // Names without a title.
     {"video.mkv", ""},
     {"01.avi", ""},
@@ -137,6 +178,7 @@ TEST(ReleaseNameReaderTest, OnlyNamesWithATitleAndAnEpisodesSeasonAreSearchedByN
     EXPECT_TRUE(ReadMovieRelease("Show/Season 1/E02.mkv").Searchable());
     EXPECT_FALSE(ReadMovieRelease("video.mkv").Searchable());
     EXPECT_FALSE(ReadMovieRelease("Show Name E02.mkv").Searchable());
+    EXPECT_TRUE(ReadMovieRelease("[Group] Title - 07 [720p].mkv").Searchable());
 }
 
 } // namespace

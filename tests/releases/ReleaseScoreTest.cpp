@@ -99,6 +99,16 @@ const ChoiceCase Choices[] = {
      "Show.2005.720p.HDTV.x264-GRP.mkv",
      {{"Show.S01E01.720p.HDTV.x264-GRP", 1000}},
      ""},
+    {"a part of a split movie takes its own part",
+     "Heat (1995)/Heat.1995.DVDRip.XviD-GRP.CD2.avi",
+     {{"Heat.1995.DVDRip.XviD-GRP.CD1", 1000},
+      {"Heat.1995.DVDRip.XviD-GRP", 500},
+      {"Heat.1995.DVDRip.XviD-GRP.CD2", 1}},
+     "Heat.1995.DVDRip.XviD-GRP.CD2"},
+    {"an episode counted from the show's start takes the same number",
+     "[Group] Harbour Nights - 07 (1080p).mkv",
+     {{"[Group] Harbour Nights - 08 (1080p)", 1000}, {"[Group] Harbour Nights - 07 (720p)", 1}},
+     "[Group] Harbour Nights - 07 (720p)"},
 };
 
 TEST(ReleaseScoreTest, ChoosesTheSubtitleAUserWouldOrNone) {

@@ -356,7 +356,8 @@ TEST(EngineRunTest, TheQuotasAndTheAdviceAreToldAfterTheMovies) {
 }
 
 // The choices decide which described sources are in a run: one switched off by its ask flag
-// is in it but never asked; one without a required value is not in it at all.
+// is in it but never asked; one without a required value, or one off until switched on and
+// never switched on, is not in it at all.
 TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNone) {
     EngineRun run;
     run.input.languages = {LanguageCode("HRV")};
@@ -368,6 +369,9 @@ TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNon
     SourceDescription& keyless = run.AddSource({"Keyless", {{"Heat HRV", {1}}}});
     keyless.fields = {{"ApiKey", "&API key:", SourceField::Kind::Key}};
     keyless.requiredFields = {"ApiKey"};
+    SourceDescription& optIn = run.AddSource({"OptIn", {{"Heat HRV", {1}}}});
+    optIn.fields = {{"Ask", "&Ask OptIn", SourceField::Kind::Flag, "false"}};
+    optIn.askField = "Ask";
     run.AddSource({"On"});
     run.Execute();
     Lines searches;
@@ -375,6 +379,7 @@ TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNon
         // Neither is started: one has nothing to start, the other is never asked.
         EXPECT_NE(call.rfind("Keyless ", 0), 0u) << call;
         EXPECT_NE(call.rfind("Off ", 0), 0u) << call;
+        EXPECT_NE(call.rfind("OptIn ", 0), 0u) << call;
         if (call.find(" Search ") != std::string::npos)
             searches.push_back(call);
     }

@@ -45,6 +45,12 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
     };
     const Case cases[] = {
         {"every choice away from its default",
+         "[Gestdown]\n"
+         "Ask=true\n"
+         "\n"
+         "[Napiprojekt]\n"
+         "Ask=true\n"
+         "\n"
          "[OpenSubtitles]\n"
          "ApiKey=k3yOfAna9\n"
          "Protocol=rest\n"
@@ -67,7 +73,9 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "LanguageInNames=true\n"
          "MachineMadeAllowed=true\n"
          "SaveAsUtf8=true\n",
-         {.sources = {{"opensubtitles",
+         {.sources = {{"gestdown", {{"Ask", "true"}}},
+                      {"napiprojekt", {{"Ask", "true"}}},
+                      {"opensubtitles",
                        {{"Protocol", "rest"}, {"ApiKey", "k3yOfAna9"}, {"Username", "ana"}}},
                       {"subdb", {{"Ask", "false"}}},
                       {"subdl", {{"ApiKey", "subdlK3y"}}}},
@@ -78,6 +86,12 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
           .hearingImpaired = HearingImpairedChoice::Avoid,
           .machineMadeAllowed = true}},
         {"every choice at its default",
+         "[Gestdown]\n"
+         "Ask=false\n"
+         "\n"
+         "[Napiprojekt]\n"
+         "Ask=false\n"
+         "\n"
          "[OpenSubtitles]\n"
          "ApiKey=\n"
          "Protocol=xml-rpc\n"

@@ -74,6 +74,13 @@ TEST_F(SubDLSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {
     EXPECT_EQ(outcome.installed, 1);
 }
 
+TEST_F(SubDLSourceTest, AnEpisodeCountedFromTheShowsStartIsSearchedWithoutASeason) {
+    Outcome("[Group] Show Name - 112 [1080p].mkv");
+    EXPECT_EQ(m_service.Calls().at(0),
+              "GET /api/v1/subtitles?api_key=subdl-k3y-0f-the-test&episode_number=112&film_name="
+              "Show%20Name&languages=HR&releases=1&subs_per_page=30&type=tv");
+}
+
 TEST_F(SubDLSourceTest, AMovieTheServiceDoesNotKnowHasNoSubtitle) {
     const DownloadResult outcome = Outcome("Heat.1995.1080p.BluRay.x264-GRP.mkv");
     EXPECT_EQ(outcome.listedCount, 0);

@@ -349,6 +349,23 @@ TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
 
 // A source described in a test alone gets its section, its Check and its place in the file
 // like those of the program.
+TEST_F(ServicesTest, TheSourcesThatNeedNoKeyAreOffUntilSwitchedOnAndSayWhatTheyAreFor) {
+    Open();
+    for (const std::string section : {"Napiprojekt", "Gestdown"}) {
+        QStringList texts;
+        for (const QLabel* label : Find<QGroupBox>(("S" + section).c_str()).findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.join("\n").contains("no account or key")) << section;
+        auto& ask = Find<QCheckBox>(("C" + section + "Ask").c_str());
+        EXPECT_FALSE(ask.isChecked()) << section;
+        ask.setChecked(true);
+    }
+    Click("GSave");
+    const ServiceChoices saved = ReadServiceChoices(IniPath(), AllSources());
+    EXPECT_EQ(saved.sources.at("napiprojekt"), (SourceValues{{"Ask", "true"}}));
+    EXPECT_EQ(saved.sources.at("gestdown"), (SourceValues{{"Ask", "true"}}));
+}
+
 TEST_F(ServicesTest, ASourceAddedFromItsDescriptionAloneHasItsSection) {
     std::optional<SourceValues> checked;
     const SourceDescription described{

@@ -1,0 +1,45 @@
+#include "NapiprojektHash.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <openssl/evp.h>
+#include <stdexcept>
+#include <vector>
+
+namespace lorvent::napiprojekt {
+
+std::string NapiprojektHash(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("The movie file could not be read");
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                          &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("The MD5 digest could not be computed");
+    std::vector<char> chunk(1024 * 1024);
+    std::uint64_t left = HashedBytes;
+    while (left > 0 && file) {
+        file.read(chunk.data(),
+                  static_cast<std::streamsize>(std::min<std::uint64_t>(left, chunk.size())));
+        const auto got = static_cast<std::size_t>(file.gcount());
+        if (EVP_DigestUpdate(context.get(), chunk.data(), got) != 1)
+            throw std::runtime_error("The MD5 digest could not be computed");
+        left -= got;
+    }
+    if (file.bad())
+        throw std::runtime_error("The movie file could not be read");
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int digestSize = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest.data(), &digestSize) != 1)
+        throw std::runtime_error("The MD5 digest could not be computed");
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < digestSize; ++i) {
+        text += Hex[digest[i] >> 4];
+        text += Hex[digest[i] & 0x0f];
+    }
+    return text;
+}
+
+} // namespace lorvent::napiprojekt
