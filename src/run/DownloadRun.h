@@ -114,6 +114,8 @@ private:
     // are asked for too (with the language in the names) and join it; and the text now.
     std::optional<QString> m_foundBefore;
     std::optional<QString> m_foundNow;
+    // The files installed by the source asked now.
+    std::vector<std::filesystem::path> m_stepFiles;
 };
 
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.
