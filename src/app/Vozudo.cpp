@@ -1,9 +1,9 @@
 #include "Vozudo.h"
 
 #include "MovieListView.h"
+#include "ToolbarStrip.h"
 #include "movies/MovieGathering.h"
 #include "movies/MoviePath.h"
-#include "ToolbarStrip.h"
 #include "movies/VideoExtensions.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/ServiceSettings.h"

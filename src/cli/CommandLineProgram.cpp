@@ -33,8 +33,7 @@ void Say(std::FILE* stream, const std::string& text) {
 }
 
 int UsageFailure(const std::string& message) {
-    Say(stderr, "lorvent-cli: " + message +
-                    "\nTry 'lorvent-cli --help' for more information.\n");
+    Say(stderr, "lorvent-cli: " + message + "\nTry 'lorvent-cli --help' for more information.\n");
     return UsageStatus;
 }
 
@@ -215,15 +214,14 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
     std::vector<std::string> movies;
     const bool wholeWalk = GatherMovies(options.paths, movies);
     if (options.age)
-        std::erase_if(movies, [&](const std::string& movie) {
-            return !ChangedWithin(movie, *options.age);
-        });
+        std::erase_if(
+            movies, [&](const std::string& movie) { return !ChangedWithin(movie, *options.age); });
 
     const OutputChoices output{options.json, options.quiet, options.verbose,
                                !options.quiet && ::isatty(STDERR_FILENO) == 1};
-    CommandLineRun run(std::move(movies), settings.languages, settings.choices,
-                       options.allSubtitles, options.dryRun, [] { return StopSignal() != 0; },
-                       output);
+    CommandLineRun run(
+        std::move(movies), settings.languages, settings.choices, options.allSubtitles,
+        options.dryRun, [] { return StopSignal() != 0; }, output);
     DownloadRun(run, run, settings.sources, environment).Execute();
     if (const int signal = StopSignal(); signal != 0)
         return 128 + signal;

@@ -24,8 +24,8 @@ QString OneLine(const std::string& text) {
 CommandLineRun::CommandLineRun(std::vector<std::string> movies, std::vector<LanguageCode> languages,
                                ServiceChoices choices, bool allSubtitles, bool searchOnly,
                                std::function<bool()> stopRequested, OutputChoices output)
-    : m_movies(std::move(movies)), m_languages(std::move(languages)),
-      m_choices(std::move(choices)), m_allSubtitles(allSubtitles), m_searchOnly(searchOnly),
+    : m_movies(std::move(movies)), m_languages(std::move(languages)), m_choices(std::move(choices)),
+      m_allSubtitles(allSubtitles), m_searchOnly(searchOnly),
       m_stopRequested(std::move(stopRequested)), m_output(output), m_events(m_movies.size()),
       m_told(m_movies.size(), false) {}
 
@@ -157,8 +157,8 @@ void CommandLineRun::ShowProgress(int row) {
     if (!m_output.progress)
         return;
     const QString name = PathDisplayText(m_movies[row]).section('/', -1);
-    Write(stderr, "\r\033[K" + std::to_string(row + 1) + "/" + std::to_string(MovieCount()) +
-                      " " + name.toStdString());
+    Write(stderr, "\r\033[K" + std::to_string(row + 1) + "/" + std::to_string(MovieCount()) + " " +
+                      name.toStdString());
     m_progressShown = true;
 }
 

@@ -40,7 +40,7 @@ void RequireFolder(const std::string& folder) {
 } // namespace
 
 CommandLineSettings ReadCommandLineSettings(const CommandLineOptions& options,
-                                           const SourceCatalogue& catalogue) {
+                                            const SourceCatalogue& catalogue) {
     QString servicesIni = DefaultServicesIniPath();
     std::optional<LanguagesIniPaths> languagesIni;
     if (options.configFolder) {

@@ -26,6 +26,6 @@ struct CommandLineSettings {
 // reads them, and puts the options over them. A source named by --source is asked even when
 // the Services settings switch it off. Raises ConfigurationError.
 CommandLineSettings ReadCommandLineSettings(const CommandLineOptions& options,
-                                           const SourceCatalogue& catalogue);
+                                            const SourceCatalogue& catalogue);
 
 } // namespace lorvent::cli

@@ -51,9 +51,9 @@ protected:
     // services.ini: OpenSubtitles over REST with the fake's key, no search by name, and
     // `more` after it.
     void WriteSettings(const std::string& more) {
-        WriteFile(config / "services.ini", "[OpenSubtitles]\nProtocol=rest\nApiKey=" +
-                                               std::string(FakeRestService::ApiKey) +
-                                               "\n" + more + "\n[Search]\nByName=false\n");
+        WriteFile(config / "services.ini",
+                  "[OpenSubtitles]\nProtocol=rest\nApiKey=" + std::string(FakeRestService::ApiKey) +
+                      "\n" + more + "\n[Search]\nByName=false\n");
     }
 
     // A movie file at `relative` under the movies folder that OpenSubtitles has an English

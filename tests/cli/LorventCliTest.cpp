@@ -38,10 +38,10 @@ TEST_F(LorventCliTest, AFolderIsRunInTheListsOrderWithALinePerMovieAndASummary) 
     EXPECT_EQ(ReadFile(movies / "Cube.en.srt"), "old");
     // Cube, skipped, was searched for nowhere: one search per movie asked, one download.
     const std::vector<std::string> calls = rest.ApiCalls();
-    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) {
-                  return call.starts_with("GET /subtitles");
-              }),
-              2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            calls, [](const std::string& call) { return call.starts_with("GET /subtitles"); }),
+        2);
     EXPECT_EQ(std::ranges::count(calls, "POST /download"), 1);
     // No terminal: no progress line.
     EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
@@ -71,8 +71,9 @@ TEST_F(LorventCliTest, CommandLinesAndWhatTheyDo) {
         // JSON Lines; the other movie skipped
         {{"--json", "-l", "en", "--config", c, Q(movies)},
          0,
-         {"{\"path\": \"" + heat + "\", \"outcome\": \"found\", \"installed\": [{\"language\": "
-          "\"ENG\", \"source\": \"OpenSubtitles\", \"file\": \"" +
+         {"{\"path\": \"" + heat +
+              "\", \"outcome\": \"found\", \"installed\": [{\"language\": "
+              "\"ENG\", \"source\": \"OpenSubtitles\", \"file\": \"" +
               (movies / "Heat.1995.srt").native() + "\", \"by_name\": false}]",
           "{\"path\": \"" + other + "\", \"outcome\": \"skipped\"",
           "{\"summary\": {\"movies\": 2, \"found\": 1, \"none\": 0, \"skipped\": 1, \"failed\": "
@@ -107,8 +108,7 @@ TEST_F(LorventCliTest, CommandLinesAndWhatTheyDo) {
         const std::string name = test.arguments.join(' ').toStdString();
         EXPECT_EQ(ran.status, test.status) << name << "\n" << ran.err;
         const std::vector<std::string> lines = ran.OutLines();
-        ASSERT_EQ(lines.size(), test.outStarts.size())
-            << name << "\n" << ran.out;
+        ASSERT_EQ(lines.size(), test.outStarts.size()) << name << "\n" << ran.out;
         for (std::size_t i = 0; i < test.outStarts.size(); ++i)
             EXPECT_TRUE(lines[i].starts_with(test.outStarts[i])) << name << "\n" << lines[i];
         EXPECT_EQ(fs::exists(movies / "Heat.1995.srt"), test.heatSubtitleWritten) << name;
@@ -158,8 +158,8 @@ TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
         EXPECT_EQ(ran.status, 2) << "an unknown option is an error whatever stands before it";
         const Ran alone = Run({option});
         EXPECT_EQ(alone.status, 0);
-        EXPECT_TRUE(alone.out.starts_with(option == "--help" ? "Usage: lorvent-cli"
-                                                              : "lorvent-cli 2.0"));
+        EXPECT_TRUE(
+            alone.out.starts_with(option == "--help" ? "Usage: lorvent-cli" : "lorvent-cli 2.0"));
     }
 }
 
@@ -191,14 +191,16 @@ TEST_F(LorventCliTest, JsonKeepsTheBytesOfANameThatIsNotUtf8) {
     EXPECT_EQ(ran.status, 0) << ran.err;
     const std::string escaped = movies.native() + "/Caf\\udce9 \\\"Noir\\\"";
     EXPECT_EQ(ran.OutLines().at(0),
-              "{\"path\": \"" + escaped + ".mkv\", \"outcome\": \"found\", \"installed\": "
-              "[{\"language\": \"ENG\", \"source\": \"OpenSubtitles\", \"file\": \"" +
+              "{\"path\": \"" + escaped +
+                  ".mkv\", \"outcome\": \"found\", \"installed\": "
+                  "[{\"language\": \"ENG\", \"source\": \"OpenSubtitles\", \"file\": \"" +
                   escaped +
                   ".srt\", \"by_name\": false}], \"reasons\": [{\"source\": \"SubDB\", "
                   "\"language\": \"ENG\", \"outcome\": \"none\", \"text\": \"no subtitle\"}, "
                   "{\"source\": \"OpenSubtitles\", \"language\": \"ENG\", \"outcome\": "
                   "\"served\", \"text\": \"served\"}]}");
-    EXPECT_EQ(ReadFile(movies / "Caf\xe9 \"Noir\".srt"), "subtitle of " + movie.filename().native());
+    EXPECT_EQ(ReadFile(movies / "Caf\xe9 \"Noir\".srt"),
+              "subtitle of " + movie.filename().native());
 }
 
 // A SubDB that takes the request and never answers; Accepted() returns once a request is
@@ -232,10 +234,11 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
     const FolderSnapshot before = SnapshotFolder(movies);
     for (const int signal : {SIGTERM, SIGINT}) {
         QProcess process;
-        QProcessEnvironment environment = Environment({{"LORVENT_OPENSUBTITLES_PASSWORD", "secret"}});
-        environment.insert("LORVENT_ENDPOINTS", QString::fromStdString(
-                                                    "subdb=" + stalled.Url() +
-                                                    " opensubtitles.rest=" + rest.Endpoint()));
+        QProcessEnvironment environment =
+            Environment({{"LORVENT_OPENSUBTITLES_PASSWORD", "secret"}});
+        environment.insert("LORVENT_ENDPOINTS",
+                           QString::fromStdString("subdb=" + stalled.Url() +
+                                                  " opensubtitles.rest=" + rest.Endpoint()));
         process.setProcessEnvironment(environment);
         process.start(LORVENT_CLI, {"-l", "en", "--config", Q(config), Q(movies)});
         process.closeWriteChannel();
@@ -290,12 +293,10 @@ TEST_F(LorventCliTest, AMediaManagersTestEventChecksTheEnabledSources) {
     EXPECT_EQ(rest.ApiCalls(), std::vector<std::string>{"GET /infos/formats"});
     EXPECT_TRUE(subdb.Requests().empty());
 
-    WriteFile(config / "services.ini",
-              "[OpenSubtitles]\nProtocol=rest\nApiKey=not-the-key\n");
+    WriteFile(config / "services.ini", "[OpenSubtitles]\nProtocol=rest\nApiKey=not-the-key\n");
     const Ran refused = Run({"--config", Q(config)}, {{"sonarr_eventtype", "Test"}});
     EXPECT_EQ(refused.status, 3);
-    EXPECT_NE(refused.err.find("Cannot login to OpenSubtitles!"), std::string::npos)
-        << refused.err;
+    EXPECT_NE(refused.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << refused.err;
 
     fs::permissions(config / "services.ini", fs::perms::none);
     if (::access((config / "services.ini").c_str(), R_OK) != 0) { // not as root
