@@ -37,10 +37,12 @@ public:
         const std::lock_guard lock(m_mutex);
         m_arrived.reset();
     }
-    Clock::time_point Arrived() {
+    // Empty when none came within 10 s: the program ended without asking.
+    std::optional<Clock::time_point> Arrived() {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_arrived.has_value(); });
-        return *m_arrived;
+        m_changed.wait_for(lock, std::chrono::seconds(10),
+                           [this] { return m_arrived.has_value(); });
+        return m_arrived;
     }
 
 private:
@@ -61,15 +63,20 @@ void TimeToFirstRequest(benchmark::State& state, const std::string& program,
         Service().Expect();
         const Clock::time_point start = Clock::now();
         const int process = bench::StartQuietly(program, arguments);
-        const Clock::time_point arrived = Service().Arrived();
+        const std::optional<Clock::time_point> arrived = Service().Arrived();
         bench::WaitFor(process);
-        state.SetIterationTime(std::chrono::duration<double>(arrived - start).count());
+        if (!arrived) {
+            state.SkipWithError("no request came");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*arrived - start).count());
     }
 }
 
 void CommandLine(benchmark::State& state) {
     const test::TempDir folder;
     test::WriteFile(folder / "movies/Heat.1995.mkv", test::PatternBytes(200000));
+    std::filesystem::create_directory(folder / "config");
     // SubDB is asked first: its request is the first.
     setenv("LORVENT_ENDPOINTS", ("subdb=" + Service().Url()).c_str(), 1);
     TimeToFirstRequest(state, LORVENT_CLI,
