@@ -9,8 +9,20 @@ const QString FailedPrefix = QStringLiteral("failed: ");
 const QString NotAskedPrefix = QStringLiteral("not asked (");
 const QString BesideEnd = QStringLiteral(" lies beside the movie)");
 
+const QString UnreachablePrefix =
+    QStringLiteral("not asked (it could not be reached earlier in the run): ");
+
 bool IsFailed(const MovieReport::Line& line) {
     return line.outcome.startsWith(FailedPrefix);
+}
+
+// A source failed for the movie: it failed when asked, or could not be reached earlier.
+std::optional<QString> FailureOf(const MovieReport::Line& line) {
+    if (IsFailed(line))
+        return line.label + ": " + line.outcome.mid(FailedPrefix.size());
+    if (line.outcome.startsWith(UnreachablePrefix))
+        return line.label + ": " + line.outcome.mid(UnreachablePrefix.size());
+    return std::nullopt;
 }
 
 bool IsNotAsked(const MovieReport::Line& line) {
@@ -39,11 +51,12 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
         outcome.what = events.foundText.trimmed();
         return outcome;
     }
-    const auto failed = std::ranges::find_if(events.lines, IsFailed);
-    if (failed != events.lines.end()) {
-        outcome.kind = MovieOutcome::Kind::Failed;
-        outcome.what = failed->label + ": " + failed->outcome.mid(FailedPrefix.size());
-        return outcome;
+    for (const MovieReport::Line& line : events.lines) {
+        if (const std::optional<QString> failure = FailureOf(line)) {
+            outcome.kind = MovieOutcome::Kind::Failed;
+            outcome.what = *failure;
+            return outcome;
+        }
     }
     if (beside && std::ranges::all_of(events.lines, IsNotAsked)) {
         outcome.kind = MovieOutcome::Kind::Skipped;

@@ -125,6 +125,22 @@ TEST_F(LorventCliTest, AgeLeavesOutMoviesChangedEarlier) {
     EXPECT_TRUE(rest.ApiCalls().empty());
 }
 
+TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
+    const fs::path first = Movie("First.mkv");
+    const fs::path second = Movie("Second.mkv");
+    const Ran ran = Run({"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)},
+                        {{"LORVENT_ENDPOINTS", QString::fromStdString("subdb=" + RefusingUrl())}});
+    EXPECT_EQ(ran.status, 1);
+    const std::vector<std::string> lines = ran.OutLines();
+    ASSERT_EQ(lines.size(), 3u) << ran.out;
+    // Asked once; the second movie is not asked again, and failed as well.
+    for (const auto& [line, movie] : {std::pair{lines[0], first}, std::pair{lines[1], second}})
+        EXPECT_TRUE(line.starts_with("failed    SubDB: The connection was refused by 127.0.0.1.") &&
+                    line.ends_with(movie.native()))
+            << line;
+    EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 2 failed, 0 not asked");
+}
+
 TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
     Movie("Heat.1995.mkv", 101);
     const QString m = Q(movies);
