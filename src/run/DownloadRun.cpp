@@ -104,10 +104,11 @@ void DownloadRun::Execute() {
         return;
     ScopedMark running(m_running);
     // The face has its turn while a request or a pause waits. A stop ends the wait in the
-    // walk over the movies only: the sessions' start and end go through as after a stop check.
+    // walk over the movies and while the sessions start; the sessions' end goes through, so
+    // that every session opened is closed.
     const TransferWatch watch([this] {
         m_listener.Waiting();
-        return !(m_inItemLoop && m_input.IsStopRequested());
+        return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested());
     });
     ListenerNotices notices(m_listener);
     m_environment.notices = &notices;
@@ -126,8 +127,15 @@ void DownloadRun::Execute() {
 }
 
 RunEnd DownloadRun::Run() {
-    if (!StartSources())
-        return {RunEnd::Why::Refused};
+    try {
+        const ScopedMark starting(m_startingSources);
+        if (!StartSources())
+            return {RunEnd::Why::Refused};
+    } catch (const TransferStopped&) {
+        // The sessions opened before the one whose start was cut end as after a stop.
+        EndSources();
+        return {RunEnd::Why::Stopped};
+    }
     for (const LanguageCode& language : m_input.Languages()) {
         if (!language.HasValidLength()) {
             m_listener.LanguagesRefused();

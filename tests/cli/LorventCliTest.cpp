@@ -273,6 +273,27 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
     }
 }
 
+TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNoMovieIsAsked) {
+    WriteSettings("Username=alice");
+    Movie("Heat.1995.mkv", 101);
+    StalledService stalledLogin;
+    QProcess process;
+    QProcessEnvironment environment = Environment({{"LORVENT_OPENSUBTITLES_PASSWORD", "secret"}});
+    environment.insert("LORVENT_ENDPOINTS",
+                       QString::fromStdString("subdb=" + subdb.Url() +
+                                              " opensubtitles.rest=" + stalledLogin.Url()));
+    process.setProcessEnvironment(environment);
+    process.start(LORVENT_CLI, {"-l", "en", "--config", Q(config), Q(movies)});
+    process.closeWriteChannel();
+    stalledLogin.Accepted();
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_TRUE(
+        process.readAllStandardOutput().toStdString().starts_with("not-asked the run was stopped"));
+    EXPECT_TRUE(subdb.Requests().empty());
+}
+
 TEST_F(LorventCliTest, AMediaManagersVariablesGiveThePaths) {
     const fs::path movie = Movie("Heat.1995.mkv", 101);
     const fs::path first = Movie("Show/S01E01.mkv", 201);
