@@ -2,7 +2,10 @@
 // nothing: per movie two SubDB requests and two searches, both hashes made from one read of
 // the movie. The same requests made by a plain libcurl loop give the share of the
 // network exchanges; what is left is the run's own work (hashing, XML, list updates,
-// message pumping).
+// message pumping). The same run by lorvent-cli, a process of its own each time, over the
+// 300 movies and over none: the difference is what the 300 movies cost it; beside it the same
+// requests by a plain libcurl loop, also a process of its own, over 300 movies and none.
+#include "ChildProcess.h"
 #include "app/StartedWindows.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedPrompts.h"
@@ -113,6 +116,63 @@ void PlainCurlRequests(benchmark::State& state) {
     state.counters["per movie"] = benchmark::Counter(
         Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+// lorvent-cli over the folder of movies (range 1) or over an empty one (range 0), as a cron
+// job runs it: the settings files of a folder of their own, the defaults (SubDB and
+// OpenSubtitles over XML-RPC, HRV then ENG), nothing printed.
+void CommandLineRun(benchmark::State& state) {
+    Services& services = Shared();
+    const test::TempDir config;
+    const test::TempDir empty;
+    setenv("LORVENT_ENDPOINTS",
+           ("subdb=" + services.Url("") + " opensubtitles.xml-rpc=" + services.Url("/xml-rpc"))
+               .c_str(),
+           1);
+    const std::string folder = (state.range(0) != 0 ? services.Folder().Path() : empty.Path());
+    const double cpuBefore = bench::ChildrenCpuSeconds();
+    for (auto _ : state) {
+        const int status = bench::WaitFor(
+            bench::StartQuietly(LORVENT_CLI, {"-q", "--config", config.Path().native(), folder}));
+        if (status != 1 && status != 0)
+            state.SkipWithError("lorvent-cli failed");
+    }
+    // The benchmark's own processor time is this process's; the run's is its child's.
+    state.counters["child cpu ms"] =
+        (bench::ChildrenCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
+    if (state.range(0) != 0)
+        state.counters["per movie"] = benchmark::Counter(
+            Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CommandLineRun)
+    ->ArgName("movies")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
+
+// The same requests as CommandLineRun's by a plain libcurl loop in a process of its own, over
+// 300 movies (range 1) or none (range 0): both pay the same switches between processes.
+void PlainCurlProcess(benchmark::State& state) {
+    Services& services = Shared();
+    const int movies = state.range(0) != 0 ? Movies : 0;
+    const double cpuBefore = bench::ChildrenCpuSeconds();
+    for (auto _ : state)
+        bench::WaitFor(
+            bench::StartQuietly(LORVENT_PLAIN_REQUESTS, {services.Url(""), services.Url("/xml-rpc"),
+                                                         std::to_string(movies)}));
+    state.counters["child cpu ms"] =
+        (bench::ChildrenCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(PlainCurlProcess)
+    ->ArgName("movies")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
+
 BENCHMARK(PlainCurlRequests)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 } // namespace

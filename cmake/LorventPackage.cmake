@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package (scripts/package): the program and what data/ installs (with the
-# copyright file and the changelog), with the dependencies that dpkg-shlibdeps reads from
-# the program's shared libraries.
+# The Debian packages (scripts/package), with the dependencies that dpkg-shlibdeps reads from
+# each program's shared libraries:
+# - lorvent-cli (component cli): the command line, its manual page, copyright and changelog.
+#   It links no Qt module that draws, so a server installs it without any GUI library.
+# - lorvent (component window): the window and what data/ installs for the desktop. It
+#   depends on lorvent-cli of the same version: the two are faces of one engine over the same
+#   settings, and whoever has the window has the command line too. No file is in both: each
+#   program carries the engine inside it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lorvent)
 set(CPACK_PACKAGE_VENDOR "Lorvent developers")
@@ -18,8 +23,18 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded when the first request is made, so dpkg-shlibdeps cannot see it: named here, at the
-# version whose libcurl.so.4 has every function the program calls (curl_url_* and
-# curl_multi_poll came in 7.66).
+# libcurl is loaded when the first request is made, so dpkg-shlibdeps cannot see it: both
+# packages name it, at the version whose libcurl.so.4 has every function the programs call
+# (curl_url_* and curl_multi_poll came in 7.66).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.66.0)")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL window cli)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME lorvent)
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME lorvent-cli)
+set(CPACK_DEBIAN_CLI_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_CLI_DESCRIPTION
+  "Fetch subtitles for the movies on your disk, from the command line\nlorvent-cli fetches subtitle files for movie files and folders, unattended:\nfrom cron, a systemd timer or a media manager's custom script. It needs\nno display.")
+set(CPACK_COMPONENT_WINDOW_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_COMPONENT_WINDOW_DEPENDS cli)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 include(CPack)

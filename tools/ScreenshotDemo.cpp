@@ -4,9 +4,9 @@
 // Services dialog with one protocol chosen ("services-xmlrpc", "services-rest"), or the
 // question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
 #include "app/MovieListView.h"
-#include "app/MoviePath.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
+#include "movies/MoviePath.h"
 #include "opensubtitles/common/MembershipAdvertisement.h"
 #include "settings/ServiceChoicesFile.h"
 

@@ -1,6 +1,6 @@
 #include "FileIconCache.h"
 
-#include "MoviePath.h"
+#include "movies/MoviePath.h"
 #include "platform/AsciiText.h"
 
 #include <QFileInfo>

@@ -1,8 +1,9 @@
 #include "MovieListModel.h"
 
 #include "FoundImages.h"
-#include "MoviePath.h"
-#include "PathOrder.h"
+#include "movies/MovieGathering.h"
+#include "movies/MoviePath.h"
+#include "movies/PathOrder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -21,27 +22,13 @@ MovieListModel::MovieListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 MovieListModel::~MovieListModel() = default;
 
-namespace {
-
-// Path order: linguistic; names the collation finds equal (or undecodable bytes shown
-// alike) still differ in their bytes, and those decide, so that two paths never tie.
-bool PathLess(std::string_view left, std::string_view right) {
-    const int order = ComparePaths(left, right);
-    return order != 0 ? order < 0 : left < right;
-}
-
-} // namespace
-
 int MovieListModel::AddPaths(std::vector<std::string> paths) {
     if (paths.empty())
         return 0;
 
     // The batch is sorted and sifted where it is: a folder scan's paths are held once, and
     // only the new ones become entries.
-    std::sort(paths.begin(), paths.end(), [](const std::string& left, const std::string& right) {
-        return PathLess(left, right);
-    });
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    SortMoviePaths(paths);
 
     // One walk through the list in path order finds every new path's place and every
     // duplicate. Each search gallops from the last place found, so a batch that meets much

@@ -1,7 +1,7 @@
 #include "MovieListView.h"
 
 #include "MovieListModel.h"
-#include "MoviePath.h"
+#include "movies/MoviePath.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

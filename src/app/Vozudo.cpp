@@ -1,10 +1,10 @@
 #include "Vozudo.h"
 
 #include "MovieListView.h"
-#include "MoviePath.h"
 #include "ToolbarStrip.h"
-#include "VideoExtensions.h"
-#include "platform/FolderScan.h"
+#include "movies/MovieGathering.h"
+#include "movies/MoviePath.h"
+#include "movies/VideoExtensions.h"
 #include "platform/ProjectIdentity.h"
 #include "platform/ServiceSettings.h"
 #include "run/MovieReport.h"
@@ -229,11 +229,6 @@ void TFMain::AddMovieFile(const std::string& path) {
 
 void TFMain::AddMovieFolder(const std::filesystem::path& folder) {
     AddCollected([&folder](std::vector<std::string>& batch) { CollectMovieFolder(folder, batch); });
-}
-
-void TFMain::CollectMovieFolder(const std::filesystem::path& folder,
-                                std::vector<std::string>& batch) {
-    CollectFolderFiles(folder, IsVideoFile, batch);
 }
 
 void TFMain::AddCollected(const std::function<void(std::vector<std::string>&)>& collect) {
@@ -501,19 +496,7 @@ void TFMain::ListView1KeyUp(int key) {
 void TFMain::ListView1DragDrop(const std::vector<std::string>& paths) {
     // A listing error leaves this handler at once: the items after that folder are not
     // looked at, and the batch is not finished.
-    AddCollected([&paths](std::vector<std::string>& batch) {
-        for (const std::string& path : paths) {
-            // Links count as what they point at.
-            std::error_code unknown;
-            const std::filesystem::file_status item = std::filesystem::status(path, unknown);
-            if (std::filesystem::is_regular_file(item)) {
-                if (IsVideoFile(path))
-                    batch.push_back(path);
-            } else if (std::filesystem::is_directory(item)) {
-                CollectMovieFolder(path, batch);
-            }
-        }
-    });
+    AddCollected([&paths](std::vector<std::string>& batch) { CollectMovies(paths, batch); });
     FinishBatch();
 }
 

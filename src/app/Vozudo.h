@@ -138,9 +138,6 @@ private:
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget& dialog);
     void closeEvent(QCloseEvent* event) override;
-    // Adds the video files of `folder` and the folders below it to `batch`.
-    static void CollectMovieFolder(const std::filesystem::path& folder,
-                                   std::vector<std::string>& batch);
     // Adds what `collect` puts into a batch to the list in one step, also what it had put
     // there when it raises an error.
     void AddCollected(const std::function<void(std::vector<std::string>&)>& collect);

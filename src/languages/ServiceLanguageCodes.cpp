@@ -68,6 +68,27 @@ std::string WebServiceCode(std::string_view code, std::string_view service) {
     throw LanguageCodeError(service, code);
 }
 
+std::string LanguageDialogCode(std::string_view typed) {
+    const QString lower =
+        QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).toLower();
+    for (const OwnCode& own : OwnCodes) {
+        const QLatin1String code(own.code.data(), static_cast<qsizetype>(own.code.size()));
+        const QLatin1String web(own.webCode.data(), static_cast<qsizetype>(own.webCode.size()));
+        // A regional code names the first own code that has it: pt-br is POB.
+        if (lower == code || (web.contains('-') && lower == web))
+            return QString(code).toUpper().toStdString();
+    }
+    const QLocale::LanguageCodeTypes types = lower.size() == 2   ? QLocale::ISO639Part1
+                                             : lower.size() == 3 ? QLocale::ISO639Part2
+                                                                 : QLocale::LanguageCodeTypes{};
+    if (types == QLocale::LanguageCodeTypes{})
+        return {};
+    const QLocale::Language language = QLocale::codeToLanguage(lower, types);
+    if (language == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToCode(language, QLocale::ISO639Part2B).toUpper().toStdString();
+}
+
 std::string ServiceCodeOf(const QLocale& locale) {
     for (const OwnCode& own : OwnCodes) {
         if (own.Names(locale))

@@ -25,6 +25,13 @@ public:
 // `service` for a code without one.
 std::string WebServiceCode(std::string_view code, std::string_view service);
 
+// The three-letter code of the language dialog, in upper case, for a code typed in any letter
+// case as one of: the dialog's own codes (ISO 639-2 bibliographic, or one of the services'
+// own such as POB, SCC, ZHT), ISO 639-1 ("de"), ISO 639-2 terminological ("deu", which is
+// GER), or a regional code a service names a language with ("pt-BR", which is POB). Empty
+// when `typed` names no language the services know.
+std::string LanguageDialogCode(std::string_view typed);
+
 // The three-letter code the services know for the language of `locale`, in upper case:
 // OpenSubtitles' own code where it has one (SCC for Serbian, POB for Brazilian Portuguese,
 // ZHT for Chinese in traditional script), else the ISO 639-2 bibliographic code (GER, not

@@ -47,18 +47,36 @@ QString LabelOf(const SubtitleSource& source) {
     return QString::fromUtf8(source.Label().data(), static_cast<qsizetype>(source.Label().size()));
 }
 
-// The error that ends a run for a failure of `source`: its headline and its cause.
+// The error that ends a run for a failure of a source: its headline and its cause, and the
+// step that failed.
+class RunEndingFailure : public std::runtime_error {
+public:
+    RunEndingFailure(const SubtitleSource& source, const SourceFailure& failure)
+        : std::runtime_error(FailureMessage(source.Label(), failure)), step(failure.Step()) {}
+    SourceStep step;
+};
+
 [[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
-    throw std::runtime_error(FailureMessage(source.Label(), failure));
+    throw RunEndingFailure(source, failure);
 }
 
-// Keeps a source that `failure` stopped from being asked again in this run.
-void TakeOut(RunSource& slot, const SourceFailure& failure) {
+RunEnd FailedEnd(const std::exception& error) {
+    const auto* sourceFailure = dynamic_cast<const RunEndingFailure*>(&error);
+    return {RunEnd::Why::Failed, error.what(),
+            sourceFailure ? std::optional(sourceFailure->step) : std::nullopt};
+}
+
+// Keeps a source that `failure` stopped from being asked again in this run, and tells
+// `listener` of it.
+void TakeOut(RunSource& slot, const SourceFailure& failure, RunListener& listener) {
     const QString cause = QString::fromStdString(failure.Cause());
     if (failure.Reach() == FailureReach::Unreachable)
         slot.unreachable = cause;
     else if (failure.Reach() == FailureReach::Source)
         slot.stopped = cause;
+    else
+        return;
+    listener.SourceStopped(std::string(slot.source->Label()), failure);
 }
 
 // Why a step is not asked: the subtitle file `name` is there already.
@@ -86,10 +104,11 @@ void DownloadRun::Execute() {
         return;
     ScopedMark running(m_running);
     // The face has its turn while a request or a pause waits. A stop ends the wait in the
-    // walk over the movies only: the sessions' start and end go through as after a stop check.
+    // walk over the movies and while the sessions start; the sessions' end goes through, so
+    // that every session opened is closed.
     const TransferWatch watch([this] {
         m_listener.Waiting();
-        return !(m_inItemLoop && m_input.IsStopRequested());
+        return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested());
     });
     ListenerNotices notices(m_listener);
     m_environment.notices = &notices;
@@ -99,7 +118,7 @@ void DownloadRun::Execute() {
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
         end = Run();
     } catch (const std::exception& error) {
-        end = {RunEnd::Why::Failed, error.what()};
+        end = FailedEnd(error);
     }
     // The sources tell through the notices of this call only.
     m_sources.clear();
@@ -108,8 +127,15 @@ void DownloadRun::Execute() {
 }
 
 RunEnd DownloadRun::Run() {
-    if (!StartSources())
-        return {RunEnd::Why::Refused};
+    try {
+        const ScopedMark starting(m_startingSources);
+        if (!StartSources())
+            return {RunEnd::Why::Refused};
+    } catch (const TransferStopped&) {
+        // The sessions opened before the one whose start was cut end as after a stop.
+        EndSources();
+        return {RunEnd::Why::Stopped};
+    }
     for (const LanguageCode& language : m_input.Languages()) {
         if (!language.HasValidLength()) {
             m_listener.LanguagesRefused();
@@ -177,7 +203,7 @@ RunEnd DownloadRun::RunItems() {
                 return {RunEnd::Why::Stopped};
         }
     } catch (const std::exception& error) {
-        return {RunEnd::Why::Failed, error.what()};
+        return FailedEnd(error);
     }
     return {RunEnd::Why::Finished};
 }
@@ -257,6 +283,7 @@ SubtitleFileRules DownloadRun::FileRules(std::size_t language) const {
         rules.languageTag = FileLanguageTag(code);
     rules.hearingImpaired = m_choices.hearingImpaired;
     rules.machineMadeAllowed = m_choices.machineMadeAllowed;
+    rules.searchOnly = m_input.SearchOnly();
     if (m_choices.saveAsUtf8)
         rules.toUtf8 = [code](std::string_view bytes) { return ConvertToUtf8(bytes, code); };
     return rules;
@@ -396,6 +423,7 @@ DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
         DownloadResult result = SearchAndDownload(
             source, movie, language.ForSources(), m_input.AllSubtitles(),
             [this](const std::filesystem::path& file) {
+                m_stepFiles.push_back(file);
                 m_listener.SubtitleInstalled(m_movieRow, file);
             },
             rules);
@@ -431,17 +459,18 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     DownloadResult result;
+    m_stepFiles.clear();
     try {
         result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
-        TakeOut(slot, failure);
+        TakeOut(slot, failure, m_listener);
         return false;
     }
     if (result.sourceStopped)
-        TakeOut(slot, *result.sourceStopped);
+        TakeOut(slot, *result.sourceStopped, m_listener);
     if (!result.Served()) {
         if (result.sourceStopped)
             report.Failed(QString::fromStdString(result.sourceStopped->Cause()));
@@ -453,6 +482,8 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     report.Answered(ServedOutcome(result));
+    m_listener.Served(m_movieRow, {LabelOf(*slot.source), code.Text(), result.byName.has_value(),
+                                   std::move(m_stepFiles)});
     const QString label = QString::fromStdString(slot.source->FoundLabel(RoleOf(language)));
     const QString found =
         LabelledFoundText(code.Text(), result.byName ? label + ", by name" : label);

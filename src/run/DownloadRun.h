@@ -27,7 +27,8 @@ struct MovieKeys;
 // Everything happens on the caller's thread. The listener is told when a request or a pause
 // between requests waits (RunListener::Waiting), and after each movie that went through every
 // step. A stop asked for ends a waiting request of the walk over the movies at once; the run
-// then ends as at a stop check between steps. The movie under way is followed through the
+// then ends as at a stop check between steps. One asked for while the sessions start ends the
+// start at once, and the sessions opened before it end. The movie under way is followed through the
 // input while its requests wait: movies may be added before it or reordered, and nothing may
 // remove it (IsWorkingOnMovie). A failure that reaches the whole run ends it where it
 // happens, told with the service's headline and its cause. A source that cannot be reached is
@@ -104,7 +105,8 @@ private:
     SourceEnvironment m_environment;
     std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
-    bool m_inItemLoop = false; // where a stop ends a waiting request
+    bool m_inItemLoop = false;      // where a stop ends a waiting request
+    bool m_startingSources = false; // and here
     bool m_workingOnMovie = false;
     // The movie under way and its row in the input.
     std::filesystem::path m_moviePath;
@@ -114,6 +116,8 @@ private:
     // are asked for too (with the language in the names) and join it; and the text now.
     std::optional<QString> m_foundBefore;
     std::optional<QString> m_foundNow;
+    // The files installed by the source asked now.
+    std::vector<std::filesystem::path> m_stepFiles;
 };
 
 // A Found text: one blank, the code in upper case, one blank and the label in brackets.

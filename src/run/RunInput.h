@@ -27,6 +27,9 @@ public:
     virtual bool AllSubtitles() const = 0;
     // How the services are asked; read once at the start of a run.
     virtual ServiceChoices Choices() const = 0;
+    // Whether the run searches only and reports what it would install, fetching and writing
+    // nothing (SubtitleFileRules::searchOnly).
+    virtual bool SearchOnly() const { return false; }
     // Whether the user has asked the run to stop: the run ends at its next stop check, and a
     // request of the walk over the movies that waits ends at once.
     virtual bool IsStopRequested() const = 0;

@@ -5,11 +5,22 @@
 
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace lorvent {
 
 class MovieReport;
+
+// A source served a language of a movie: the subtitles it installed (or would install, in a
+// run that searches only).
+struct ServedStep {
+    QString label; // the source's
+    QString code;  // the language's, as the run asked for it
+    bool byName = false;
+    std::vector<std::filesystem::path> files;
+};
 
 // How a run ended.
 struct RunEnd {
@@ -22,6 +33,8 @@ struct RunEnd {
     };
     Why why = Why::Finished;
     std::string message = {};
+    // For Failed: the step of the source whose failure ended it, when a source's did.
+    std::optional<SourceStep> failedStep = std::nullopt;
 };
 
 // What a download run tells its face as it goes. Rows are the movies' indexes in the input at
@@ -36,6 +49,8 @@ public:
     virtual void FoundChanged(int /*row*/, const QString& /*text*/, bool /*found*/) {}
     // A subtitle for the movie was written as `file`.
     virtual void SubtitleInstalled(int /*row*/, const std::filesystem::path& /*file*/) {}
+    // A source served a language of the movie, after its SubtitleInstalled calls.
+    virtual void Served(int /*row*/, const ServedStep& /*step*/) {}
     // What each source said for each language of the movie (the Found cell's details).
     virtual void MovieReported(int /*row*/, const MovieReport& /*report*/) {}
     // The movie went through every step.
@@ -51,6 +66,10 @@ public:
     // A source tells the user what they must know at once: a refused login, a used-up
     // download limit, a service out of reach.
     virtual void Notice(const std::string& /*text*/, NoticeTone /*tone*/) {}
+    // The source labelled `label` is not asked again in this run, for `failure`: it could not
+    // be reached (FailureReach::Unreachable) or it stopped serving (FailureReach::Source,
+    // such as a used-up download limit).
+    virtual void SourceStopped(const std::string& /*label*/, const SourceFailure& /*failure*/) {}
     // What the service labelled `label` told of its downloads left.
     virtual void DownloadsLeft(const std::string& /*label*/, const DownloadQuota& /*quota*/) {}
     // What a source advises the user after the run (SubtitleSource::Advice).

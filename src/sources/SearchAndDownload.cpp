@@ -2,6 +2,7 @@
 
 #include "CandidateChoice.h"
 #include "SubtitleInstaller.h"
+#include "SubtitleTarget.h"
 #include "platform/AtomicFile.h"
 #include "platform/ByteOrderMarks.h"
 #include "platform/ServiceSettings.h"
@@ -82,6 +83,12 @@ private:
     // Returns false when the source served something else than the subtitle, which is not
     // installed.
     bool Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
+        if (m_rules.searchOnly) {
+            if (m_installed)
+                m_installed(SubtitleTargetPath(m_movie.path, candidate.position,
+                                               LastComponent(candidate.fileName), nameTag));
+            return true;
+        }
         FetchedSubtitle subtitle = m_source.Fetch(candidate);
         if (subtitle.servedInstead) {
             ++m_result.notSubtitles;

@@ -41,6 +41,10 @@ struct SubtitleFileRules {
     // Makes a subtitle's text UTF-8 before it is written; empty to write the bytes as they
     // came.
     std::function<Utf8Text(std::string_view bytes)> toUtf8;
+    // Searches only: nothing is fetched (a fetch may cost the service's quota) and nothing
+    // written; each subtitle that would be installed counts as installed, told with the name
+    // it would take were that name free.
+    bool searchOnly = false;
 };
 
 } // namespace lorvent

@@ -1,5 +1,5 @@
 #include "app/ApplicationIcon.h"
-#include "app/VideoExtensions.h"
+#include "movies/VideoExtensions.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "app/MoviePath.h"
-#include "app/PathOrder.h"
-#include "app/VideoExtensions.h"
+#include "movies/MoviePath.h"
+#include "movies/PathOrder.h"
+#include "movies/VideoExtensions.h"
 
 #include <QAccessible>
 #include <QHeaderView>

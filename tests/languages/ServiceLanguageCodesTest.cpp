@@ -70,3 +70,13 @@ TEST(ServiceLanguageCodesTest, ALocaleGivesTheThreeLetterCodeTheServicesKnow) {
     for (const auto& [locale, code] : cases)
         EXPECT_EQ(ServiceCodeOf(QLocale(locale)), code) << locale;
 }
+
+TEST(ServiceLanguageCodesTest, TypedCodesOfEveryKindBecomeTheLanguageDialogsCode) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ENG", "ENG"},   {"hrv", "HRV"},   {"en", "ENG"},   {"HR", "HRV"},  {"deu", "GER"},
+        {"de", "GER"},    {"ger", "GER"},   {"fra", "FRE"},  {"pob", "POB"}, {"pt-BR", "POB"},
+        {"PT-br", "POB"}, {"zh-TW", "ZHT"}, {"scc", "SCC"},  {"zho", "ZHO"}, {"xx", ""},
+        {"xxx", ""},      {"", ""},         {"english", ""}, {"en-GB", ""},  {"e", ""}};
+    for (const auto& [typed, code] : cases)
+        EXPECT_EQ(LanguageDialogCode(typed), code) << typed;
+}

@@ -1,0 +1,175 @@
+#include "CommandLineRun.h"
+
+#include "movies/MoviePath.h"
+#include "uisupport/DownloadsLeftText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lorvent::cli {
+namespace {
+
+void Write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+// A message of several lines as one: "Cannot login to OpenSubtitles! The service refused ...".
+QString OneLine(const std::string& text) {
+    return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts).join(' ');
+}
+
+} // namespace
+
+CommandLineRun::CommandLineRun(std::vector<std::string> movies, std::vector<LanguageCode> languages,
+                               ServiceChoices choices, bool allSubtitles, bool searchOnly,
+                               std::function<bool()> stopRequested, OutputChoices output)
+    : m_movies(std::move(movies)), m_languages(std::move(languages)), m_choices(std::move(choices)),
+      m_allSubtitles(allSubtitles), m_searchOnly(searchOnly),
+      m_stopRequested(std::move(stopRequested)), m_output(output), m_events(m_movies.size()),
+      m_told(m_movies.size(), false) {}
+
+void CommandLineRun::MoviesStarting(int movieCount) {
+    if (movieCount > 0)
+        ShowProgress(0);
+}
+
+void CommandLineRun::FoundChanged(int row, const QString& text, bool found) {
+    if (found)
+        m_events[row].foundText = text;
+}
+
+void CommandLineRun::Served(int row, const ServedStep& step) {
+    m_events[row].served.push_back(step);
+}
+
+void CommandLineRun::MovieReported(int row, const MovieReport& report) {
+    MovieEvents& events = m_events[row];
+    events.lines = report.Lines();
+    // A movie settled by a source before the last is reported without MovieDone; one the
+    // run left unfinished says why in its lines.
+    for (const char* why : {"the run was stopped", "the run ended"}) {
+        if (std::ranges::any_of(events.lines, [&why](const MovieReport::Line& line) {
+                return line.outcome.contains(QStringLiteral("(%1)").arg(QLatin1String(why)));
+            })) {
+            FinishMovie(row, why);
+            return;
+        }
+    }
+    MovieDone(row);
+}
+
+void CommandLineRun::MovieDone(int row) {
+    if (m_told[row])
+        return;
+    m_events[row].done = true;
+    FinishMovie(row, {});
+    if (row + 1 < MovieCount())
+        ShowProgress(row + 1);
+}
+
+void CommandLineRun::FinishMovie(int row, const QString& notAskedWhy) {
+    if (m_told[row])
+        return;
+    m_told[row] = true;
+    const MovieEvents& events = m_events[row];
+    const MovieOutcome outcome = OutcomeOf(events, notAskedWhy);
+    if (!outcome.hasSubtitle)
+        m_withoutSubtitle = true;
+    m_summary.Count(outcome.kind);
+    ClearProgress();
+    if (m_output.verbose) {
+        for (const MovieReport::Line& line : events.lines)
+            Write(stderr, m_movies[row] + ": " + line.Text().toStdString() + "\n");
+    }
+    if (m_output.json)
+        Write(stdout, MovieJsonLine(m_movies[row], outcome, events));
+    else if (!m_output.quiet)
+        Write(stdout, MovieTextLine(m_movies[row], outcome));
+}
+
+void CommandLineRun::LanguagesRefused() {
+    Diagnostic("Language codes must be 3 characters long!");
+}
+
+void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
+    if (m_output.quiet && (tone == NoticeTone::Plain || tone == NoticeTone::Information))
+        return;
+    Diagnostic(text);
+}
+
+void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
+    if (failure.Reach() == FailureReach::Source) {
+        m_refused = true;
+        Diagnostic(label + " is not asked again in this run: " + failure.Cause());
+    }
+}
+
+void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
+    m_summary.downloadsLeft[label] = quota.remaining;
+    if (!m_output.quiet)
+        Diagnostic(DownloadsLeftStatus(QString::fromStdString(label), quota).toStdString());
+}
+
+void CommandLineRun::Advice(const std::string& text) {
+    if (!m_output.quiet)
+        Diagnostic(text);
+}
+
+void CommandLineRun::RunEnded(const RunEnd& end) {
+    QString why;
+    switch (end.why) {
+    case RunEnd::Why::Finished:
+        break;
+    case RunEnd::Why::Stopped:
+        why = "the run was stopped";
+        break;
+    case RunEnd::Why::Refused:
+        m_refused = true;
+        why = "a source refused the run";
+        break;
+    case RunEnd::Why::BadLanguages:
+        why = "a language code was refused";
+        break;
+    case RunEnd::Why::Failed:
+        // A login refused (a key, an account, a password) refuses the whole run.
+        m_refused = m_refused || end.failedStep == SourceStep::Login;
+        why = OneLine(end.message);
+        Diagnostic(end.message);
+        break;
+    }
+    for (int row = 0; row < MovieCount(); ++row)
+        FinishMovie(row, why);
+    ClearProgress();
+    if (m_output.json)
+        Write(stdout, SummaryJsonLine(m_summary));
+    else if (!m_output.quiet)
+        Write(stdout, SummaryTextLine(m_summary));
+}
+
+int CommandLineRun::ExitStatus() const {
+    if (!m_withoutSubtitle)
+        return 0;
+    return m_refused ? 3 : 1;
+}
+
+void CommandLineRun::ShowProgress(int row) {
+    if (!m_output.progress)
+        return;
+    const QString name = PathDisplayText(m_movies[row]).section('/', -1);
+    Write(stderr, "\r\033[K" + std::to_string(row + 1) + "/" + std::to_string(MovieCount()) + " " +
+                      name.toStdString());
+    m_progressShown = true;
+}
+
+void CommandLineRun::ClearProgress() {
+    if (std::exchange(m_progressShown, false))
+        Write(stderr, "\r\033[K");
+}
+
+void CommandLineRun::Diagnostic(const std::string& text) {
+    ClearProgress();
+    Write(stderr, "lorvent-cli: " + text + (text.ends_with('\n') ? "" : "\n"));
+}
+
+} // namespace lorvent::cli

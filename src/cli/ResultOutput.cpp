@@ -1,0 +1,74 @@
+#include "ResultOutput.h"
+
+#include "JsonText.h"
+
+namespace lorvent::cli {
+namespace {
+
+constexpr qsizetype OutcomeColumns = 10;
+constexpr qsizetype WhatColumns = 36;
+constexpr qsizetype LeastGap = 3;
+
+} // namespace
+
+std::string MovieTextLine(const std::string& path, const MovieOutcome& outcome) {
+    const QString word = QString::fromLatin1(OutcomeWord(outcome.kind));
+    const qsizetype whatWidth = std::max(WhatColumns, outcome.what.size() + LeastGap);
+    // The kind that does not fit its column still gets one blank after it.
+    const QString start = word.leftJustified(std::max(OutcomeColumns, word.size() + 1)) +
+                          outcome.what.leftJustified(whatWidth);
+    return start.toStdString() + path + "\n";
+}
+
+std::string SummaryTextLine(const RunSummary& summary) {
+    using Kind = MovieOutcome::Kind;
+    return std::to_string(summary.movies) + (summary.movies == 1 ? " movie: " : " movies: ") +
+           std::to_string(summary.Of(Kind::Found)) + " found, " +
+           std::to_string(summary.Of(Kind::None)) + " none, " +
+           std::to_string(summary.Of(Kind::Skipped)) + " skipped, " +
+           std::to_string(summary.Of(Kind::Failed)) + " failed, " +
+           std::to_string(summary.Of(Kind::NotAsked)) + " not asked\n";
+}
+
+std::string MovieJsonLine(const std::string& path, const MovieOutcome& outcome,
+                          const MovieEvents& events) {
+    std::string line = "{\"path\": " + JsonString(path) + ", \"outcome\": \"" +
+                       OutcomeWord(outcome.kind) + "\", \"installed\": [";
+    bool first = true;
+    for (const ServedStep& step : events.served) {
+        for (const std::filesystem::path& file : step.files) {
+            line += std::string(first ? "" : ", ") +
+                    "{\"language\": " + JsonString(step.code.toUpper()) +
+                    ", \"source\": " + JsonString(step.label) +
+                    ", \"file\": " + JsonString(file.native()) +
+                    ", \"by_name\": " + (step.byName ? "true" : "false") + "}";
+            first = false;
+        }
+    }
+    line += "], \"reasons\": [";
+    first = true;
+    for (const MovieReport::Line& reason : events.lines) {
+        line += std::string(first ? "" : ", ") + "{\"source\": " + JsonString(reason.label) +
+                ", \"language\": " + JsonString(reason.code) + ", \"outcome\": \"" +
+                LineOutcomeWord(reason) + "\", \"text\": " + JsonString(reason.outcome) + "}";
+        first = false;
+    }
+    return line + "]}\n";
+}
+
+std::string SummaryJsonLine(const RunSummary& summary) {
+    using Kind = MovieOutcome::Kind;
+    std::string left;
+    for (const auto& [label, remaining] : summary.downloadsLeft)
+        left += std::string(left.empty() ? "" : ", ") + JsonString(label) + ": " +
+                std::to_string(remaining);
+    return "{\"summary\": {\"movies\": " + std::to_string(summary.movies) +
+           ", \"found\": " + std::to_string(summary.Of(Kind::Found)) +
+           ", \"none\": " + std::to_string(summary.Of(Kind::None)) +
+           ", \"skipped\": " + std::to_string(summary.Of(Kind::Skipped)) +
+           ", \"failed\": " + std::to_string(summary.Of(Kind::Failed)) +
+           ", \"not_asked\": " + std::to_string(summary.Of(Kind::NotAsked)) +
+           ", \"downloads_left\": {" + left + "}}}\n";
+}
+
+} // namespace lorvent::cli
