@@ -1,8 +1,8 @@
 #include "DownloadRun.h"
 
-#include "MovieHashes.h"
 #include "MovieReport.h"
 #include "OutcomeText.h"
+#include "RunHistory.h"
 #include "RunInput.h"
 #include "RunListener.h"
 #include "SubtitlesBeside.h"
@@ -77,9 +77,11 @@ QString LabelledFoundText(const QString& code, const QString& label) {
 }
 
 DownloadRun::DownloadRun(RunInput& input, RunListener& listener, const SourceCatalogue& catalogue,
-                         SourceEnvironment environment)
+                         SourceEnvironment environment, HistorySetup history)
     : m_input(input), m_listener(listener), m_catalogue(catalogue),
-      m_environment(std::move(environment)) {}
+      m_environment(std::move(environment)), m_historySetup(std::move(history)) {}
+
+DownloadRun::~DownloadRun() = default;
 
 void DownloadRun::Execute() {
     if (m_running)
@@ -96,11 +98,14 @@ void DownloadRun::Execute() {
     RunEnd end;
     try {
         m_choices = m_input.Choices();
+        m_keepsWaits = m_input.KeepsWaits();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
+        m_history = std::make_unique<RunHistory>(m_historySetup, m_listener);
         end = Run();
     } catch (const std::exception& error) {
         end = {RunEnd::Why::Failed, error.what()};
     }
+    m_history.reset();
     // The sources tell through the notices of this call only.
     m_sources.clear();
     m_environment.notices = nullptr;
@@ -190,6 +195,12 @@ bool DownloadRun::ProcessMovie(int& index) {
     const ScopedMark working(m_workingOnMovie);
     m_moviePath = m_input.MoviePath(index);
     m_movieRow = index;
+    // What the movie brought is kept however its steps end: a stop and a failure keep the
+    // answers given before them.
+    struct KeepMovie {
+        RunHistory& history;
+        ~KeepMovie() { history.FinishMovie(); }
+    } keep{*m_history};
     try {
         const bool goOn = ProcessSteps(report);
         index = m_movieRow;
@@ -274,6 +285,8 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
         return false;
     m_foundBefore.reset();
     m_foundNow.reset();
+    m_movieWaited = false;
+    m_movieAsked = false;
     std::optional<SubtitlesBeside> beside;
     if (m_choices.skipMoviesWithSubtitles) {
         beside.emplace(m_moviePath);
@@ -285,7 +298,7 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    const MovieKeys movie = HashMovie(m_moviePath);
+    const MovieKeys movie = m_history->StartMovie(m_moviePath);
     for (std::size_t language = 0; language < LanguageCount(); ++language) {
         // With the language in the names a movie keeps a subtitle per language: the Found
         // text of the next language joins those before.
@@ -379,7 +392,11 @@ DownloadRun::MovieState DownloadRun::AskForNext(std::size_t language, const Movi
     return MovieState::GoOn;
 }
 
-void DownloadRun::FinishMovie(const MovieReport& report) {
+void DownloadRun::FinishMovie(MovieReport& report) {
+    if (m_movieWaited && !m_movieAsked)
+        report.SetSkippedForWaiting();
+    // Kept before the listener hears of it: what a face shows as done is in the history.
+    m_history->FinishMovie();
     if (!report.IsEmpty())
         m_listener.MovieReported(m_movieRow, report);
     // The movie's steps are over: the listener may now remove movies, and the walk goes on
@@ -417,6 +434,15 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         report.Answered("not asked (" + *slot.switchedOff + ")");
         return false;
     }
+    if (m_keepsWaits) {
+        if (const std::optional<std::string> wait =
+                m_history->WaitReason(code.Text().toUpper().toStdString(), slot.name)) {
+            report.Answered(QString::fromStdString(*wait));
+            m_movieWaited = true;
+            return false;
+        }
+    }
+    m_movieAsked = true;
     if (slot.stopped) {
         report.Failed(*slot.stopped);
         return false;
@@ -435,11 +461,14 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
+        m_history->Answered(code.Text().toUpper().toStdString(), slot.name,
+                            history::AnswerKind::Failed, failure.Cause());
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure);
         return false;
     }
+    Remember(source, language, result);
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped);
     if (!result.Served()) {
@@ -459,6 +488,21 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     m_foundNow = m_foundBefore ? *m_foundBefore + "," + found : found;
     m_listener.FoundChanged(m_movieRow, *m_foundNow, true);
     return true;
+}
+
+void DownloadRun::Remember(std::size_t source, std::size_t language, const DownloadResult& result) {
+    const std::string code = Language(language).Text().toUpper().toStdString();
+    const std::string& name = m_sources[source].name;
+    if (result.Served())
+        m_history->Answered(code, name, history::AnswerKind::Served);
+    else if (result.sourceStopped)
+        m_history->Answered(code, name, history::AnswerKind::Failed, result.sourceStopped->Cause());
+    else if (result.notSubtitles != 0)
+        // Something came, only not a subtitle: no sign that none exists.
+        m_history->Answered(code, name, history::AnswerKind::Failed,
+                            "served " + result.servedInstead + " instead");
+    else
+        m_history->Answered(code, name, history::AnswerKind::None);
 }
 
 } // namespace lorvent

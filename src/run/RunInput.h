@@ -27,6 +27,10 @@ public:
     virtual bool AllSubtitles() const = 0;
     // How the services are asked; read once at the start of a run.
     virtual ServiceChoices Choices() const = 0;
+    // Whether a source that found nothing for a movie and language lately is left unasked
+    // about them until its wait is over (see history::WaitDaysAfterNones); read once at the
+    // start of a run.
+    virtual bool KeepsWaits() const = 0;
     // Whether the user has asked the run to stop: the run ends at its next stop check, and a
     // request of the walk over the movies that waits ends at once.
     virtual bool IsStopRequested() const = 0;
