@@ -66,6 +66,22 @@ QString LiesBeside(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name)) + " lies beside the movie";
 }
 
+// Keeps what `source` answered for the movie in `language`.
+void Remember(RunHistory& memory, const std::string& language, const std::string& source,
+              const DownloadResult& result) {
+    if (result.Served())
+        memory.Answered(language, source, history::AnswerKind::Served);
+    else if (result.sourceStopped)
+        memory.Answered(language, source, history::AnswerKind::Failed,
+                        result.sourceStopped->Cause());
+    else if (result.notSubtitles != 0)
+        // Something came, only not a subtitle: no sign that none exists.
+        memory.Answered(language, source, history::AnswerKind::Failed,
+                        "served " + result.servedInstead + " instead");
+    else
+        memory.Answered(language, source, history::AnswerKind::None);
+}
+
 LanguageRole RoleOf(std::size_t language) {
     return language == 0 ? LanguageRole::Primary : LanguageRole::Secondary;
 }
@@ -430,13 +446,14 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     // The language is read afresh at every use: the user may change it between movies.
     const LanguageCode code = Language(language);
     report.Asking(language, source, code.Text());
+    // How the history knows the language.
+    const std::string kept = code.Text().toUpper().toStdString();
     if (slot.switchedOff) {
         report.Answered("not asked (" + *slot.switchedOff + ")");
         return false;
     }
     if (m_keepsWaits) {
-        if (const std::optional<std::string> wait =
-                m_history->WaitReason(code.Text().toUpper().toStdString(), slot.name)) {
+        if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
             report.Answered(QString::fromStdString(*wait));
             m_movieWaited = true;
             return false;
@@ -461,14 +478,13 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
-        m_history->Answered(code.Text().toUpper().toStdString(), slot.name,
-                            history::AnswerKind::Failed, failure.Cause());
+        m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure);
         return false;
     }
-    Remember(source, language, result);
+    Remember(*m_history, kept, slot.name, result);
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped);
     if (!result.Served()) {
@@ -488,21 +504,6 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     m_foundNow = m_foundBefore ? *m_foundBefore + "," + found : found;
     m_listener.FoundChanged(m_movieRow, *m_foundNow, true);
     return true;
-}
-
-void DownloadRun::Remember(std::size_t source, std::size_t language, const DownloadResult& result) {
-    const std::string code = Language(language).Text().toUpper().toStdString();
-    const std::string& name = m_sources[source].name;
-    if (result.Served())
-        m_history->Answered(code, name, history::AnswerKind::Served);
-    else if (result.sourceStopped)
-        m_history->Answered(code, name, history::AnswerKind::Failed, result.sourceStopped->Cause());
-    else if (result.notSubtitles != 0)
-        // Something came, only not a subtitle: no sign that none exists.
-        m_history->Answered(code, name, history::AnswerKind::Failed,
-                            "served " + result.servedInstead + " instead");
-    else
-        m_history->Answered(code, name, history::AnswerKind::None);
 }
 
 } // namespace lorvent

@@ -86,8 +86,6 @@ private:
     void FinishMovie(MovieReport& report);
     // Asks source `source` for the movie in the language at `language`; true when it served it.
     bool Ask(std::size_t source, std::size_t language, const MovieKeys& movie, MovieReport& report);
-    // What the source answered, for the history.
-    void Remember(std::size_t source, std::size_t language, const DownloadResult& result);
     // SearchAndDownload, after which the movie is looked up where its requests left it.
     DownloadResult SearchAndDownloadFollowing(SubtitleSource& source, const MovieKeys& movie,
                                               const LanguageCode& language,
