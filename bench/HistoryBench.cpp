@@ -4,7 +4,8 @@
 // runs are driven as a command line drives them: the folder walked, its movies in order, a
 // fixed input and a listener that counts. Prints, for each size given (10,000 and 100,000 by
 // default): both runs' times, the requests each sent, what the second run read (rchar of
-// /proc/self/io: reading the movies would take 128 KiB each) and its cost over `find`.
+// /proc/self/io: reading the movies would take 128 KiB each) and its cost over `find`, the
+// best of three.
 #include "platform/FolderScan.h"
 #include "run/AllSources.h"
 #include "run/DownloadRun.h"
@@ -61,9 +62,7 @@ struct LibraryInput : RunInput {
     ServiceChoices choices;
 
     int MovieCount() const override { return static_cast<int>(movies.size()); }
-    fs::path MoviePath(int index) const override {
-        return movies[static_cast<std::size_t>(index)];
-    }
+    fs::path MoviePath(int index) const override { return movies[static_cast<std::size_t>(index)]; }
     std::vector<LanguageCode> Languages() const override {
         return {LanguageCode("HRV"), LanguageCode("ENG")};
     }
@@ -147,9 +146,17 @@ void Measure(int count) {
     std::size_t firstRequests = 0, secondRequests = 0;
     long long firstRead = 0, secondRead = 0;
     run(first, firstRequests, firstRead);
-    const double findBefore = FindSeconds(folder / "library");
-    const int skipped = run(second, secondRequests, secondRead);
-    const double find = std::min(findBefore, FindSeconds(folder / "library"));
+    // The machine is shared: the best of three second runs, each beside the best of three
+    // finds, so that a busy moment weighs on neither.
+    double find = FindSeconds(folder / "library");
+    second = 1e9;
+    int skipped = 0;
+    for (int i = 0; i < 3; ++i) {
+        double seconds = 0;
+        skipped = run(seconds, secondRequests, secondRead);
+        second = std::min(second, seconds);
+        find = std::min(find, FindSeconds(folder / "library"));
+    }
     std::printf("%7d movies: first run %.2f s, %zu requests; second run %.3f s, %zu requests, "
                 "%d skipped, %.1f KiB read; find %.3f s; second run over find %.3f s, "
                 "%.4f ms a movie\n",

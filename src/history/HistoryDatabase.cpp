@@ -156,6 +156,9 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : m_file(fil
         // the last ones, never the database.
         m_connection->Execute("PRAGMA synchronous = NORMAL");
         m_connection->Execute("PRAGMA foreign_keys = ON");
+        // A run reads a few rows per movie all over the file: a large library's pages stay
+        // in memory rather than being read again from the system's cache.
+        m_connection->Execute("PRAGMA cache_size = -32768");
         Migrate(*m_connection, file);
         m_statements = std::make_unique<Statements>(*m_connection);
     } catch (const SqliteError& error) {
