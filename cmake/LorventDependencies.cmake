@@ -4,6 +4,8 @@ find_package(ICU REQUIRED COMPONENTS i18n uc)
 # The OpenSubtitles password lives in the system keyring, never in a file.
 find_package(Qt6Keychain REQUIRED)
 find_package(CURL REQUIRED)
+# What runs remember between them: the history database.
+find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml CONFIG REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -15,11 +15,11 @@ SourceEnvironment WithPasswords(SourceEnvironment environment, AccountPasswords&
 
 StartedWindows::StartedWindows(Prompts& prompts, SourceEnvironment environment,
                                const LanguagesIniPaths& languagesIni, ServicesSetup servicesSetup,
-                               const SourceCatalogue& catalogue)
+                               const SourceCatalogue& catalogue, HistorySetup history)
     : m_passwordQuestion(prompts),
       m_passwords(servicesSetup.keyring ? *servicesSetup.keyring : m_systemKeyring,
                   m_passwordQuestion),
-      FMain(prompts, catalogue, WithPasswords(environment, m_passwords)) {
+      FMain(prompts, catalogue, WithPasswords(environment, m_passwords), std::move(history)) {
     FMain.SetLanguageDialog(LanguagesFile(languagesIni).Read(),
                             [languagesIni, &prompts](const LanguagePair& codes, QWidget* parent) {
                                 return std::make_unique<TFLanguages>(codes, languagesIni, prompts,

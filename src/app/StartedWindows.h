@@ -21,13 +21,15 @@ struct ServicesSetup {
 // services.ini are read then (the language button shows the codes, a run uses the choices),
 // and the language dialog and the Services dialog, with everything they touch (the
 // keyring among it), are made when they are first needed. Runs and checks ask the sources of
-// `catalogue` through `environment`, with the passwords the Services dialog keeps.
+// `catalogue` through `environment`, with the passwords the Services dialog keeps; runs keep
+// what they remember in `history`.
 class StartedWindows {
 public:
     explicit StartedWindows(Prompts& prompts, SourceEnvironment environment = {},
                             const LanguagesIniPaths& languagesIni = ProgramLanguagesIni(),
                             ServicesSetup servicesSetup = {},
-                            const SourceCatalogue& catalogue = AllSources());
+                            const SourceCatalogue& catalogue = AllSources(),
+                            HistorySetup history = UsualHistory());
 
 private:
     SystemKeyring m_systemKeyring;

@@ -50,9 +50,10 @@ QString AdviceQuestion(const std::string& advice) {
 }
 
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
-               QWidget* parent)
+               HistorySetup history, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_catalogue(catalogue),
-      m_run(*this, *this, catalogue, std::move(environment)), m_lastFolder(QDir::currentPath()) {
+      m_run(*this, *this, catalogue, std::move(environment), std::move(history)),
+      m_lastFolder(QDir::currentPath()) {
     setObjectName("FMain");
     setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");

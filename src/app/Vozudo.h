@@ -42,8 +42,9 @@ class TFServices;
 class TFMain : public QMainWindow, private RunInput, private RunListener {
     Q_OBJECT
 public:
+    // Runs keep what they remember in `history`.
     TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
-           QWidget* parent = nullptr);
+           HistorySetup history = {}, QWidget* parent = nullptr);
     ~TFMain() override;
 
     // The dialogs are made when they are first needed, not with the window.
@@ -96,6 +97,9 @@ private:
     std::vector<LanguageCode> Languages() const override;
     bool AllSubtitles() const override;
     ServiceChoices Choices() const override;
+    // As the Services option chooses: off by default, so that the window asks as it always
+    // has.
+    bool KeepsWaits() const override { return Choices().waitAfterNothingFound; }
     bool IsStopRequested() const override { return StopRequested || m_closeWhenRunEnds; }
     // What a run tells.
     void MoviesStarting(int movieCount) override;

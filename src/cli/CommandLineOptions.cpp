@@ -25,6 +25,8 @@ enum LongOnly : int {
     DryRun,
     Json,
     Config,
+    IgnoreHistory,
+    Forget,
     Help,
     Version,
 };
@@ -47,6 +49,8 @@ constexpr option LongOptions[] = {
     {"quiet", no_argument, nullptr, 'q'},
     {"verbose", no_argument, nullptr, 'v'},
     {"config", required_argument, nullptr, Config},
+    {"ignore-history", no_argument, nullptr, IgnoreHistory},
+    {"forget", no_argument, nullptr, Forget},
     {"help", no_argument, nullptr, Help},
     {"version", no_argument, nullptr, Version},
     {nullptr, 0, nullptr, 0},
@@ -187,6 +191,13 @@ ParsedCommandLine ParseCommandLine(int argc, char* argv[], const SourceCatalogue
         case Config:
             options.configFolder = value;
             break;
+        case IgnoreHistory:
+            options.ignoreHistory = true;
+            break;
+        case Forget:
+            if (parsed.action == ParsedCommandLine::Action::Run)
+                parsed.action = ParsedCommandLine::Action::Forget;
+            break;
         case Help:
             parsed.action = ParsedCommandLine::Action::Help;
             break;
@@ -239,6 +250,8 @@ std::string HelpText(const SourceCatalogue& catalogue) {
            "  -q, --quiet                 print nothing but errors\n"
            "  -v, --verbose               print what each source said, on standard error\n"
            "      --config DIR            read services.ini and languages.ini from DIR\n"
+           "      --ignore-history        ask again now about movies that found nothing lately\n"
+           "      --forget PATH...        remove what the history holds about these movies\n"
            "      --help                  show this help and exit\n"
            "      --version               show the version and exit\n"
            "\n"

@@ -30,11 +30,12 @@ struct CommandLineOptions {
     bool quiet = false;
     bool verbose = false;
     std::optional<std::string> configFolder;
+    bool ignoreHistory = false;
 };
 
 // What the command line is to do.
 struct ParsedCommandLine {
-    enum class Action { Run, Help, Version };
+    enum class Action { Run, Forget, Help, Version };
     Action action = Action::Run;
     CommandLineOptions options;
 };

@@ -6,9 +6,11 @@
 #include "MediaManager.h"
 #include "StopSignals.h"
 #include "TerminalPassword.h"
+#include "history/HistoryDatabase.h"
 #include "movies/MovieGathering.h"
 #include "platform/FolderScan.h"
 #include "run/DownloadRun.h"
+#include "run/RunHistory.h"
 #include "settings/AccountPasswords.h"
 
 #include <algorithm>
@@ -157,6 +159,44 @@ bool GatherMovies(const std::vector<std::string>& paths, std::vector<std::string
     return whole;
 }
 
+// --forget: the history's rows about the movies of `paths` (files, or the movies of folders)
+// removed, a line per movie.
+int ForgetMovies(const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return UsageFailure("--forget needs the PATH of a movie or a folder");
+    for (const std::string& path : paths) {
+        if (const std::string problem = PathProblem(path); !problem.empty())
+            return UsageFailure(problem);
+    }
+    std::vector<std::string> movies;
+    const bool wholeWalk = GatherMovies(paths, movies);
+    const std::optional<std::filesystem::path> database = UsualHistory().database;
+    if (!database) {
+        Say(stderr, "lorvent-cli: there is no place for the history (no HOME)\n");
+        return ConfigurationStatus;
+    }
+    std::vector<ForgetOutcome> outcomes;
+    try {
+        outcomes = lorvent::ForgetMovies(
+            *database, std::vector<std::filesystem::path>(movies.begin(), movies.end()));
+    } catch (const history::HistoryError& error) {
+        Say(stderr, std::string("lorvent-cli: ") + error.what() + "\n");
+        return ConfigurationStatus;
+    }
+    bool allRead = wholeWalk;
+    for (std::size_t i = 0; i < movies.size(); ++i) {
+        const char* word = "forgotten ";
+        if (outcomes[i] == ForgetOutcome::NothingKept)
+            word = "not-kept  ";
+        else if (outcomes[i] == ForgetOutcome::Unreadable) {
+            word = "failed    ";
+            allRead = false;
+        }
+        Say(stdout, word + movies[i] + "\n");
+    }
+    return allRead ? 0 : 1;
+}
+
 } // namespace
 
 int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalogue) {
@@ -175,6 +215,8 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
         return 0;
     }
     CommandLineOptions& options = parsed.options;
+    if (parsed.action == ParsedCommandLine::Action::Forget)
+        return ForgetMovies(options.paths);
     bool checking = false;
     if (options.paths.empty()) {
         MediaManagerCall call = MediaManagerFromEnvironment();
@@ -221,8 +263,8 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
                                !options.quiet && ::isatty(STDERR_FILENO) == 1};
     CommandLineRun run(
         std::move(movies), settings.languages, settings.choices, options.allSubtitles,
-        options.dryRun, [] { return StopSignal() != 0; }, output);
-    DownloadRun(run, run, settings.sources, environment).Execute();
+        options.dryRun, !options.ignoreHistory, [] { return StopSignal() != 0; }, output);
+    DownloadRun(run, run, settings.sources, environment, UsualHistory()).Execute();
     if (const int signal = StopSignal(); signal != 0)
         return 128 + signal;
     return wholeWalk ? run.ExitStatus() : std::max(run.ExitStatus(), 1);

@@ -23,9 +23,10 @@ QString OneLine(const std::string& text) {
 
 CommandLineRun::CommandLineRun(std::vector<std::string> movies, std::vector<LanguageCode> languages,
                                ServiceChoices choices, bool allSubtitles, bool searchOnly,
-                               std::function<bool()> stopRequested, OutputChoices output)
+                               bool keepsWaits, std::function<bool()> stopRequested,
+                               OutputChoices output)
     : m_movies(std::move(movies)), m_languages(std::move(languages)), m_choices(std::move(choices)),
-      m_allSubtitles(allSubtitles), m_searchOnly(searchOnly),
+      m_allSubtitles(allSubtitles), m_searchOnly(searchOnly), m_keepsWaits(keepsWaits),
       m_stopRequested(std::move(stopRequested)), m_output(output), m_events(m_movies.size()),
       m_told(m_movies.size(), false) {}
 
@@ -46,6 +47,7 @@ void CommandLineRun::Served(int row, const ServedStep& step) {
 void CommandLineRun::MovieReported(int row, const MovieReport& report) {
     MovieEvents& events = m_events[row];
     events.lines = report.Lines();
+    events.waiting = report.SkippedForWaiting();
     // A movie settled by a source before the last is reported without MovieDone; one the
     // run left unfinished says why in its lines.
     for (const char* why : {"the run was stopped", "the run ended"}) {

@@ -28,7 +28,7 @@ struct OutputChoices {
 class CommandLineRun : public RunInput, public RunListener {
 public:
     CommandLineRun(std::vector<std::string> movies, std::vector<LanguageCode> languages,
-                   ServiceChoices choices, bool allSubtitles, bool searchOnly,
+                   ServiceChoices choices, bool allSubtitles, bool searchOnly, bool keepsWaits,
                    std::function<bool()> stopRequested, OutputChoices output);
 
     // RunInput
@@ -38,6 +38,7 @@ public:
     bool AllSubtitles() const override { return m_allSubtitles; }
     ServiceChoices Choices() const override { return m_choices; }
     bool SearchOnly() const override { return m_searchOnly; }
+    bool KeepsWaits() const override { return m_keepsWaits; }
     bool IsStopRequested() const override { return m_stopRequested(); }
 
     // RunListener
@@ -67,6 +68,7 @@ private:
     ServiceChoices m_choices;
     bool m_allSubtitles;
     bool m_searchOnly;
+    bool m_keepsWaits;
     std::function<bool()> m_stopRequested;
     OutputChoices m_output;
 

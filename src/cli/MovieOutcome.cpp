@@ -7,6 +7,7 @@ namespace {
 
 const QString FailedPrefix = QStringLiteral("failed: ");
 const QString NotAskedPrefix = QStringLiteral("not asked (");
+const QString WaitingPrefix = QStringLiteral("not asked (nothing found on ");
 const QString BesideEnd = QStringLiteral(" lies beside the movie)");
 
 const QString UnreachablePrefix =
@@ -61,6 +62,16 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     if (beside && std::ranges::all_of(events.lines, IsNotAsked)) {
         outcome.kind = MovieOutcome::Kind::Skipped;
         outcome.what = *beside;
+        return outcome;
+    }
+    if (events.waiting && !events.lines.empty()) {
+        // "SubDB: nothing found on 2026-12-14 21:05; asked again after 2026-12-16 21:05"
+        const auto waited = std::ranges::find_if(events.lines, [](const MovieReport::Line& line) {
+            return line.outcome.startsWith(WaitingPrefix);
+        });
+        const MovieReport::Line& line = waited != events.lines.end() ? *waited : events.lines[0];
+        outcome.kind = MovieOutcome::Kind::Skipped;
+        outcome.what = line.label + ": " + line.outcome.mid(NotAskedPrefix.size()).chopped(1);
         return outcome;
     }
     if (!events.done) {

@@ -26,6 +26,8 @@ struct MovieEvents {
     QString foundText;
     std::vector<ServedStep> served;
     std::vector<MovieReport::Line> lines;
+    // Whether every source it would be asked of waits after finding nothing lately.
+    bool waiting = false;
     // Whether it went through every step.
     bool done = false;
 };

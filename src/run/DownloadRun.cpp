@@ -1,8 +1,8 @@
 #include "DownloadRun.h"
 
-#include "MovieHashes.h"
 #include "MovieReport.h"
 #include "OutcomeText.h"
+#include "RunHistory.h"
 #include "RunInput.h"
 #include "RunListener.h"
 #include "SubtitlesBeside.h"
@@ -84,6 +84,22 @@ QString LiesBeside(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name)) + " lies beside the movie";
 }
 
+// Keeps what `source` answered for the movie in `language`.
+void Remember(RunHistory& memory, const std::string& language, const std::string& source,
+              const DownloadResult& result) {
+    if (result.Served())
+        memory.Answered(language, source, history::AnswerKind::Served);
+    else if (result.sourceStopped)
+        memory.Answered(language, source, history::AnswerKind::Failed,
+                        result.sourceStopped->Cause());
+    else if (result.notSubtitles != 0)
+        // Something came, only not a subtitle: no sign that none exists.
+        memory.Answered(language, source, history::AnswerKind::Failed,
+                        "served " + result.servedInstead + " instead");
+    else
+        memory.Answered(language, source, history::AnswerKind::None);
+}
+
 LanguageRole RoleOf(std::size_t language) {
     return language == 0 ? LanguageRole::Primary : LanguageRole::Secondary;
 }
@@ -95,9 +111,11 @@ QString LabelledFoundText(const QString& code, const QString& label) {
 }
 
 DownloadRun::DownloadRun(RunInput& input, RunListener& listener, const SourceCatalogue& catalogue,
-                         SourceEnvironment environment)
+                         SourceEnvironment environment, HistorySetup history)
     : m_input(input), m_listener(listener), m_catalogue(catalogue),
-      m_environment(std::move(environment)) {}
+      m_environment(std::move(environment)), m_historySetup(std::move(history)) {}
+
+DownloadRun::~DownloadRun() = default;
 
 void DownloadRun::Execute() {
     if (m_running)
@@ -115,11 +133,14 @@ void DownloadRun::Execute() {
     RunEnd end;
     try {
         m_choices = m_input.Choices();
+        m_keepsWaits = m_input.KeepsWaits();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
+        m_history = std::make_unique<RunHistory>(m_historySetup, m_listener);
         end = Run();
     } catch (const std::exception& error) {
         end = FailedEnd(error);
     }
+    m_history.reset();
     // The sources tell through the notices of this call only.
     m_sources.clear();
     m_environment.notices = nullptr;
@@ -216,6 +237,12 @@ bool DownloadRun::ProcessMovie(int& index) {
     const ScopedMark working(m_workingOnMovie);
     m_moviePath = m_input.MoviePath(index);
     m_movieRow = index;
+    // What the movie brought is kept however its steps end: a stop and a failure keep the
+    // answers given before them.
+    struct KeepMovie {
+        RunHistory& history;
+        ~KeepMovie() { history.FinishMovie(); }
+    } keep{*m_history};
     try {
         const bool goOn = ProcessSteps(report);
         index = m_movieRow;
@@ -301,6 +328,8 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
         return false;
     m_foundBefore.reset();
     m_foundNow.reset();
+    m_movieWaited = false;
+    m_movieAsked = false;
     std::optional<SubtitlesBeside> beside;
     if (m_choices.skipMoviesWithSubtitles) {
         beside.emplace(m_moviePath);
@@ -312,7 +341,7 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    const MovieKeys movie = HashMovie(m_moviePath);
+    const MovieKeys movie = m_history->StartMovie(m_moviePath);
     for (std::size_t language = 0; language < LanguageCount(); ++language) {
         // With the language in the names a movie keeps a subtitle per language: the Found
         // text of the next language joins those before.
@@ -406,7 +435,11 @@ DownloadRun::MovieState DownloadRun::AskForNext(std::size_t language, const Movi
     return MovieState::GoOn;
 }
 
-void DownloadRun::FinishMovie(const MovieReport& report) {
+void DownloadRun::FinishMovie(MovieReport& report) {
+    if (m_movieWaited && !m_movieAsked)
+        report.SetSkippedForWaiting();
+    // Kept before the listener hears of it: what a face shows as done is in the history.
+    m_history->FinishMovie();
     if (!report.IsEmpty())
         m_listener.MovieReported(m_movieRow, report);
     // The movie's steps are over: the listener may now remove movies, and the walk goes on
@@ -441,10 +474,20 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     // The language is read afresh at every use: the user may change it between movies.
     const LanguageCode code = Language(language);
     report.Asking(language, source, code.Text());
+    // How the history knows the language.
+    const std::string kept = code.Text().toUpper().toStdString();
     if (slot.switchedOff) {
         report.Answered("not asked (" + *slot.switchedOff + ")");
         return false;
     }
+    if (m_keepsWaits) {
+        if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
+            report.Answered(QString::fromStdString(*wait));
+            m_movieWaited = true;
+            return false;
+        }
+    }
+    m_movieAsked = true;
     if (slot.stopped) {
         report.Failed(*slot.stopped);
         return false;
@@ -464,11 +507,13 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
+        m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure, m_listener);
         return false;
     }
+    Remember(*m_history, kept, slot.name, result);
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped, m_listener);
     if (!result.Served()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistorySetup.h"
 #include "RunListener.h"
 #include "RunSources.h"
 #include "settings/LanguageCode.h"
@@ -7,12 +8,14 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace lorvent {
 
 class MovieReport;
+class RunHistory;
 class RunInput;
 class RunListener;
 class SubtitlesBeside;
@@ -34,12 +37,18 @@ struct MovieKeys;
 // happens, told with the service's headline and its cause. A source that cannot be reached is
 // not asked again in the run. With the choice to skip movies that have subtitles, a movie or
 // language whose subtitle already lies beside the movie is not asked for.
+//
+// A run remembers in its history (RunHistory): a movie whose file has not changed is not read
+// again, and every answer of a source is kept when the movie is done. When the input keeps
+// the waits, a source that found nothing for the movie and language lately is not asked until
+// its wait is over; a movie whose every source waits is reported as skipped for waiting.
 class DownloadRun {
 public:
     // `catalogue` holds the sources a run may ask, made with `environment`, whose notices are
-    // the listener's.
+    // the listener's. Each run opens the history `history` names, if any.
     DownloadRun(RunInput& input, RunListener& listener, const SourceCatalogue& catalogue,
-                SourceEnvironment environment = {});
+                SourceEnvironment environment = {}, HistorySetup history = {});
+    ~DownloadRun();
 
     // Runs to the end. A call made while a run is already under way does nothing: a second
     // run would log in and out under the first one's session.
@@ -75,7 +84,7 @@ private:
     // What the run learnt for the user at its end: the downloads left, the sources' advice.
     void TellWhatWasLearnt();
     // The report and the end of a movie that went through every step.
-    void FinishMovie(const MovieReport& report);
+    void FinishMovie(MovieReport& report);
     // Asks source `source` for the movie in the language at `language`; true when it served it.
     bool Ask(std::size_t source, std::size_t language, const MovieKeys& movie, MovieReport& report);
     // SearchAndDownload, after which the movie is looked up where its requests left it.
@@ -103,6 +112,13 @@ private:
     RunListener& m_listener;
     const SourceCatalogue& m_catalogue;
     SourceEnvironment m_environment;
+    HistorySetup m_historySetup;
+    // The history of the current run, and whether it keeps the waits after "none".
+    std::unique_ptr<RunHistory> m_history;
+    bool m_keepsWaits = false;
+    // Whether a source of the movie under way waited, and whether one was asked or failed.
+    bool m_movieWaited = false;
+    bool m_movieAsked = false;
     std::vector<RunSource> m_sources; // of the current run
     bool m_running = false;
     bool m_inItemLoop = false;      // where a stop ends a waiting request

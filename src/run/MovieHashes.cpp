@@ -21,4 +21,13 @@ MovieKeys HashMovie(const std::filesystem::path& moviePath) {
     return keys;
 }
 
+MovieKeys KeysFromHashes(const std::filesystem::path& moviePath, std::string subdbHash,
+                         OpenSubtitlesMovieHash openSubtitlesHash) {
+    return {moviePath,
+            std::move(subdbHash),
+            {},
+            std::move(openSubtitlesHash),
+            releases::ReadMovieRelease(moviePath)};
+}
+
 } // namespace lorvent

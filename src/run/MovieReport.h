@@ -39,6 +39,12 @@ public:
     void RemainingSteps(const QStringList& codes, const QString& outcome,
                         std::optional<std::size_t> only = std::nullopt);
 
+    // No source was asked about the movie: each one that would have been waits after
+    // "none" (RunInput::KeepsWaits). Such a movie counts as skipped, not as one that found
+    // nothing.
+    void SetSkippedForWaiting() { m_skippedForWaiting = true; }
+    bool SkippedForWaiting() const { return m_skippedForWaiting; }
+
     bool IsEmpty() const;
     // The lines given so far, in the run's order.
     std::vector<Line> Lines() const;
@@ -50,6 +56,7 @@ private:
     QStringList m_labels;
     std::vector<std::optional<Line>> m_lines;
     std::optional<std::size_t> m_asking;
+    bool m_skippedForWaiting = false;
 };
 
 // How a subtitle found by name fits the movie, for its line: "Heat.1995.720p.BluRay-OTHER;

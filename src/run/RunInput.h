@@ -30,6 +30,10 @@ public:
     // Whether the run searches only and reports what it would install, fetching and writing
     // nothing (SubtitleFileRules::searchOnly).
     virtual bool SearchOnly() const { return false; }
+    // Whether a source that found nothing for a movie and language lately is left unasked
+    // about them until its wait is over (see history::WaitDaysAfterNones); read once at the
+    // start of a run.
+    virtual bool KeepsWaits() const = 0;
     // Whether the user has asked the run to stop: the run ends at its next stop check, and a
     // request of the walk over the movies that waits ends at once.
     virtual bool IsStopRequested() const = 0;

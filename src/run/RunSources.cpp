@@ -29,6 +29,7 @@ std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const Serv
             continue;
         RunSource slot{
             description->make(choices.ValuesOf(*description), choices.Options(), environment),
+            description->name,
             {},
             {},
             {}};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lorvent {
@@ -14,6 +15,8 @@ namespace lorvent {
 // One source of a run and whether it is asked.
 struct RunSource {
     std::unique_ptr<SubtitleSource> source;
+    // Its description's name, by which the history knows it.
+    std::string name;
     // Why it is not asked at all in this run.
     std::optional<QString> switchedOff;
     // Why it is not asked any more in this run: the cause of the failure that stopped it.

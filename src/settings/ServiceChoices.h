@@ -19,6 +19,9 @@ struct ServiceChoices {
     // Whether a run passes over a movie, or one of its languages, whose subtitle already lies
     // beside it: each download counts against the service's daily limit.
     bool skipMoviesWithSubtitles = false;
+    // Whether the window's runs leave a source that found nothing for a movie lately unasked
+    // about it until its wait is over, as the command line does unless told otherwise.
+    bool waitAfterNothingFound = false;
     // Names every subtitle Heat.en.srt rather than Heat.srt, and keeps one per language.
     bool languageInNames = false;
     // Converts every subtitle text to UTF-8 before it is written.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* SearchByNameKey = "Search/ByName";
 constexpr const char* SkipSubtitledKey = "Run/SkipMoviesWithSubtitles";
+constexpr const char* WaitAfterNothingFoundKey = "Run/WaitAfterNothingFound";
 constexpr const char* LanguageInNamesKey = "SubtitleFiles/LanguageInNames";
 constexpr const char* SaveAsUtf8Key = "SubtitleFiles/SaveAsUtf8";
 constexpr const char* HearingImpairedKey = "SubtitleFiles/HearingImpaired";
@@ -100,6 +101,7 @@ ServiceChoices ReadServiceChoices(const QString& path, const SourceCatalogue& ca
     }
     choices.searchByName = file.value(SearchByNameKey, true).toBool();
     choices.skipMoviesWithSubtitles = file.value(SkipSubtitledKey, false).toBool();
+    choices.waitAfterNothingFound = file.value(WaitAfterNothingFoundKey, false).toBool();
     choices.languageInNames = file.value(LanguageInNamesKey, false).toBool();
     choices.saveAsUtf8 = file.value(SaveAsUtf8Key, false).toBool();
     choices.hearingImpaired = HearingImpairedOf(file.value(HearingImpairedKey).toString());
@@ -125,6 +127,7 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices,
     }
     file.setValue(SearchByNameKey, choices.searchByName);
     file.setValue(SkipSubtitledKey, choices.skipMoviesWithSubtitles);
+    file.setValue(WaitAfterNothingFoundKey, choices.waitAfterNothingFound);
     file.setValue(LanguageInNamesKey, choices.languageInNames);
     file.setValue(SaveAsUtf8Key, choices.saveAsUtf8);
     file.setValue(HearingImpairedKey, WordOf(choices.hearingImpaired));

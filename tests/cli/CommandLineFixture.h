@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -39,6 +40,7 @@ class CommandLineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         subdb.Http().Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            ++subdbRequests;
             if (subdbServes.empty()) {
                 response.status = 404;
                 return;
@@ -108,6 +110,9 @@ protected:
     LoopbackServer subdb;
     // What SubDB serves for every movie; nothing (404) when empty.
     std::string subdbServes;
+    std::atomic<int> subdbRequests = 0;
+    // Where the runs keep their history, under the runs' HOME.
+    std::filesystem::path history = folder / "home/.local/state/lorvent/history.sqlite";
 };
 
 } // namespace lorvent::test

@@ -47,6 +47,43 @@ TEST_F(LorventCliTest, AFolderIsRunInTheListsOrderWithALinePerMovieAndASummary) 
     EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
 }
 
+TEST_F(LorventCliTest, TheHistoryWaitsAfterNothingFoundUntilIgnoredOrForgotten) {
+    Movie("Other.mkv");
+    const QStringList run{"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)};
+    const auto asked = [this](const QStringList& arguments) {
+        const int before = subdbRequests;
+        const Ran ran = Run(arguments);
+        return std::pair{ran, subdbRequests - before};
+    };
+
+    const auto [first, firstRequests] = asked(run);
+    EXPECT_EQ(first.status, 1) << first.err;
+    EXPECT_TRUE(first.out.starts_with("none      ")) << first.out;
+    EXPECT_GT(firstRequests, 0);
+
+    // Asked again at once: SubDB waits a day, and the movie still has no subtitle.
+    const auto [second, secondRequests] = asked(QStringList{"--json"} + run);
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_EQ(secondRequests, 0);
+    EXPECT_NE(second.out.find("\"outcome\": \"skipped\""), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("\"outcome\": \"not-asked\", \"text\": \"not asked (nothing "
+                              "found on "),
+              std::string::npos)
+        << second.out;
+
+    const auto [ignoring, ignoringRequests] = asked(QStringList{"--ignore-history"} + run);
+    EXPECT_EQ(ignoring.status, 1);
+    EXPECT_TRUE(ignoring.out.starts_with("none      ")) << ignoring.out;
+    EXPECT_EQ(ignoringRequests, firstRequests);
+
+    const Ran forgot = Run({"--forget", Q(movies / "Other.mkv")});
+    EXPECT_EQ(forgot.status, 0) << forgot.err;
+    EXPECT_EQ(forgot.out, "forgotten " + (movies / "Other.mkv").native() + "\n");
+    const auto [afterForgetting, afterRequests] = asked(run);
+    EXPECT_TRUE(afterForgetting.out.starts_with("none      ")) << afterForgetting.out;
+    EXPECT_EQ(afterRequests, firstRequests);
+}
+
 TEST_F(LorventCliTest, CommandLinesAndWhatTheyDo) {
     Movie("Heat.1995.mkv", 101);
     Movie("Other.mkv");
@@ -102,6 +139,8 @@ TEST_F(LorventCliTest, CommandLinesAndWhatTheyDo) {
          2},
     };
     for (const Case& test : cases) {
+        // Each command line on its own: no waits left by the one before.
+        fs::remove(history);
         fs::remove(movies / "Heat.1995.srt");
         const std::size_t callsBefore = rest.ApiCalls().size();
         const Ran ran = Run(test.arguments);

@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -874,6 +876,40 @@ TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
         EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     }
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// The window keeps the waits after "none" only when the Services option says so: then a movie
+// whose services found nothing is not asked again at once, and its tooltip says until when.
+TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntilWhen) {
+    const fs::path heat = AddMovie("Heat.avi");
+    Click("GDownload");
+    Click("GDownload");
+    const std::vector<std::string> requests = Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), SubDBRequest(heat, "hr")), 2);
+
+    ServiceChoices waiting;
+    waiting.waitAfterNothingFound = true;
+    SaveServiceChoices(waiting);
+    Start();
+    Services().show();
+    EXPECT_TRUE(Services().CWaitAfterNothingFound().isChecked());
+    Services().reject();
+    AddMovie("Heat.avi");
+    const std::size_t asked = Requests().size();
+    Click("GDownload");
+    // Only the sessions' start and end.
+    EXPECT_EQ(Requests().size(), asked + 2);
+    const QStringList lines = FoundDetails(0).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const QString& line : lines)
+        EXPECT_TRUE(
+            QRegularExpression("^(SubDB|OpenSubtitles) (HRV|ENG): not asked \\(nothing found "
+                               "on \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d; asked again after "
+                               "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\\)$")
+                .match(line)
+                .hasMatch())
+            << line.toStdString();
+    EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
 }
 
 // A subtitle under a name that media players load spares the requests for its language; any

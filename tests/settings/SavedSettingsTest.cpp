@@ -58,6 +58,7 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "\n"
          "[Run]\n"
          "SkipMoviesWithSubtitles=true\n"
+         "WaitAfterNothingFound=true\n"
          "\n"
          "[Search]\n"
          "ByName=false\n"
@@ -81,6 +82,7 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
                       {"subdl", {{"ApiKey", "subdlK3y"}}}},
           .searchByName = false,
           .skipMoviesWithSubtitles = true,
+          .waitAfterNothingFound = true,
           .languageInNames = true,
           .saveAsUtf8 = true,
           .hearingImpaired = HearingImpairedChoice::Avoid,
@@ -99,6 +101,7 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "\n"
          "[Run]\n"
          "SkipMoviesWithSubtitles=false\n"
+         "WaitAfterNothingFound=false\n"
          "\n"
          "[Search]\n"
          "ByName=true\n"

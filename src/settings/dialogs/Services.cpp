@@ -75,8 +75,16 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
     m_searchByName->setObjectName("CSearchByName");
     m_skipSubtitled = new QCheckBox("S&kip movies that already have subtitles", this);
     m_skipSubtitled->setObjectName("CSkipSubtitled");
+    m_waitAfterNothingFound =
+        new QCheckBox("Wait before asking a&gain about movies that found nothing", this);
+    m_waitAfterNothingFound->setObjectName("CWaitAfterNothingFound");
+    m_waitAfterNothingFound->setToolTip(
+        "A service that found nothing for a movie is asked about it again 1 day later, then "
+        "after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily "
+        "limits.");
     column->addWidget(m_searchByName);
     column->addWidget(m_skipSubtitled);
+    column->addWidget(m_waitAfterNothingFound);
 
     m_subtitleFiles = new SubtitleFilesBox(this);
     column->addWidget(m_subtitleFiles);
@@ -106,6 +114,7 @@ void TFServices::showEvent(QShowEvent* event) {
         section->Show(m_saved.ValuesOf(section->Source()));
     m_searchByName->setChecked(m_saved.searchByName);
     m_skipSubtitled->setChecked(m_saved.skipMoviesWithSubtitles);
+    m_waitAfterNothingFound->setChecked(m_saved.waitAfterNothingFound);
     m_subtitleFiles->Show(m_saved);
     if (!m_sections.empty())
         m_sections.front()->FocusFirstField();
@@ -138,6 +147,7 @@ ServiceChoices TFServices::Entered() const {
     }
     choices.searchByName = m_searchByName->isChecked();
     choices.skipMoviesWithSubtitles = m_skipSubtitled->isChecked();
+    choices.waitAfterNothingFound = m_waitAfterNothingFound->isChecked();
     m_subtitleFiles->Enter(choices);
     return choices;
 }

@@ -20,9 +20,10 @@ class SubtitleFilesBox;
 // The Services dialog: a section for each source of the catalogue, made from its description
 // (its fields, the page where its key is made, its Check), whether a language the hash finds
 // nothing in is searched for by name, whether a run passes over movies that already have
-// subtitles, and how subtitle files are named, written and chosen (SubtitleFilesBox). Save
-// keeps the choices in the per-user settings file and a typed password in the keyring; a
-// source's Check asks its service with what its section holds.
+// subtitles, whether it leaves unasked for a while the sources that found nothing, and how subtitle
+// files are named, written and chosen (SubtitleFilesBox). Save keeps the choices in the per-user
+// settings file and a typed password in the keyring; a source's Check asks its service with what
+// its section holds.
 class TFServices : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ public:
 
     QCheckBox& CSearchByName() const { return *m_searchByName; }
     QCheckBox& CSkipSubtitled() const { return *m_skipSubtitled; }
+    QCheckBox& CWaitAfterNothingFound() const { return *m_waitAfterNothingFound; }
     SubtitleFilesBox& SubtitleFiles() const { return *m_subtitleFiles; }
 
 signals:
@@ -71,6 +73,7 @@ private:
     std::vector<SourceSection*> m_sections;
     QCheckBox* m_searchByName = nullptr;
     QCheckBox* m_skipSubtitled = nullptr;
+    QCheckBox* m_waitAfterNothingFound = nullptr;
     SubtitleFilesBox* m_subtitleFiles = nullptr;
     // Ctrl+V while a key field waits for its protocol: chooses it and pastes the key.
     QShortcut* m_pasteKey = nullptr;

@@ -1,0 +1,282 @@
+#include "HistoryDatabase.h"
+
+#include "SqliteConnection.h"
+#include "platform/OwnerOnlyFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sqlite3.h>
+
+namespace lorvent::history {
+namespace {
+
+// Another run's transaction is one movie's answers: far shorter than this, unless that run
+// hangs, when this one goes on without the history.
+constexpr int BusyTimeoutMilliseconds = 30000;
+
+constexpr const char* SchemaV1 = R"sql(
+CREATE TABLE movies(
+  id INTEGER PRIMARY KEY,
+  subdb_hash TEXT NOT NULL,
+  opensubtitles_hash TEXT NOT NULL,
+  size INTEGER NOT NULL,
+  UNIQUE(subdb_hash, opensubtitles_hash, size));
+CREATE TABLE movie_files(
+  device INTEGER NOT NULL,
+  inode INTEGER NOT NULL,
+  size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  PRIMARY KEY(device, inode)) WITHOUT ROWID;
+CREATE INDEX movie_files_by_movie ON movie_files(movie_id);
+CREATE TABLE answers(
+  movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  language TEXT NOT NULL,
+  source TEXT NOT NULL,
+  last TEXT NOT NULL CHECK(last IN ('served', 'none', 'failed')),
+  cause TEXT,
+  answered_at INTEGER NOT NULL,
+  nones_in_a_row INTEGER NOT NULL,
+  last_none_at INTEGER,
+  PRIMARY KEY(movie_id, language, source)) WITHOUT ROWID;
+)sql";
+
+const char* WordOf(AnswerKind kind) {
+    switch (kind) {
+    case AnswerKind::Served:
+        return "served";
+    case AnswerKind::Failed:
+        return "failed";
+    case AnswerKind::None:
+        break;
+    }
+    return "none";
+}
+
+AnswerKind KindOf(const std::string& word) {
+    if (word == "served")
+        return AnswerKind::Served;
+    if (word == "failed")
+        return AnswerKind::Failed;
+    return AnswerKind::None;
+}
+
+std::int64_t Signed(std::uint64_t value) {
+    return static_cast<std::int64_t>(value);
+}
+
+HistoryError ErrorOf(const std::filesystem::path& file, const SqliteError& error) {
+    return HistoryError("\"" + file.string() + "\": " + error.what(),
+                        error.Damaged() || error.Unusable());
+}
+
+int UserVersion(SqliteConnection& connection) {
+    SqliteStatement version(connection, "PRAGMA user_version");
+    const int value = version.Step() ? static_cast<int>(version.Int(0)) : 0;
+    version.Reset();
+    return value;
+}
+
+// Brings the schema up to SchemaVersion under the write lock, so that two runs starting at
+// once on a new file do not both create it.
+void Migrate(SqliteConnection& connection, const std::filesystem::path& file) {
+    if (UserVersion(connection) == HistoryDatabase::SchemaVersion)
+        return;
+    WriteTransaction transaction(connection);
+    const int version = UserVersion(connection);
+    if (version > HistoryDatabase::SchemaVersion)
+        throw HistoryError("\"" + file.string() +
+                               "\" was written by a newer version of "
+                               "Lorvent (its schema is version " +
+                               std::to_string(version) + ")",
+                           false);
+    if (version == 0)
+        connection.Execute(SchemaV1);
+    connection.Execute("PRAGMA user_version = " + std::to_string(HistoryDatabase::SchemaVersion));
+    transaction.Commit();
+}
+
+} // namespace
+
+struct HistoryDatabase::Statements {
+    explicit Statements(SqliteConnection& c)
+        : contentOf(c, "SELECT m.subdb_hash, m.opensubtitles_hash, m.size FROM movie_files f "
+                       "JOIN movies m ON m.id = f.movie_id WHERE f.device = ?1 AND "
+                       "f.inode = ?2 AND f.size = ?3 AND f.modified_ns = ?4"),
+          answersFor(c, "SELECT a.language, a.source, a.last, a.cause, a.answered_at, "
+                        "a.nones_in_a_row, a.last_none_at FROM answers a JOIN movies m ON "
+                        "m.id = a.movie_id WHERE m.subdb_hash = ?1 AND "
+                        "m.opensubtitles_hash = ?2 AND m.size = ?3"),
+          addMovie(c, "INSERT INTO movies(subdb_hash, opensubtitles_hash, size) "
+                      "VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING"),
+          movieId(c, "SELECT id FROM movies WHERE subdb_hash = ?1 AND opensubtitles_hash = ?2 "
+                     "AND size = ?3"),
+          keepFile(c, "INSERT INTO movie_files(device, inode, size, modified_ns, movie_id) "
+                      "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(device, inode) DO UPDATE SET "
+                      "size = excluded.size, modified_ns = excluded.modified_ns, "
+                      "movie_id = excluded.movie_id"),
+          // Failures keep the series of "none" as it was: they are no answer.
+          keepAnswer(c, "INSERT INTO answers(movie_id, language, source, last, cause, "
+                        "answered_at, nones_in_a_row, last_none_at) VALUES(?1, ?2, ?3, ?4, ?5, "
+                        "?6, ?4 = 'none', CASE WHEN ?4 = 'none' THEN ?6 END) "
+                        "ON CONFLICT(movie_id, language, source) DO UPDATE SET "
+                        "last = excluded.last, cause = excluded.cause, "
+                        "answered_at = excluded.answered_at, nones_in_a_row = CASE excluded.last "
+                        "WHEN 'none' THEN nones_in_a_row + 1 WHEN 'served' THEN 0 "
+                        "ELSE nones_in_a_row END, last_none_at = CASE excluded.last "
+                        "WHEN 'none' THEN excluded.answered_at WHEN 'served' THEN NULL "
+                        "ELSE last_none_at END"),
+          forget(c, "DELETE FROM movies WHERE subdb_hash = ?1 AND opensubtitles_hash = ?2 AND "
+                    "size = ?3") {}
+
+    SqliteStatement contentOf, answersFor, addMovie, movieId, keepFile, keepAnswer, forget;
+
+    static SqliteStatement& ByContent(SqliteStatement& statement, const MovieContent& content) {
+        return statement.Bind(1, content.subdbHash)
+            .Bind(2, content.openSubtitlesHash)
+            .Bind(3, Signed(content.size));
+    }
+};
+
+HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : m_file(file) {
+    try {
+        CreateOwnerOnlyFolders(file.parent_path());
+        // SQLite gives its log and index files the mode of the database.
+        MakeOwnerOnlyFile(file);
+    } catch (const FileWriteError& error) {
+        throw HistoryError(error.what(), false);
+    }
+    try {
+        m_connection = std::make_unique<SqliteConnection>(file);
+        sqlite3_busy_timeout(m_connection->Handle(), BusyTimeoutMilliseconds);
+        m_connection->Execute("PRAGMA journal_mode = WAL");
+        // In WAL mode a commit is whole after a crash of the program; a power cut may lose
+        // the last ones, never the database.
+        m_connection->Execute("PRAGMA synchronous = NORMAL");
+        m_connection->Execute("PRAGMA foreign_keys = ON");
+        // A run reads a few rows per movie all over the file: a large library's pages stay
+        // in memory rather than being read again from the system's cache.
+        m_connection->Execute("PRAGMA cache_size = -32768");
+        Migrate(*m_connection, file);
+        m_statements = std::make_unique<Statements>(*m_connection);
+    } catch (const SqliteError& error) {
+        m_statements.reset();
+        m_connection.reset();
+        throw ErrorOf(file, error);
+    }
+}
+
+HistoryDatabase::~HistoryDatabase() = default;
+
+std::optional<MovieContent> HistoryDatabase::ContentOf(const FileStamp& stamp) {
+    try {
+        SqliteStatement& query = m_statements->contentOf;
+        query.Bind(1, Signed(stamp.device))
+            .Bind(2, Signed(stamp.inode))
+            .Bind(3, Signed(stamp.size))
+            .Bind(4, stamp.modifiedNanoseconds);
+        if (!query.Step())
+            return std::nullopt;
+        MovieContent content{query.Text(0), query.Text(1),
+                             static_cast<std::uint64_t>(query.Int(2))};
+        query.Reset();
+        return content;
+    } catch (const SqliteError& error) {
+        throw ErrorOf(m_file, error);
+    }
+}
+
+std::vector<KeptAnswer> HistoryDatabase::AnswersFor(const MovieContent& content) {
+    try {
+        SqliteStatement& query = Statements::ByContent(m_statements->answersFor, content);
+        std::vector<KeptAnswer> answers;
+        while (query.Step()) {
+            KeptAnswer& kept = answers.emplace_back();
+            kept.language = query.Text(0);
+            kept.source = query.Text(1);
+            kept.last = KindOf(query.Text(2));
+            kept.cause = query.Text(3);
+            kept.answeredAt = query.Int(4);
+            kept.nonesInARow = static_cast<int>(query.Int(5));
+            if (!query.IsNull(6))
+                kept.lastNoneAt = query.Int(6);
+        }
+        return answers;
+    } catch (const SqliteError& error) {
+        throw ErrorOf(m_file, error);
+    }
+}
+
+void HistoryDatabase::KeepMovie(const MovieContent& content,
+                                const std::optional<FileStamp>& readFrom,
+                                const std::vector<NewAnswer>& answers) {
+    try {
+        WriteTransaction transaction(*m_connection);
+        Statements::ByContent(m_statements->addMovie, content).Run();
+        SqliteStatement& idQuery = Statements::ByContent(m_statements->movieId, content);
+        if (!idQuery.Step())
+            m_connection->Fail(SQLITE_INTERNAL);
+        const std::int64_t id = idQuery.Int(0);
+        idQuery.Reset();
+        if (readFrom)
+            m_statements->keepFile.Bind(1, Signed(readFrom->device))
+                .Bind(2, Signed(readFrom->inode))
+                .Bind(3, Signed(readFrom->size))
+                .Bind(4, readFrom->modifiedNanoseconds)
+                .Bind(5, id)
+                .Run();
+        for (const NewAnswer& answer : answers) {
+            SqliteStatement& keep = m_statements->keepAnswer;
+            keep.Bind(1, id).Bind(2, answer.language).Bind(3, answer.source);
+            keep.Bind(4, WordOf(answer.kind)).Bind(6, answer.at);
+            if (answer.kind == AnswerKind::Failed)
+                keep.Bind(5, answer.cause);
+            else
+                keep.BindNull(5);
+            keep.Run();
+        }
+        transaction.Commit();
+    } catch (const SqliteError& error) {
+        throw ErrorOf(m_file, error);
+    }
+}
+
+bool HistoryDatabase::Forget(const MovieContent& content) {
+    try {
+        WriteTransaction transaction(*m_connection);
+        Statements::ByContent(m_statements->forget, content).Run();
+        const bool forgotten = sqlite3_changes(m_connection->Handle()) > 0;
+        transaction.Commit();
+        return forgotten;
+    } catch (const SqliteError& error) {
+        throw ErrorOf(m_file, error);
+    }
+}
+
+std::filesystem::path SetHistoryAside(const std::filesystem::path& file, Moment now) {
+    const std::time_t time = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path aside = file;
+    aside += std::string(".damaged-") + stamp;
+    if (std::rename(file.c_str(), aside.c_str()) != 0)
+        throw HistoryError("Cannot rename \"" + file.string() + "\" to \"" + aside.string() +
+                               "\": " + std::strerror(errno),
+                           false);
+    // The log belongs to the file set aside; the shared index is rebuilt from the log.
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::filesystem::path asideLog = aside;
+    asideLog += "-wal";
+    std::rename(log.c_str(), asideLog.c_str());
+    std::filesystem::path index = file;
+    index += "-shm";
+    std::remove(index.c_str());
+    return aside;
+}
+
+} // namespace lorvent::history
