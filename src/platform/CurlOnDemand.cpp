@@ -9,9 +9,8 @@
 // curl.h would otherwise make curl_easy_setopt and curl_easy_getinfo macros that check their
 // arguments' types, and the definitions below would be taken for uses of them.
 #define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
-
 #include <cstdarg>
+#include <curl/curl.h>
 #include <dlfcn.h>
 
 namespace {
@@ -51,26 +50,25 @@ CurlFunctions Load() {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return f;
-    f.loaded = Find(library, "curl_global_init", f.globalInit) &&
-               Find(library, "curl_easy_init", f.easyInit) &&
-               Find(library, "curl_easy_cleanup", f.easyCleanup) &&
-               Find(library, "curl_easy_setopt", f.easySetopt) &&
-               Find(library, "curl_easy_getinfo", f.easyGetinfo) &&
-               Find(library, "curl_easy_strerror", f.easyStrerror) &&
-               Find(library, "curl_free", f.free) &&
-               Find(library, "curl_slist_append", f.slistAppend) &&
-               Find(library, "curl_slist_free_all", f.slistFreeAll) &&
-               Find(library, "curl_url", f.url) &&
-               Find(library, "curl_url_cleanup", f.urlCleanup) &&
-               Find(library, "curl_url_get", f.urlGet) && Find(library, "curl_url_set", f.urlSet) &&
-               Find(library, "curl_multi_init", f.multiInit) &&
-               Find(library, "curl_multi_cleanup", f.multiCleanup) &&
-               Find(library, "curl_multi_add_handle", f.multiAddHandle) &&
-               Find(library, "curl_multi_remove_handle", f.multiRemoveHandle) &&
-               Find(library, "curl_multi_perform", f.multiPerform) &&
-               Find(library, "curl_multi_poll", f.multiPoll) &&
-               Find(library, "curl_multi_info_read", f.multiInfoRead) &&
-               Find(library, "curl_multi_strerror", f.multiStrerror);
+    f.loaded =
+        Find(library, "curl_global_init", f.globalInit) &&
+        Find(library, "curl_easy_init", f.easyInit) &&
+        Find(library, "curl_easy_cleanup", f.easyCleanup) &&
+        Find(library, "curl_easy_setopt", f.easySetopt) &&
+        Find(library, "curl_easy_getinfo", f.easyGetinfo) &&
+        Find(library, "curl_easy_strerror", f.easyStrerror) && Find(library, "curl_free", f.free) &&
+        Find(library, "curl_slist_append", f.slistAppend) &&
+        Find(library, "curl_slist_free_all", f.slistFreeAll) && Find(library, "curl_url", f.url) &&
+        Find(library, "curl_url_cleanup", f.urlCleanup) &&
+        Find(library, "curl_url_get", f.urlGet) && Find(library, "curl_url_set", f.urlSet) &&
+        Find(library, "curl_multi_init", f.multiInit) &&
+        Find(library, "curl_multi_cleanup", f.multiCleanup) &&
+        Find(library, "curl_multi_add_handle", f.multiAddHandle) &&
+        Find(library, "curl_multi_remove_handle", f.multiRemoveHandle) &&
+        Find(library, "curl_multi_perform", f.multiPerform) &&
+        Find(library, "curl_multi_poll", f.multiPoll) &&
+        Find(library, "curl_multi_info_read", f.multiInfoRead) &&
+        Find(library, "curl_multi_strerror", f.multiStrerror);
     return f;
 }
 
@@ -89,10 +87,18 @@ CURLcode curl_global_init(long flags) {
     return Curl().loaded ? Curl().globalInit(flags) : CURLE_FAILED_INIT;
 }
 
-CURL* curl_easy_init() { return Curl().easyInit(); }
-void curl_easy_cleanup(CURL* handle) { Curl().easyCleanup(handle); }
-const char* curl_easy_strerror(CURLcode code) { return Curl().easyStrerror(code); }
-void curl_free(void* pointer) { Curl().free(pointer); }
+CURL* curl_easy_init() {
+    return Curl().easyInit();
+}
+void curl_easy_cleanup(CURL* handle) {
+    Curl().easyCleanup(handle);
+}
+const char* curl_easy_strerror(CURLcode code) {
+    return Curl().easyStrerror(code);
+}
+void curl_free(void* pointer) {
+    Curl().free(pointer);
+}
 
 // A variadic argument cannot be passed on as it came: the option's number says its type, as
 // libcurl itself reads it (a long, a curl_off_t, or a pointer to data, a callback or a blob).
@@ -127,10 +133,16 @@ CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
 curl_slist* curl_slist_append(curl_slist* list, const char* text) {
     return Curl().slistAppend(list, text);
 }
-void curl_slist_free_all(curl_slist* list) { Curl().slistFreeAll(list); }
+void curl_slist_free_all(curl_slist* list) {
+    Curl().slistFreeAll(list);
+}
 
-CURLU* curl_url() { return Curl().url(); }
-void curl_url_cleanup(CURLU* handle) { Curl().urlCleanup(handle); }
+CURLU* curl_url() {
+    return Curl().url();
+}
+void curl_url_cleanup(CURLU* handle) {
+    Curl().urlCleanup(handle);
+}
 CURLUcode curl_url_get(CURLU* handle, CURLUPart part, char** text, unsigned int flags) {
     return Curl().urlGet(handle, part, text, flags);
 }
@@ -138,8 +150,12 @@ CURLUcode curl_url_set(CURLU* handle, CURLUPart part, const char* text, unsigned
     return Curl().urlSet(handle, part, text, flags);
 }
 
-CURLM* curl_multi_init() { return Curl().multiInit(); }
-CURLMcode curl_multi_cleanup(CURLM* multi) { return Curl().multiCleanup(multi); }
+CURLM* curl_multi_init() {
+    return Curl().multiInit();
+}
+CURLMcode curl_multi_cleanup(CURLM* multi) {
+    return Curl().multiCleanup(multi);
+}
 CURLMcode curl_multi_add_handle(CURLM* multi, CURL* handle) {
     return Curl().multiAddHandle(multi, handle);
 }
@@ -156,6 +172,8 @@ CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd* extra, unsigned int count, 
 CURLMsg* curl_multi_info_read(CURLM* multi, int* queued) {
     return Curl().multiInfoRead(multi, queued);
 }
-const char* curl_multi_strerror(CURLMcode code) { return Curl().multiStrerror(code); }
+const char* curl_multi_strerror(CURLMcode code) {
+    return Curl().multiStrerror(code);
+}
 
 } // extern "C"
