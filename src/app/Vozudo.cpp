@@ -1,6 +1,7 @@
 #include "Vozudo.h"
 
 #include "MovieListView.h"
+#include "ToolbarGlyphs.h"
 #include "ToolbarStrip.h"
 #include "movies/MovieGathering.h"
 #include "movies/MoviePath.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -79,19 +79,16 @@ TFMain::~TFMain() = default;
 
 QWidget* TFMain::BuildToolbarStrip() {
     auto* strip = new ToolbarStrip(this);
-    QStyle* look = style();
 
     QWidget* addMovies = strip->AddGroup("AdvToolBar1", "Add movies");
-    m_addFile = MakeToolbarButton(addMovies, "GAddFile", "Add file",
-                                  look->standardIcon(QStyle::SP_FileIcon));
-    m_addFolder = MakeToolbarButton(addMovies, "GAddFolder", "Add folder",
-                                    look->standardIcon(QStyle::SP_DirIcon));
+    m_addFile = MakeToolbarButton(addMovies, "GAddFile", "Add file", GlyphIcon(Glyph::AddFile));
+    m_addFolder =
+        MakeToolbarButton(addMovies, "GAddFolder", "Add folder", GlyphIcon(Glyph::AddFolder));
 
     QWidget* removal = strip->AddGroup("AdvToolBar2");
-    m_delete = MakeToolbarButton(removal, "GDelete", "Delete",
-                                 look->standardIcon(QStyle::SP_DialogDiscardButton));
-    m_deleteAll = MakeToolbarButton(removal, "GDeleteAll", "Delete all",
-                                    look->standardIcon(QStyle::SP_TrashIcon));
+    m_delete = MakeToolbarButton(removal, "GDelete", "Delete", GlyphIcon(Glyph::Delete));
+    m_deleteAll =
+        MakeToolbarButton(removal, "GDeleteAll", "Delete all", GlyphIcon(Glyph::DeleteAll));
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
 
@@ -111,15 +108,13 @@ QWidget* TFMain::BuildToolbarStrip() {
     static_cast<QBoxLayout*>(languages->layout())->addLayout(languageColumn);
 
     QWidget* download = strip->AddGroup("AdvToolBar5");
-    m_download = MakeToolbarButton(download, "GDownload", "Download Subtitles",
-                                   look->standardIcon(QStyle::SP_ArrowDown));
+    m_download =
+        MakeToolbarButton(download, "GDownload", "Download Subtitles", GlyphIcon(Glyph::Download));
     m_download->setEnabled(false);
 
     QWidget* about = strip->AddGroup("AdvToolBar4");
-    m_services = MakeToolbarButton(about, "GServices", "Services",
-                                   look->standardIcon(QStyle::SP_DriveNetIcon));
-    m_about = MakeToolbarButton(about, "GAbout", "About",
-                                look->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_services = MakeToolbarButton(about, "GServices", "Services", GlyphIcon(Glyph::Services));
+    m_about = MakeToolbarButton(about, "GAbout", "About", GlyphIcon(Glyph::About));
     strip->EndGroups();
     return strip;
 }
@@ -149,7 +144,7 @@ QWidget* TFMain::BuildInformationBar() {
 
     m_stop = new QToolButton(bar);
     m_stop->setObjectName("GStop");
-    m_stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    m_stop->setIcon(GlyphIcon(Glyph::Stop));
     m_stop->setToolTip("Stop");
     m_stop->setFixedSize(31, 32);
     m_stop->setAutoRaise(true);
