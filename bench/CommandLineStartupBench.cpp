@@ -77,11 +77,13 @@ void CommandLine(benchmark::State& state) {
     const test::TempDir folder;
     test::WriteFile(folder / "movies/Heat.1995.mkv", test::PatternBytes(200000));
     std::filesystem::create_directory(folder / "config");
-    // SubDB is asked first: its request is the first.
+    // SubDB is asked first: its request is the first. The history is the benchmark's own,
+    // and its waits are ignored, so that every start asks.
     setenv("LORVENT_ENDPOINTS", ("subdb=" + Service().Url()).c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
     TimeToFirstRequest(state, LORVENT_CLI,
-                       {"-q", "-s", "subdb", "-l", "en", "--config", (folder / "config").native(),
-                        (folder / "movies").native()});
+                       {"-q", "--ignore-history", "-s", "subdb", "-l", "en", "--config",
+                        (folder / "config").native(), (folder / "movies").native()});
 }
 BENCHMARK(CommandLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -118,11 +118,14 @@ void PlainCurlRequests(benchmark::State& state) {
 }
 // lorvent-cli over the folder of movies (range 1) or over an empty one (range 0), as a cron
 // job runs it: the settings files of a folder of their own, the defaults (SubDB and
-// OpenSubtitles over XML-RPC, HRV then ENG), nothing printed.
+// OpenSubtitles over XML-RPC, HRV then ENG), nothing printed; a history of its own, whose
+// waits are ignored so that every run asks as the first did.
 void CommandLineRun(benchmark::State& state) {
     Services& services = Shared();
     const test::TempDir config;
     const test::TempDir empty;
+    const test::TempDir stateHome;
+    setenv("XDG_STATE_HOME", stateHome.Path().c_str(), 1);
     setenv("LORVENT_ENDPOINTS",
            ("subdb=" + services.Url("") + " opensubtitles.xml-rpc=" + services.Url("/xml-rpc"))
                .c_str(),
@@ -130,8 +133,8 @@ void CommandLineRun(benchmark::State& state) {
     const std::string folder = (state.range(0) != 0 ? services.Folder().Path() : empty.Path());
     const double cpuBefore = bench::ChildrenCpuSeconds();
     for (auto _ : state) {
-        const int status = bench::WaitFor(
-            bench::StartQuietly(LORVENT_CLI, {"-q", "--config", config.Path().native(), folder}));
+        const int status = bench::WaitFor(bench::StartQuietly(
+            LORVENT_CLI, {"-q", "--ignore-history", "--config", config.Path().native(), folder}));
         if (status != 1 && status != 0)
             state.SkipWithError("lorvent-cli failed");
     }
