@@ -232,7 +232,8 @@ std::string HelpText(const SourceCatalogue& catalogue) {
            "\n"
            "  -l, --language CODE         a wanted language; repeat it in order of preference\n"
            "                                (ENG, hr, deu, pt-BR, ...; default: languages.ini)\n"
-           "  -s, --source NAME           ask only this source; repeatable (" +
+           "  -s, --source NAME           ask only this source; repeatable\n"
+           "                                (" +
            sources +
            ")\n"
            "  -a, --all                   install every subtitle found for a language\n"
