@@ -8,17 +8,10 @@ namespace lorvent::gestdown {
 namespace {
 
 SourceFailure Failure(SourceStep step) {
-    try {
-        throw;
-    } catch (const HttpError& error) {
-        return RequestFailure(step, error,
-                              {.outOfReach = FailureReach::Unreachable,
-                               .noAnswer = FailureReach::Movie,
-                               .sessionRefused = FailureReach::Source,
-                               .requestRefused = FailureReach::Movie});
-    } catch (const std::exception& error) {
-        return SourceFailure(step, FailureReach::Movie, std::string(error.what()) + ".");
-    }
+    return HandledRequestFailure(step, {.outOfReach = FailureReach::Unreachable,
+                                        .noAnswer = FailureReach::Movie,
+                                        .sessionRefused = FailureReach::Source,
+                                        .requestRefused = FailureReach::Movie});
 }
 
 // "Show Name (US)" for "Show Name": the service tells shows of one name apart in brackets.

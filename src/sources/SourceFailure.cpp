@@ -24,6 +24,16 @@ SourceFailure RequestFailure(SourceStep step, const HttpError& error,
     return SourceFailure(step, ReachOf(error, reaches), PlainCause(error));
 }
 
+SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches& reaches) {
+    try {
+        throw;
+    } catch (const HttpError& error) {
+        return RequestFailure(step, error, reaches);
+    } catch (const std::exception& error) {
+        return SourceFailure(step, FailureReach::Movie, std::string(error.what()) + ".");
+    }
+}
+
 std::string SourceHeadline(std::string_view label, SourceStep step) {
     const std::string service(label);
     switch (step) {

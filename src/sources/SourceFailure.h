@@ -58,6 +58,10 @@ struct RequestFailureReaches {
 SourceFailure RequestFailure(SourceStep step, const HttpError& error,
                              const RequestFailureReaches& reaches);
 
+// Inside a catch block: the failure of `step` being handled, a failed request reaching as
+// `reaches` says, and anything else (an answer that cannot be read) this movie's alone.
+SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches& reaches);
+
 // The first line of a message about a failed `step` of the service labelled `label`, such as
 // "Cannot login to OpenSubtitles!" or "Error getting response from OpenSubtitles!".
 std::string SourceHeadline(std::string_view label, SourceStep step);

@@ -10,17 +10,10 @@ namespace {
 
 // What reaches beyond one movie: the key, the pace of requests, the service itself.
 SourceFailure Failure(SourceStep step) {
-    try {
-        throw;
-    } catch (const HttpError& error) {
-        return RequestFailure(step, error,
-                              {.outOfReach = FailureReach::Source,
-                               .noAnswer = FailureReach::Source,
-                               .sessionRefused = FailureReach::Source,
-                               .requestRefused = FailureReach::Movie});
-    } catch (const std::exception& error) {
-        return SourceFailure(step, FailureReach::Movie, std::string(error.what()) + ".");
-    }
+    return HandledRequestFailure(step, {.outOfReach = FailureReach::Source,
+                                        .noAnswer = FailureReach::Source,
+                                        .sessionRefused = FailureReach::Source,
+                                        .requestRefused = FailureReach::Movie});
 }
 
 } // namespace
