@@ -36,11 +36,17 @@ QJsonArray ListOf(const QJsonObject& object, const char* name, std::string_view 
     return list.toArray();
 }
 
-std::optional<int> WholeNumber(const QJsonValue& value) {
+// JSON numbers are doubles: only a whole number within `largest` converts without harm.
+std::optional<std::int64_t> WholeNumber(const QJsonValue& value, double largest) {
     const double number = value.toDouble(NAN);
-    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > 1.0e6)
+    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > largest)
         return std::nullopt;
-    return static_cast<int>(number);
+    return static_cast<std::int64_t>(number);
+}
+
+std::optional<int> EpisodeNumber(const QJsonValue& value) {
+    const std::optional<std::int64_t> number = WholeNumber(value, 1.0e6);
+    return number ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
 }
 
 std::string Text(const QJsonObject& object, const char* name) {
@@ -66,15 +72,15 @@ GestdownEpisode ParseEpisode(std::string_view body) {
     const QJsonObject answer = ObjectOf(body, what);
     const QJsonObject episode = Member(answer, "episode").toObject();
     GestdownEpisode read{Text(episode, "show"),
-                         WholeNumber(Member(episode, "season")),
-                         WholeNumber(Member(episode, "number")),
+                         EpisodeNumber(Member(episode, "season")),
+                         EpisodeNumber(Member(episode, "number")),
                          {}};
     for (const QJsonValue value : ListOf(answer, "matchingSubtitles", what)) {
         const QJsonObject fields = value.toObject();
         GestdownSubtitle subtitle{
             Text(fields, "version"), Member(fields, "completed").toBool(false),
             Member(fields, "hearingImpaired").toBool(false), Text(fields, "downloadUri"),
-            static_cast<std::int64_t>(Member(fields, "downloadCount").toDouble(0))};
+            WholeNumber(Member(fields, "downloadCount"), 9.0e15).value_or(0)};
         if (subtitle.downloadUri.empty())
             throw GestdownAnswerError("A subtitle in the subtitle search of Gestdown has no "
                                       "\"downloadUri\"");

@@ -191,6 +191,13 @@ TEST_F(GestdownSourceTest, TooManyRequestsWaitWhenAskedAndOtherwiseStopTheSource
     EXPECT_THAT(failure.Cause(), ::testing::HasSubstr("Gestdown refused too many requests"));
 }
 
+TEST_F(GestdownSourceTest, ADownloadCountBeyondAnyNumberCountsAsNone) {
+    std::string answer = EpisodeAnswer({{"KILLERS", true, 7}});
+    answer.replace(answer.find("\"downloadCount\":7"), 17, "\"downloadCount\":1e64");
+    m_service.Answers({{200, answer}});
+    EXPECT_EQ(Outcome(Episode).installed, 1);
+}
+
 TEST_F(GestdownSourceTest, ABrokenAnswerIsTheMoviesFailure) {
     m_service.Answers({{200, R"j({"matchingSubtitles": [)j"}});
     const SourceFailure failure = Failure();
