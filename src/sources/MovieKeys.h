@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MovieFacts.h"
 #include "releases/ReleaseFacts.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ struct MovieKeys {
     std::optional<OpenSubtitlesMovieHash> openSubtitlesHash;
     // What its file and folder names tell; sources that search by name need its title.
     releases::ReleaseFacts release = {};
+    // What its container tells; empty when the run did not need it or the container could
+    // not be read.
+    std::optional<MovieFacts> facts = {};
 
     // Why the movie cannot be searched by `key`; empty when it can.
     std::optional<std::string> Lacks(SearchKey key) const;
