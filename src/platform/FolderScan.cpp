@@ -94,4 +94,21 @@ void CollectFolderFiles(const fs::path& folder,
     FolderWalk(wanted, files).Read(start);
 }
 
+std::vector<std::string> FolderFileNames(const fs::path& folder,
+                                         const std::function<bool(std::string_view name)>& wanted) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (!listing)
+        return names;
+    std::string start = folder.native();
+    if (!start.ends_with('/'))
+        start += '/';
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (wanted(name) && IsPlainFile(start + entry->d_name, entry->d_type))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
 } // namespace lorvent

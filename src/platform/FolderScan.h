@@ -29,4 +29,11 @@ void CollectFolderFiles(const std::filesystem::path& folder,
                         const std::function<bool(std::string_view name)>& wanted,
                         std::vector<std::string>& files);
 
+// The names of the plain files (symbolic links to files included) of `folder` alone, hidden
+// ones too, that `wanted` accepts, in the order the file system lists them; none when the
+// folder cannot be listed. Only the names `wanted` accepts cost more than reading the
+// listing, so a folder of thousands of movies is cheap to look at for one of them.
+std::vector<std::string> FolderFileNames(const std::filesystem::path& folder,
+                                         const std::function<bool(std::string_view name)>& wanted);
+
 } // namespace lorvent

@@ -3,6 +3,7 @@
 #include "languages/IsoLanguageCodes.h"
 #include "platform/AsciiText.h"
 #include "platform/FileNames.h"
+#include "platform/FolderScan.h"
 #include "sources/SubtitleExtensions.h"
 
 #include <algorithm>
@@ -11,14 +12,9 @@
 namespace lorvent {
 
 SubtitlesBeside::SubtitlesBeside(const std::filesystem::path& moviePath)
-    : m_base(FileBaseName(moviePath.filename().string()) + ".") {
-    std::error_code failed;
-    for (std::filesystem::directory_iterator entry(moviePath.parent_path(), failed), end;
-         !failed && entry != end; entry.increment(failed)) {
-        std::string name = entry->path().filename().string();
-        if (name.starts_with(m_base) && entry->is_regular_file(failed))
-            m_names.push_back(std::move(name));
-    }
+    : m_base(FileBaseName(moviePath.filename().string()) + "."),
+      m_names(FolderFileNames(moviePath.parent_path(),
+                              [this](std::string_view name) { return name.starts_with(m_base); })) {
 }
 
 std::optional<std::string> SubtitlesBeside::ForAnyLanguage() const {
