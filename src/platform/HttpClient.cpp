@@ -34,8 +34,21 @@ using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
 // What the callbacks of one request fill, and libcurl's error text. libcurl holds pointers to it
 // from the moment the handle is set up until curl_easy_cleanup: it must outlive the handle.
+// The host part of `url`, for messages; the URL itself when it has none.
+std::string HostOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return url;
+    std::string copy(host);
+    curl_free(host);
+    return copy;
+}
+
 struct Transfer {
-    std::string host;
+    // The request's URL, which outlives the transfer.
+    const std::string* url = nullptr;
     std::string body;
     std::string statusLine;
     std::uint64_t maxBodyBytes = 0;
@@ -45,6 +58,9 @@ struct Transfer {
     std::vector<HttpHeader>* headers = nullptr;
     // libcurl's own words for a failure, where it has more to say than its code.
     char reason[CURL_ERROR_SIZE] = {};
+
+    // Read from the URL only for a failure's message: most requests never need it.
+    std::string Host() const { return HostOf(*url); }
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -97,28 +113,20 @@ void Check(CURLMcode code) {
         throw HttpTransportError(curl_multi_strerror(code));
 }
 
-// The host part of `url`, for messages; the URL itself when it has none.
-std::string HostOf(const std::string& url) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    char* host = nullptr;
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
-        return url;
-    std::string copy(host);
-    curl_free(host);
-    return copy;
-}
-
 EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer& transfer) {
     EnsureCurlInitialised();
     EasyHandle handle(curl_easy_init());
     if (!handle)
         throw HttpTransportError("The HTTP library could not create a request");
     CURL* h = handle.get();
-    transfer.host = HostOf(url);
+    transfer.url = &url;
     transfer.maxBodyBytes = limits.maxBodyBytes;
     Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
     Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    // Every request has a connection of its own, closed when it ends, as when each had a
+    // multi handle of its own: a connection kept by the thread's handle would meet a later
+    // request to the same service in whatever state the service left it.
+    Check(curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L));
     // Links come from the services' answers: they may fetch over the web, never read a
     // local file or speak another protocol.
     Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
@@ -136,23 +144,28 @@ EasyHandle NewHandle(const std::string& url, const HttpLimits& limits, Transfer&
     return handle;
 }
 
-// One easy handle driven through a multi handle of its own, so that this loop can watch
-// for stalls with millisecond precision (libcurl's own low-speed check counts seconds).
+// The multi handle that drives the requests of the calling thread, one at a time. Kept for
+// the thread's life: making one for every request cost a sixth of the request's own work.
+CURLM* ThreadMultiHandle() {
+    struct MultiDeleter {
+        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    };
+    thread_local const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi)
+        throw HttpTransportError("The HTTP library could not create a request");
+    return multi.get();
+}
+
+// One easy handle driven through the thread's multi handle, so that this loop can watch for
+// stalls with millisecond precision (libcurl's own low-speed check counts seconds).
 class Driver {
 public:
-    explicit Driver(CURL* easy) : m_easy(easy), m_multi(curl_multi_init()) {
-        if (!m_multi)
-            throw HttpTransportError("The HTTP library could not create a request");
+    explicit Driver(CURL* easy) : m_easy(easy), m_multi(ThreadMultiHandle()) {
         const CURLMcode added = curl_multi_add_handle(m_multi, m_easy);
-        if (added != CURLM_OK) {
-            curl_multi_cleanup(m_multi);
+        if (added != CURLM_OK)
             throw HttpTransportError(curl_multi_strerror(added));
-        }
     }
-    ~Driver() {
-        curl_multi_remove_handle(m_multi, m_easy);
-        curl_multi_cleanup(m_multi);
-    }
+    ~Driver() { curl_multi_remove_handle(m_multi, m_easy); }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -187,7 +200,7 @@ public:
                 throw HttpTransportError(
                     "No byte moved for " + std::to_string(stallTimeout.count()) + " ms",
                     transfer.bytesReceived == 0 ? HttpFailure::NoAnswer : HttpFailure::Stalled,
-                    transfer.host, stallTimeout);
+                    transfer.Host(), stallTimeout);
             // Wake up in time for the stall check and the watch; libcurl's own time-outs
             // shorten the wait when they come first.
             const long longest =
@@ -230,22 +243,22 @@ HttpTransportError TransportError(CURLcode code, CURL* handle, const Transfer& t
         transfer.reason[0] != '\0' ? transfer.reason : curl_easy_strerror(code);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return HttpTransportError(message, HttpFailure::UnknownHost, transfer.host);
+        return HttpTransportError(message, HttpFailure::UnknownHost, transfer.Host());
     case CURLE_COULDNT_CONNECT: {
         long osError = 0;
         (void)curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &osError);
         return HttpTransportError(
             message, osError == ECONNREFUSED ? HttpFailure::Refused : HttpFailure::Other,
-            transfer.host);
+            transfer.Host());
     }
     case CURLE_OPERATION_TIMEDOUT:
         if (!connected)
-            return HttpTransportError(message, HttpFailure::ConnectTimedOut, transfer.host,
+            return HttpTransportError(message, HttpFailure::ConnectTimedOut, transfer.Host(),
                                       std::min(limits.connectTimeout, limits.transferTimeout));
-        return HttpTransportError(message, HttpFailure::TransferTimedOut, transfer.host,
+        return HttpTransportError(message, HttpFailure::TransferTimedOut, transfer.Host(),
                                   limits.transferTimeout);
     default:
-        return HttpTransportError(message, HttpFailure::Other, transfer.host);
+        return HttpTransportError(message, HttpFailure::Other, transfer.Host());
     }
 }
 
@@ -256,7 +269,7 @@ long PerformTransfer(CURL* handle, Transfer& transfer, const HttpLimits& limits)
     if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
         throw HttpTransportError("The answer is larger than the limit of " +
                                      std::to_string(limits.maxBodyBytes) + " bytes",
-                                 HttpFailure::TooLarge, transfer.host);
+                                 HttpFailure::TooLarge, transfer.Host());
     if (code != CURLE_OK)
         throw TransportError(code, handle, transfer, limits, driver.Connected());
     long status = 0;
