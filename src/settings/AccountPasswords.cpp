@@ -2,53 +2,7 @@
 
 #include "platform/ServiceSettings.h"
 
-#include <QEventLoop>
-#include <qt6keychain/keychain.h>
-
 namespace lorvent {
-namespace {
-
-constexpr const char* KeyringService = "Lorvent OpenSubtitles";
-
-// QtKeychain works through signals; the program has one thread and waits for the answer,
-// letting no input through meanwhile.
-void RunToTheEnd(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
-
-std::optional<QString> SystemKeyring::ReadPassword(const QString& account) {
-    QKeychain::ReadPasswordJob job(KeyringService);
-    job.setKey(account);
-    RunToTheEnd(job);
-    if (job.error() == QKeychain::EntryNotFound)
-        return std::nullopt;
-    if (job.error() != QKeychain::NoError)
-        throw KeyringError(job.errorString().toStdString());
-    return job.textData();
-}
-
-void SystemKeyring::WritePassword(const QString& account, const QString& password) {
-    QKeychain::WritePasswordJob job(KeyringService);
-    job.setKey(account);
-    job.setTextData(password);
-    RunToTheEnd(job);
-    if (job.error() != QKeychain::NoError)
-        throw KeyringError(job.errorString().toStdString());
-}
-
-void SystemKeyring::DeletePassword(const QString& account) {
-    QKeychain::DeletePasswordJob job(KeyringService);
-    job.setKey(account);
-    RunToTheEnd(job);
-    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        throw KeyringError(job.errorString().toStdString());
-}
 
 AccountPasswords::AccountPasswords(Keyring& keyring, PasswordQuestion& question)
     : m_keyring(keyring), m_question(question) {}

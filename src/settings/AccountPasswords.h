@@ -1,41 +1,36 @@
 #pragma once
 
+#include "Keyring.h"
 #include "PasswordQuestion.h"
 #include "sources/PasswordProvider.h"
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 
 namespace lorvent {
 
-// No keyring could be reached, or it refused the request; the message says why.
-class KeyringError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Where passwords are kept between runs of the program: the system's keyring, never a
-// file. Tests give one of their own.
-class Keyring {
-public:
-    virtual ~Keyring() = default;
-    // The password stored for `account`; empty when none is. Raises KeyringError.
-    virtual std::optional<QString> ReadPassword(const QString& account) = 0;
-    // Raises KeyringError.
-    virtual void WritePassword(const QString& account, const QString& password) = 0;
-    // Removes the password of `account`, if one is stored. Raises KeyringError.
-    virtual void DeletePassword(const QString& account) = 0;
-};
-
-// The desktop's Secret Service (or the platform's keychain) through QtKeychain.
+// The desktop's Secret Service (or the platform's keychain) through QtKeychain, which lives
+// in a module of its own (keyring/) loaded when a password is first looked up: QtKeychain
+// brings Qt D-Bus and eight more libraries that a run without an account never needs. A
+// module that cannot be loaded is a keyring that cannot be reached.
 class SystemKeyring : public Keyring {
 public:
+    SystemKeyring();
+    ~SystemKeyring() override;
+    SystemKeyring(const SystemKeyring&) = delete;
+    SystemKeyring& operator=(const SystemKeyring&) = delete;
+
     std::optional<QString> ReadPassword(const QString& account) override;
     void WritePassword(const QString& account, const QString& password) override;
     void DeletePassword(const QString& account) override;
+
+private:
+    Keyring& Loaded();
+
+    std::unique_ptr<Keyring> m_loaded;
 };
 
 // Where the password of an account is kept, as the Services dialog tells it.
