@@ -11,6 +11,7 @@
 #include "platform/FolderScan.h"
 #include "run/DownloadRun.h"
 #include "run/RunHistory.h"
+#include "run/RunSources.h"
 #include "settings/AccountPasswords.h"
 
 #include <algorithm>
@@ -52,23 +53,12 @@ std::map<std::string, std::string> EndpointsFromEnvironment() {
     return endpoints;
 }
 
-bool IsAsked(const SourceDescription& source, const ServiceChoices& choices) {
-    const SourceValues& values = choices.ValuesOf(source);
-    if (!source.askField.empty() && !source.Flag(values, source.askField))
-        return false;
-    if ((source.SearchesOnlyByName() && !choices.searchByName))
-        return false;
-    return std::ranges::none_of(source.requiredFields, [&](const std::string& key) {
-        return choices.Value(source, key).empty();
-    });
-}
-
 // Gets every password the asked sources' accounts need before any request; returns the
 // message that says how to give the first one missing, empty when none is.
 std::string MissingPassword(const CommandLineSettings& settings, AccountPasswords& passwords,
                             TerminalPassword& question, bool checking) {
     for (const SourceDescription* source : settings.sources) {
-        if (!IsAsked(*source, settings.choices) || (checking && !source->check))
+        if (!IsAskedInRun(*source, settings.choices) || (checking && !source->check))
             continue;
         const SourceValues& values = settings.choices.ValuesOf(*source);
         for (const SourceField& field : source->fields) {
@@ -100,7 +90,7 @@ int CheckSources(const CommandLineSettings& settings, SourceEnvironment& environ
     int status = 0;
     for (const SourceDescription* source : settings.sources) {
         const SourceValues& values = settings.choices.ValuesOf(*source);
-        if (!source->check || !IsAsked(*source, settings.choices) ||
+        if (!source->check || !IsAskedInRun(*source, settings.choices) ||
             !HasKeyToCheck(*source, values))
             continue;
         if (source->problem) {

@@ -18,14 +18,27 @@ bool NeverSwitchedOn(const SourceDescription& description, const ServiceChoices&
            !description.Flag(choices.ValuesOf(description), description.askField);
 }
 
+bool IsSourceOfRun(const SourceDescription& description, const ServiceChoices& choices) {
+    return !LacksARequiredValue(description, choices) && !NeverSwitchedOn(description, choices) &&
+           !(description.SearchesOnlyByName() && !choices.searchByName);
+}
+
+bool SwitchedOff(const SourceDescription& description, const ServiceChoices& choices) {
+    return !description.askField.empty() &&
+           !description.Flag(choices.ValuesOf(description), description.askField);
+}
+
 } // namespace
+
+bool IsAskedInRun(const SourceDescription& description, const ServiceChoices& choices) {
+    return IsSourceOfRun(description, choices) && !SwitchedOff(description, choices);
+}
 
 std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const ServiceChoices& choices,
                                     SourceEnvironment& environment) {
     std::vector<RunSource> sources;
     for (const SourceDescription* description : catalogue) {
-        if (LacksARequiredValue(*description, choices) || NeverSwitchedOn(*description, choices) ||
-            (description->SearchesOnlyByName() && !choices.searchByName))
+        if (!IsSourceOfRun(*description, choices))
             continue;
         RunSource slot{
             description->make(choices.ValuesOf(*description), choices.Options(), environment),
@@ -33,8 +46,7 @@ std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const Serv
             {},
             {},
             {}};
-        if (!description->askField.empty() &&
-            !description->Flag(choices.ValuesOf(*description), description->askField))
+        if (SwitchedOff(*description, choices))
             slot.switchedOff = QStringLiteral("switched off in Services");
         sources.push_back(std::move(slot));
     }
