@@ -11,6 +11,7 @@ extern "C" {
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <string_view>
 
 namespace lorvent::containers {
 namespace {
@@ -113,6 +114,18 @@ bool HeaderTellsAll(const AVFormatContext& format) {
     return facts && facts->duration && facts->frameRate && facts->width;
 }
 
+// The container the content names (a name ending in ".srt" or ".txt" must not); AVI's is read
+// as a stream that cannot seek, since its demuxer otherwise reads its whole index at the
+// file's end (16 bytes a frame: megabytes for a film) for nothing its header does not tell.
+const AVInputFormat* ContainerOf(AVIOContext& input) {
+    const AVInputFormat* container = nullptr;
+    if (av_probe_input_buffer2(&input, &container, "", nullptr, 0, 0) < 0)
+        return nullptr;
+    if (std::string_view(container->name) == "avi")
+        input.seekable = 0;
+    return container;
+}
+
 struct FormatCloser {
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
 };
@@ -124,14 +137,14 @@ ContainerRead ReadContainerFacts(const std::filesystem::path& movie) {
     CountedFileInput input(movie);
     if (input.Context() == nullptr)
         return {};
-    AVFormatContext* opening = avformat_alloc_context();
+    const AVInputFormat* container = ContainerOf(*input.Context());
+    AVFormatContext* opening = container ? avformat_alloc_context() : nullptr;
     if (opening == nullptr)
-        return {};
+        return {std::nullopt, input.BytesRead()};
     opening->pb = input.Context();
     opening->probesize = ProbeBytes;
     opening->max_analyze_duration = AnalyzeMicroseconds;
-    // The content names the container; a name ending in ".srt" or ".txt" must not.
-    if (avformat_open_input(&opening, "", nullptr, nullptr) < 0)
+    if (avformat_open_input(&opening, "", container, nullptr) < 0)
         return {std::nullopt, input.BytesRead()};
     const std::unique_ptr<AVFormatContext, FormatCloser> format(opening);
     if (!HeaderTellsAll(*format))
