@@ -1,16 +1,15 @@
 #include "ContainerFacts.h"
 
 #include "CountedFileInput.h"
+#include "LibavOnDemand.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 }
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <string_view>
 
 namespace lorvent::containers {
@@ -24,11 +23,6 @@ constexpr std::int64_t AnalyzeMicroseconds = 2 * AV_TIME_BASE;
 // Frame rates outside these are a container's time base or a guess, not the video's.
 constexpr double LowestFrameRate = 1.0;
 constexpr double HighestFrameRate = 300.0;
-
-void SilenceLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
 
 std::optional<double> RateOf(AVRational rate) {
     if (rate.num <= 0 || rate.den <= 0)
@@ -133,7 +127,8 @@ struct FormatCloser {
 } // namespace
 
 ContainerRead ReadContainerFacts(const std::filesystem::path& movie) {
-    SilenceLibrary();
+    if (!LibavLoaded())
+        return {};
     CountedFileInput input(movie);
     if (input.Context() == nullptr)
         return {};
