@@ -341,7 +341,7 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    const MovieKeys movie = m_history->StartMovie(m_moviePath);
+    const MovieKeys movie = m_history->StartMovie(m_moviePath, m_choices.skipMoviesWithSubtitles);
     for (std::size_t language = 0; language < LanguageCount(); ++language) {
         // With the language in the names a movie keeps a subtitle per language: the Found
         // text of the next language joins those before.
