@@ -34,14 +34,15 @@ bool SameEpisode(const ReleaseFacts& movie, const ReleaseFacts& release) {
 
 } // namespace
 
-std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release) {
+std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release,
+                                         bool frameRatesConvert) {
+    const bool otherFrameRate = movie.frameRate && release.frameRate &&
+                                std::fabs(*movie.frameRate - *release.frameRate) > 0.01;
     if (FoldForMatching(movie.title) != FoldForMatching(release.title) ||
         movie.IsEpisode() != release.IsEpisode() ||
         (movie.IsEpisode() && !SameEpisode(movie, release)) ||
         (!movie.IsEpisode() && movie.year && release.year && *movie.year != *release.year) ||
-        (movie.frameRate && release.frameRate &&
-         std::fabs(*movie.frameRate - *release.frameRate) > 0.01) ||
-        movie.part != release.part)
+        (otherFrameRate && !frameRatesConvert) || movie.part != release.part)
         return std::nullopt;
 
     ReleaseMatch match;
@@ -55,7 +56,7 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
     Compare(match, "edition", movie.edition, release.edition, movie.edition == release.edition,
             EditionWeight);
     Compare(match, "frame rate", movie.frameRate ? RateText(*movie.frameRate) : std::string(),
-            release.frameRate ? RateText(*release.frameRate) : std::string(), true,
+            release.frameRate ? RateText(*release.frameRate) : std::string(), !otherFrameRate,
             FrameRateWeight);
     Compare(match, "resolution", movie.resolution, release.resolution,
             movie.resolution == release.resolution, ResolutionWeight);
@@ -68,10 +69,12 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
 }
 
 std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
-                                           std::span<const CandidateRelease> candidates) {
+                                           std::span<const CandidateRelease> candidates,
+                                           bool frameRatesConvert) {
     std::optional<ChosenRelease> best;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        std::optional<ReleaseMatch> match = MatchRelease(movie, candidates[index].facts);
+        std::optional<ReleaseMatch> match =
+            MatchRelease(movie, candidates[index].facts, frameRatesConvert);
         if (!match || match->score < ScoreThreshold)
             continue;
         if (!best || match->score > best->match.score ||

@@ -67,15 +67,15 @@ std::string QueryText(const std::map<std::string, std::string>& items) {
     return query;
 }
 
-SearchOutcome BestByName(const releases::ReleaseFacts& movie,
-                         std::span<const NamedResult> results) {
+SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results,
+                         bool frameRatesConvert) {
     const std::span<const NamedResult> scored =
         results.first(std::min(results.size(), static_cast<std::size_t>(fixed::MaxScoredResults)));
     std::vector<releases::CandidateRelease> candidates;
     for (const NamedResult& result : scored)
         candidates.push_back({result.made, result.downloads});
     const std::optional<releases::ChosenRelease> chosen =
-        releases::ChooseRelease(movie, candidates);
+        releases::ChooseRelease(movie, candidates, frameRatesConvert);
     if (!chosen)
         return {};
     const NamedResult& best = scored[chosen->index];
@@ -83,7 +83,8 @@ SearchOutcome BestByName(const releases::ReleaseFacts& movie,
     outcome.listedCount = 1;
     outcome.candidates.push_back(
         {0, best.link, best.fileName, std::nullopt,
-         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}, best.kind});
+         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}, best.kind,
+         best.made.frameRate});
     return outcome;
 }
 

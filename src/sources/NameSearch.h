@@ -56,8 +56,10 @@ releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_
 
 // The one result of a search by name worth a download: the first fixed::MaxScoredResults
 // results are scored against the movie's name (releases::ChooseRelease), and the best at or
-// above the threshold is the outcome's only candidate, marked as found by name. None when
-// none reaches it.
-SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results);
+// above the threshold is the outcome's only candidate, marked as found by name, with the frame
+// rate its release names. None when none reaches it. A source that converts a subtitle to
+// the movie's frame rate sets `frameRatesConvert`: a release of another rate is scored then.
+SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results,
+                         bool frameRatesConvert = false);
 
 } // namespace lorvent

@@ -13,7 +13,9 @@ namespace lorvent::rest {
 // username is given, the user's account. Subtitles found by the movie's hash count; when
 // `searchByName` is set and the hash finds none, the movie is searched for by the title its
 // name tells, and the one result that fits it best is taken (BestByName). Subtitles made by a
-// machine or an AI are searched for by name only when `machineMadeAllowed` is set.
+// machine or an AI are searched for by name only when `machineMadeAllowed` is set. The
+// service converts a subtitle to another frame rate on request; with `convertsFrameRates`, a
+// release of another rate than the movie's is scored by name as one that will be converted.
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
 // service out of reach at the login) end the run; a password refused at the login is not
@@ -26,12 +28,14 @@ class RestSource : public SubtitleSource {
 public:
     RestSource(HttpClient http, RestClientSettings settings, std::string username,
                PasswordProvider* passwords, SourceNotices& notices, bool searchByName = false,
-               bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter());
+               bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter(),
+               bool convertsFrameRates = false);
 
     std::string_view Label() const override;
     std::string FoundLabel(LanguageRole role) const override;
     SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
     FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
+    bool ConvertsFrameRates() const override { return true; }
 
     // Checks that the service has every language of the run (codes of another length than
     // three are the run's own to refuse) and logs in when there is an account.
@@ -55,6 +59,7 @@ private:
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;
     bool m_machineMadeAllowed;
+    bool m_convertsFrameRates;
     std::string m_username;
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;
