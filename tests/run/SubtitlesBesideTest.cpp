@@ -1,6 +1,6 @@
 #include "run/SubtitlesBeside.h"
-#include "run/SubtitlesInside.h"
 
+#include "run/SubtitlesInside.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

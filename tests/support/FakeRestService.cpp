@@ -130,7 +130,7 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                     response.set_content(RestLogoutAnswer(), Json);
                 }));
     http.Get(R"(/download/(\d+)/(\d+))", [this](const httplib::Request& request,
-                                              httplib::Response& response) {
+                                                httplib::Response& response) {
         std::lock_guard lock(m_mutex);
         if (m_expiredLinks > 0) {
             --m_expiredLinks;

@@ -169,15 +169,15 @@ TEST_F(RestSourceTest, AResultTimedForAnotherFrameRateIsAskedConvertedToTheMovie
     converting.frameRate = 23.976;
     const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv", converting);
     const std::vector<RecordedRequest> requests = m_service.Requests();
-    const auto download = std::ranges::find_if(
-        requests, [](const RecordedRequest& request) { return request.target == "/api/v1/download"; });
+    const auto download = std::ranges::find_if(requests, [](const RecordedRequest& request) {
+        return request.target == "/api/v1/download";
+    });
     ASSERT_NE(download, requests.end());
     EXPECT_EQ(download->body, R"({"file_id":7002,"in_fps":25,"out_fps":23.976})");
     EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "as timed for 23.976");
     EXPECT_EQ(outcome.converted, (FrameRateChange{25, 23.976}));
     // The other rate is told, and weighs nothing.
-    EXPECT_THAT(outcome.byName->differed,
-                ::testing::Contains("frame rate 25 (not 23.976)"));
+    EXPECT_THAT(outcome.byName->differed, ::testing::Contains("frame rate 25 (not 23.976)"));
 }
 
 TEST_F(RestSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {
