@@ -13,6 +13,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # Guesses the encoding of a subtitle when neither a mark, UTF-8 nor its language tells.
 pkg_check_modules(UCHARDET REQUIRED IMPORTED_TARGET uchardet)
+# Reads what a movie's container tells; loaded on demand (src/containers/LibavOnDemand.cpp).
+pkg_check_modules(LIBAV REQUIRED libavformat libavcodec libavutil)
 if(LORVENT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # Debian ships the compiled ("split") cpp-httplib; its pkg-config target carries

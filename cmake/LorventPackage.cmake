@@ -25,8 +25,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libcurl is loaded when the first request is made, so dpkg-shlibdeps cannot see it: both
 # packages name it, at the version whose libcurl.so.4 has every function the programs call
-# (curl_url_* and curl_multi_poll came in 7.66).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.66.0)")
+# (curl_url_* and curl_multi_poll came in 7.66). Likewise FFmpeg's libraries, loaded when the
+# first container is read, by the major version of the headers built against (Debian names
+# each package after it: libavformat59).
+set(lorvent_libav_packages "")
+foreach(library libavformat libavcodec libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${LIBAV_${library}_VERSION}")
+  string(APPEND lorvent_libav_packages ", ${library}${major}")
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.66.0)${lorvent_libav_packages}")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL window cli)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME lorvent)

@@ -43,6 +43,27 @@ CREATE TABLE answers(
   PRIMARY KEY(movie_id, language, source)) WITHOUT ROWID;
 )sql";
 
+// What the movie's container told, beside the hashes: a row in movie_facts once it was read
+// (readable 0 when it could not be), and its subtitle tracks.
+constexpr const char* SchemaV2 = R"sql(
+CREATE TABLE movie_facts(
+  movie_id INTEGER PRIMARY KEY REFERENCES movies(id) ON DELETE CASCADE,
+  readable INTEGER NOT NULL,
+  duration_ms INTEGER,
+  frame_rate REAL,
+  width INTEGER,
+  height INTEGER);
+CREATE TABLE inside_subtitles(
+  movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  stream INTEGER NOT NULL,
+  language TEXT NOT NULL,
+  forced INTEGER NOT NULL,
+  hearing_impaired INTEGER NOT NULL,
+  text INTEGER NOT NULL,
+  codec TEXT NOT NULL,
+  PRIMARY KEY(movie_id, stream)) WITHOUT ROWID;
+)sql";
+
 const char* WordOf(AnswerKind kind) {
     switch (kind) {
     case AnswerKind::Served:
@@ -92,8 +113,10 @@ void Migrate(SqliteConnection& connection, const std::filesystem::path& file) {
                                "Lorvent (its schema is version " +
                                std::to_string(version) + ")",
                            false);
-    if (version == 0)
+    if (version < 1)
         connection.Execute(SchemaV1);
+    if (version < 2)
+        connection.Execute(SchemaV2);
     connection.Execute("PRAGMA user_version = " + std::to_string(HistoryDatabase::SchemaVersion));
     transaction.Commit();
 }
@@ -129,9 +152,20 @@ struct HistoryDatabase::Statements {
                         "WHEN 'none' THEN excluded.answered_at WHEN 'served' THEN NULL "
                         "ELSE last_none_at END"),
           forget(c, "DELETE FROM movies WHERE subdb_hash = ?1 AND opensubtitles_hash = ?2 AND "
-                    "size = ?3") {}
+                    "size = ?3"),
+          factsOf(c, "SELECT f.movie_id, f.readable, f.duration_ms, f.frame_rate, f.width, "
+                     "f.height FROM movie_facts f JOIN movies m ON m.id = f.movie_id WHERE "
+                     "m.subdb_hash = ?1 AND m.opensubtitles_hash = ?2 AND m.size = ?3"),
+          subtitlesOf(c, "SELECT stream, language, forced, hearing_impaired, text, codec FROM "
+                         "inside_subtitles WHERE movie_id = ?1 ORDER BY stream"),
+          keepFacts(c, "INSERT OR REPLACE INTO movie_facts(movie_id, readable, duration_ms, "
+                       "frame_rate, width, height) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"),
+          forgetSubtitles(c, "DELETE FROM inside_subtitles WHERE movie_id = ?1"),
+          keepSubtitle(c, "INSERT INTO inside_subtitles(movie_id, stream, language, forced, "
+                          "hearing_impaired, text, codec) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)") {}
 
     SqliteStatement contentOf, answersFor, addMovie, movieId, keepFile, keepAnswer, forget;
+    SqliteStatement factsOf, subtitlesOf, keepFacts, forgetSubtitles, keepSubtitle;
 
     static SqliteStatement& ByContent(SqliteStatement& statement, const MovieContent& content) {
         return statement.Bind(1, content.subdbHash)
@@ -209,9 +243,69 @@ std::vector<KeptAnswer> HistoryDatabase::AnswersFor(const MovieContent& content)
     }
 }
 
+std::optional<KeptFacts> HistoryDatabase::FactsOf(const MovieContent& content) {
+    try {
+        SqliteStatement& query = Statements::ByContent(m_statements->factsOf, content);
+        if (!query.Step())
+            return std::nullopt;
+        const std::int64_t id = query.Int(0);
+        const bool readable = query.Int(1) != 0;
+        MovieFacts facts;
+        if (!query.IsNull(2))
+            facts.duration = std::chrono::milliseconds(query.Int(2));
+        if (!query.IsNull(3))
+            facts.frameRate = query.Double(3);
+        if (!query.IsNull(4) && !query.IsNull(5)) {
+            facts.width = static_cast<int>(query.Int(4));
+            facts.height = static_cast<int>(query.Int(5));
+        }
+        query.Reset();
+        if (!readable)
+            return KeptFacts{};
+        SqliteStatement& subtitles = m_statements->subtitlesOf.Bind(1, id);
+        while (subtitles.Step())
+            facts.subtitles.push_back({static_cast<int>(subtitles.Int(0)), subtitles.Text(1),
+                                       subtitles.Int(2) != 0, subtitles.Int(3) != 0,
+                                       subtitles.Int(4) != 0, subtitles.Text(5)});
+        return KeptFacts{std::move(facts)};
+    } catch (const SqliteError& error) {
+        throw ErrorOf(m_file, error);
+    }
+}
+
+void HistoryDatabase::KeepFacts(std::int64_t movieId, const KeptFacts& kept) {
+    SqliteStatement& keep = m_statements->keepFacts;
+    keep.Bind(1, movieId).Bind(2, std::int64_t{kept.facts.has_value()});
+    const MovieFacts facts = kept.facts.value_or(MovieFacts{});
+    if (facts.duration)
+        keep.Bind(3, std::int64_t{facts.duration->count()});
+    else
+        keep.BindNull(3);
+    if (facts.frameRate)
+        keep.Bind(4, *facts.frameRate);
+    else
+        keep.BindNull(4);
+    if (facts.width && facts.height)
+        keep.Bind(5, std::int64_t{*facts.width}).Bind(6, std::int64_t{*facts.height});
+    else
+        keep.BindNull(5).BindNull(6);
+    keep.Run();
+    m_statements->forgetSubtitles.Bind(1, movieId).Run();
+    for (const InsideSubtitle& subtitle : facts.subtitles)
+        m_statements->keepSubtitle.Bind(1, movieId)
+            .Bind(2, std::int64_t{subtitle.stream})
+            .Bind(3, subtitle.language)
+            .Bind(4, std::int64_t{subtitle.forced})
+            .Bind(5, std::int64_t{subtitle.hearingImpaired})
+            .Bind(6, std::int64_t{subtitle.text})
+            .Bind(7, subtitle.codec)
+            .Run();
+}
+
 void HistoryDatabase::KeepMovie(const MovieContent& content,
                                 const std::optional<FileStamp>& readFrom,
-                                const std::vector<NewAnswer>& answers) {
+                                const std::vector<NewAnswer>& answers,
+                                const std::optional<KeptFacts>& facts) {
     try {
         WriteTransaction transaction(*m_connection);
         Statements::ByContent(m_statements->addMovie, content).Run();
@@ -237,6 +331,8 @@ void HistoryDatabase::KeepMovie(const MovieContent& content,
                 keep.BindNull(5);
             keep.Run();
         }
+        if (facts)
+            KeepFacts(id, *facts);
         transaction.Commit();
     } catch (const SqliteError& error) {
         throw ErrorOf(m_file, error);

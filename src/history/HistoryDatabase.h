@@ -2,6 +2,7 @@
 
 #include "KeptAnswers.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,7 +39,7 @@ class HistoryDatabase {
 public:
     // The version of the schema this build writes (kept as PRAGMA user_version); a file of an
     // older version is brought up to it, one of a newer version is refused.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens `file`, creating it and the folders above it, for its owner alone, when missing.
     explicit HistoryDatabase(const std::filesystem::path& file);
@@ -50,15 +51,21 @@ public:
     std::optional<MovieContent> ContentOf(const FileStamp& stamp);
     // Every kept answer about the movie.
     std::vector<KeptAnswer> AnswersFor(const MovieContent& content);
+    // What its container told, when it was read: empty facts within when it could not be.
+    std::optional<KeptFacts> FactsOf(const MovieContent& content);
     // Keeps, in one transaction, the movie, the stamp of the file it was just read from (none
-    // when its hashes came from here) and its new answers.
+    // when its hashes came from here), its new answers, and what its container told when it
+    // was just read (in place of what was kept).
     void KeepMovie(const MovieContent& content, const std::optional<FileStamp>& readFrom,
-                   const std::vector<NewAnswer>& answers);
+                   const std::vector<NewAnswer>& answers,
+                   const std::optional<KeptFacts>& facts = std::nullopt);
     // Removes all that is kept about the movie; false when nothing was.
     bool Forget(const MovieContent& content);
 
 private:
     struct Statements;
+
+    void KeepFacts(std::int64_t movieId, const KeptFacts& kept);
 
     std::filesystem::path m_file;
     std::unique_ptr<SqliteConnection> m_connection;

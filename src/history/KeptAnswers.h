@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/MovieFacts.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,12 @@ struct FileStamp {
     std::int64_t modifiedNanoseconds = 0;
 
     bool operator==(const FileStamp&) const = default;
+};
+
+// What a movie's container told when it was read; `facts` is empty when it could not be read,
+// which is kept too, so that the file is not tried again while it stays as it is.
+struct KeptFacts {
+    std::optional<MovieFacts> facts;
 };
 
 // What a source answered when it was asked for a movie in a language.

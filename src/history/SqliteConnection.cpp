@@ -68,6 +68,12 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::Bind(int index, double value) {
+    if (const int result = sqlite3_bind_double(m_statement, index, value); result != SQLITE_OK)
+        m_connection.Fail(result);
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::BindNull(int index) {
     if (const int result = sqlite3_bind_null(m_statement, index); result != SQLITE_OK)
         m_connection.Fail(result);
@@ -103,6 +109,10 @@ std::string SqliteStatement::Text(int column) const {
     return text ? std::string(reinterpret_cast<const char*>(text),
                               static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
                 : std::string();
+}
+
+double SqliteStatement::Double(int column) const {
+    return sqlite3_column_double(m_statement, column);
 }
 
 bool SqliteStatement::IsNull(int column) const {

@@ -38,6 +38,7 @@ public:
     // Parameters count from 1, as SQLite counts them.
     SqliteStatement& Bind(int index, std::int64_t value);
     SqliteStatement& Bind(int index, std::string_view text);
+    SqliteStatement& Bind(int index, double value);
     SqliteStatement& BindNull(int index);
     // Runs to the next row; false, with the statement reset, when there is none.
     bool Step();
@@ -47,6 +48,7 @@ public:
 
     std::int64_t Int(int column) const;
     std::string Text(int column) const;
+    double Double(int column) const;
     bool IsNull(int column) const;
 
 private:

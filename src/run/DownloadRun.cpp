@@ -360,7 +360,7 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    MovieKeys movie = m_history->StartMovie(m_moviePath);
+    MovieKeys movie = m_history->StartMovie(m_moviePath, m_choices.NeedMovieFacts());
     if (movie.facts)
         movie.release = WithContainerFacts(std::move(movie.release), *movie.facts);
     for (std::size_t language = 0; language < LanguageCount(); ++language) {

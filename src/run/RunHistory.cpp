@@ -2,6 +2,7 @@
 
 #include "MovieHashes.h"
 #include "RunListener.h"
+#include "containers/ContainerFacts.h"
 #include "history/HistoryPath.h"
 #include "history/Waits.h"
 
@@ -94,23 +95,37 @@ void RunHistory::GiveUp(const history::HistoryError& error) {
     m_listener.Notice(text, NoticeTone::Warning);
 }
 
-MovieKeys RunHistory::StartMovie(const std::filesystem::path& movie) {
+MovieKeys RunHistory::StartMovie(const std::filesystem::path& movie, bool withFacts) {
     m_content.reset();
     m_readFrom.reset();
     m_kept.clear();
     m_answers.clear();
+    m_newFacts.reset();
+    MovieKeys keys;
+    std::optional<history::KeptFacts> facts;
     try {
         MovieRead read = ReadMovie(movie, m_database.get());
+        keys = std::move(read.keys);
         if (m_database && read.content) {
             m_kept = m_database->AnswersFor(*read.content);
+            // What was kept with a file that is read again may be of the file it was before.
+            if (withFacts && !read.readFrom)
+                facts = m_database->FactsOf(*read.content);
             m_content = std::move(read.content);
             m_readFrom = read.readFrom;
         }
-        return std::move(read.keys);
     } catch (const history::HistoryError& error) {
         GiveUp(error);
-        return HashMovie(movie);
+        keys = HashMovie(movie);
     }
+    if (withFacts && !facts) {
+        facts = history::KeptFacts{containers::ReadContainerFacts(movie).facts};
+        if (m_content)
+            m_newFacts = facts;
+    }
+    if (facts)
+        keys.facts = std::move(facts->facts);
+    return keys;
 }
 
 std::optional<std::string> RunHistory::WaitReason(const std::string& language,
@@ -135,9 +150,9 @@ void RunHistory::Answered(const std::string& language, const std::string& source
 void RunHistory::FinishMovie() {
     if (!m_content)
         return;
-    if (m_database && (m_readFrom || !m_answers.empty())) {
+    if (m_database && (m_readFrom || !m_answers.empty() || m_newFacts)) {
         try {
-            m_database->KeepMovie(*m_content, m_readFrom, m_answers);
+            m_database->KeepMovie(*m_content, m_readFrom, m_answers, m_newFacts);
         } catch (const history::HistoryError& error) {
             GiveUp(error);
         }

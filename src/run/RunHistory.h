@@ -27,8 +27,10 @@ public:
     RunHistory& operator=(const RunHistory&) = delete;
 
     // Begins a movie: its keys, read from its file only when the history does not know the
-    // file as it is.
-    MovieKeys StartMovie(const std::filesystem::path& movie);
+    // file as it is. With `withFacts`, they carry what its container tells, likewise read from
+    // the container only when the history has not kept it for the file as it is; without,
+    // the container is not read.
+    MovieKeys StartMovie(const std::filesystem::path& movie, bool withFacts);
     // Why the source named `source` is not asked about the movie under way in `language`
     // now, as its reason reads; empty when it is asked.
     std::optional<std::string> WaitReason(const std::string& language,
@@ -55,6 +57,8 @@ private:
     std::optional<history::FileStamp> m_readFrom;
     std::vector<history::KeptAnswer> m_kept;
     std::vector<history::NewAnswer> m_answers;
+    // What its container told, when it was read now.
+    std::optional<history::KeptFacts> m_newFacts;
 };
 
 // What became of one movie given to ForgetMovies.

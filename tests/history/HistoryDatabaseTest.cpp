@@ -126,5 +126,74 @@ TEST(HistoryDatabaseTest, AnswersOfTwoConnectionsMakeOneSeries) {
     EXPECT_TRUE(other.AnswersFor(movie).empty());
 }
 
+// A history as the first schema wrote it: one movie read from one file, with one answer.
+constexpr const char* FirstSchemaHistory = R"sql(
+CREATE TABLE movies(id INTEGER PRIMARY KEY, subdb_hash TEXT NOT NULL,
+  opensubtitles_hash TEXT NOT NULL, size INTEGER NOT NULL,
+  UNIQUE(subdb_hash, opensubtitles_hash, size));
+CREATE TABLE movie_files(device INTEGER NOT NULL, inode INTEGER NOT NULL, size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  PRIMARY KEY(device, inode)) WITHOUT ROWID;
+CREATE INDEX movie_files_by_movie ON movie_files(movie_id);
+CREATE TABLE answers(movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  language TEXT NOT NULL, source TEXT NOT NULL,
+  last TEXT NOT NULL CHECK(last IN ('served', 'none', 'failed')), cause TEXT,
+  answered_at INTEGER NOT NULL, nones_in_a_row INTEGER NOT NULL, last_none_at INTEGER,
+  PRIMARY KEY(movie_id, language, source)) WITHOUT ROWID;
+INSERT INTO movies VALUES(1, 'abc', '123', 42);
+INSERT INTO movie_files VALUES(1, 2, 42, 3, 1);
+INSERT INTO answers VALUES(1, 'HRV', 'subdb', 'none', NULL, 1000, 2, 1000);
+PRAGMA user_version = 1;
+)sql";
+
+// An older history keeps its movies and answers; the container's facts are then kept beside
+// them, a container that could not be read as such, and each keeping replaces the last.
+TEST(HistoryDatabaseTest, AFirstSchemaHistoryKeepsItsMoviesAndGainsTheirFacts) {
+    TempDir folder;
+    const fs::path file = folder / "history.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, FirstSchemaHistory, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    HistoryDatabase history(file);
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2");
+    const MovieContent movie{"abc", "123", 42};
+    EXPECT_EQ(history.ContentOf({1, 2, 42, 3}), movie);
+    const std::vector<KeptAnswer> answers = history.AnswersFor(movie);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].nonesInARow, 2);
+    EXPECT_FALSE(history.FactsOf(movie));
+
+    MovieFacts facts;
+    facts.duration = std::chrono::milliseconds(7'261'003);
+    facts.frameRate = 24000.0 / 1001;
+    facts.width = 1920;
+    facts.height = 800;
+    facts.subtitles = {{2, "eng", false, true, true, "subrip"},
+                       {3, "", true, false, false, "hdmv_pgs_subtitle"}};
+    history.KeepMovie(movie, std::nullopt, {}, KeptFacts{facts});
+    std::optional<KeptFacts> kept = history.FactsOf(movie);
+    ASSERT_TRUE(kept && kept->facts);
+    EXPECT_EQ(kept->facts->duration, facts.duration);
+    EXPECT_EQ(kept->facts->frameRate, facts.frameRate);
+    EXPECT_EQ(kept->facts->width, 1920);
+    EXPECT_EQ(kept->facts->height, 800);
+    ASSERT_EQ(kept->facts->subtitles.size(), 2U);
+    EXPECT_EQ(kept->facts->subtitles[0].language, "eng");
+    EXPECT_TRUE(kept->facts->subtitles[0].hearingImpaired);
+    EXPECT_TRUE(kept->facts->subtitles[0].text);
+    EXPECT_TRUE(kept->facts->subtitles[1].forced);
+    EXPECT_EQ(kept->facts->subtitles[1].codec, "hdmv_pgs_subtitle");
+    EXPECT_EQ(history.AnswersFor(movie).size(), 1U);
+
+    history.KeepMovie(movie, std::nullopt, {}, KeptFacts{});
+    kept = history.FactsOf(movie);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->facts);
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM inside_subtitles"), "0");
+}
+
 } // namespace
 } // namespace lorvent::test

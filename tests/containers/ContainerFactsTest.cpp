@@ -1,0 +1,104 @@
+#include "containers/ContainerFacts.h"
+
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace lorvent::containers {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const std::filesystem::path Files = std::filesystem::path(LORVENT_TEST_DATA_DIR) / "containers";
+
+// A track as the tests name it, compared whole.
+std::string Describe(const InsideSubtitle& s) {
+    return std::to_string(s.stream) + " " + s.codec + " " + (s.text ? "text" : "pictures") + " [" +
+           s.language + "]" + (s.forced ? " forced" : "") + (s.hearingImpaired ? " hi" : "");
+}
+
+struct KnownMovie {
+    const char* file;
+    std::chrono::milliseconds duration;
+    double frameRate;
+    std::vector<std::string> subtitles;
+};
+
+class KnownMovies : public testing::TestWithParam<KnownMovie> {};
+
+TEST_P(KnownMovies, TellTheirFacts) {
+    const KnownMovie& known = GetParam();
+    const ContainerRead read = ReadContainerFacts(Files / known.file);
+    ASSERT_TRUE(read.facts);
+    const MovieFacts& facts = *read.facts;
+    EXPECT_EQ(facts.duration, known.duration);
+    ASSERT_TRUE(facts.frameRate);
+    EXPECT_NEAR(*facts.frameRate, known.frameRate, 0.0005);
+    EXPECT_EQ(facts.width, 64);
+    EXPECT_EQ(facts.height, 36);
+    std::vector<std::string> subtitles;
+    for (const InsideSubtitle& subtitle : facts.subtitles)
+        subtitles.push_back(Describe(subtitle));
+    EXPECT_EQ(subtitles, known.subtitles);
+    EXPECT_GT(read.bytesRead, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachContainer, KnownMovies,
+    testing::Values(
+        KnownMovie{"text-tracks.mkv", 3003ms, 24000.0 / 1001,
+                   {"1 subrip text [eng] hi", "2 subrip text [spa] forced"}},
+        KnownMovie{"picture-track.mkv", 2000ms, 25, {"1 hdmv_pgs_subtitle pictures [ger]"}},
+        KnownMovie{"index-at-end.mp4", 3003ms, 30000.0 / 1001, {"1 mov_text text [eng]"}},
+        KnownMovie{"plain.avi", 2000ms, 25, {}},
+        KnownMovie{"broadcast.ts", 2000ms, 25, {"1 dvb_subtitle pictures [fre]"}}),
+    [](const auto& test) {
+        std::string name = test.param.file;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+TEST(ContainerFacts, NoContainerNoFacts) {
+    TempDir dir;
+    WriteFile(dir / "subtitle.mkv", ReadFile(Files / "english.srt"));
+    WriteFile(dir / "notes.avi", "Not a movie at all.\n");
+    WriteFile(dir / "empty.mp4", "");
+    EXPECT_FALSE(ReadContainerFacts(dir / "subtitle.mkv").facts);
+    EXPECT_FALSE(ReadContainerFacts(dir / "notes.avi").facts);
+    EXPECT_FALSE(ReadContainerFacts(dir / "empty.mp4").facts);
+    EXPECT_FALSE(ReadContainerFacts(dir / "missing.avi").facts);
+    EXPECT_FALSE(ReadContainerFacts(dir.Path()).facts);
+}
+
+// An MP4 cut in its index tells nothing; a Matroska file cut after its header still
+// tells its tracks. Neither may crash the reader, at any cut.
+TEST(ContainerFacts, CutFilesTellWhatTheyHold) {
+    TempDir dir;
+    const std::string mp4 = ReadFile(Files / "index-at-end.mp4");
+    WriteFile(dir / "cut.mp4", mp4.substr(0, mp4.size() / 2));
+    EXPECT_FALSE(ReadContainerFacts(dir / "cut.mp4").facts);
+
+    const std::string mkv = ReadFile(Files / "text-tracks.mkv");
+    WriteFile(dir / "cut.mkv", mkv.substr(0, mkv.size() * 2 / 3));
+    const ContainerRead cut = ReadContainerFacts(dir / "cut.mkv");
+    ASSERT_TRUE(cut.facts);
+    EXPECT_EQ(cut.facts->subtitles.size(), 2U);
+
+    for (const char* name : {"text-tracks.mkv", "index-at-end.mp4", "plain.avi", "broadcast.ts"}) {
+        const std::string whole = ReadFile(Files / name);
+        for (std::size_t size = 0; size < whole.size(); size += 97) {
+            WriteFile(dir / "piece", whole.substr(0, size));
+            ReadContainerFacts(dir / "piece");
+        }
+    }
+}
+
+} // namespace
+} // namespace lorvent::containers
