@@ -52,6 +52,8 @@ public:
     int Each(const std::vector<SubtitleCandidate>& candidates, bool all, std::string_view nameTag,
              Pass& pass) {
         int installed = 0;
+        // Each list is numbered on its own.
+        m_unfit = 0;
         // Every candidate of one position is installed: the stop after the first result
         // takes effect before the next position.
         std::optional<int> tried;

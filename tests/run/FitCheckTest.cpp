@@ -125,6 +125,8 @@ TEST_F(FitCheckTest, NoneThatFitsServesNothingAndSaysWhy) {
     EXPECT_THAT(source.fetched, ElementsAre("0", "1"));
     EXPECT_FALSE(result.Served());
     EXPECT_EQ(result.forcedInstalled, 1);
+    // Numbered among the forced ones alone, whatever the full ones passed over.
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.en.forced.srt"));
     EXPECT_EQ(NothingServedOutcome(result).toStdString(),
               "no subtitle (passed over a result that ends 5 min 12 s after the movie and a "
               "result that is timed for 25 fps, the movie for 23.976); a forced subtitle (foreign "
