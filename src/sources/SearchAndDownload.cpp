@@ -99,18 +99,10 @@ private:
         return "." + m_rules.languageTag + (candidate.kind.hearingImpaired ? ".sdh" : "");
     }
 
-    // The frame rates a subtitle found by name is to be converted between; `unfit` is set when
-    // it is timed for another rate than the movie's and the source cannot convert it.
-    std::optional<FrameRateChange> Conversion(const SubtitleCandidate& candidate, bool& unfit) {
-        if (!candidate.byName || !m_rules.frameRate || !candidate.frameRate ||
-            std::fabs(*candidate.frameRate - *m_rules.frameRate) <= 0.01)
-            return std::nullopt;
-        if (m_source.ConvertsFrameRates())
-            return FrameRateChange{*candidate.frameRate, *m_rules.frameRate};
-        m_result.misfits.push_back("is timed for " + RateText(*candidate.frameRate) +
-                                   " fps, the movie for " + RateText(*m_rules.frameRate));
-        unfit = true;
-        return std::nullopt;
+    // Whether a subtitle found by name is timed for another frame rate than the movie's.
+    bool OtherFrameRate(const SubtitleCandidate& candidate) const {
+        return candidate.byName && m_rules.frameRate && candidate.frameRate &&
+               std::fabs(*candidate.frameRate - *m_rules.frameRate) > 0.01;
     }
 
     bool Misfits(const SubtitleCandidate& candidate, std::string_view bytes) {
@@ -123,11 +115,15 @@ private:
     }
 
     Installed Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
-        bool unfit = false;
         SubtitleCandidate asked = candidate;
-        asked.convert = Conversion(candidate, unfit);
-        if (unfit)
-            return Installed::Unfit;
+        if (OtherFrameRate(candidate)) {
+            if (!m_source.ConvertsFrameRates()) {
+                m_result.misfits.push_back("is timed for " + RateText(*candidate.frameRate) +
+                                           " fps, the movie for " + RateText(*m_rules.frameRate));
+                return Installed::Unfit;
+            }
+            asked.convert = FrameRateChange{*candidate.frameRate, *m_rules.frameRate};
+        }
         if (m_rules.searchOnly) {
             if (m_installed)
                 m_installed(SubtitleTargetPath(m_movie.path, candidate.position - m_unfit,
