@@ -19,7 +19,7 @@ rest::RestSource RestSourceOf(const SourceValues& values, const SourceOptions& o
     return rest::RestSource(environment.http, settings, Description().Value(values, "Username"),
                             environment.passwords, notices, options.searchByName,
                             options.machineMadeAllowed, rest::SystemWaiter(),
-                            options.convertFrameRates);
+                            NameChoice{options.convertFrameRates, options.checkFit});
 }
 
 // Told nothing: a check reports what it learns in its answer.

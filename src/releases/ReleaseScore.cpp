@@ -3,6 +3,7 @@
 #include "FoldedText.h"
 #include "ReleaseTerms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -68,21 +69,31 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
     return match;
 }
 
-std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
-                                           std::span<const CandidateRelease> candidates,
-                                           bool frameRatesConvert) {
-    std::optional<ChosenRelease> best;
+std::vector<ChosenRelease> RankReleases(const ReleaseFacts& movie,
+                                        std::span<const CandidateRelease> candidates,
+                                        bool frameRatesConvert) {
+    std::vector<ChosenRelease> ranked;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         std::optional<ReleaseMatch> match =
             MatchRelease(movie, candidates[index].facts, frameRatesConvert);
-        if (!match || match->score < ScoreThreshold)
-            continue;
-        if (!best || match->score > best->match.score ||
-            (match->score == best->match.score &&
-             candidates[index].downloads > candidates[best->index].downloads))
-            best = ChosenRelease{index, std::move(*match)};
+        if (match && match->score >= ScoreThreshold)
+            ranked.push_back({index, std::move(*match)});
     }
-    return best;
+    std::ranges::stable_sort(ranked, [&candidates](const ChosenRelease& a, const ChosenRelease& b) {
+        if (a.match.score != b.match.score)
+            return a.match.score > b.match.score;
+        return candidates[a.index].downloads > candidates[b.index].downloads;
+    });
+    return ranked;
+}
+
+std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
+                                           std::span<const CandidateRelease> candidates,
+                                           bool frameRatesConvert) {
+    std::vector<ChosenRelease> ranked = RankReleases(movie, candidates, frameRatesConvert);
+    if (ranked.empty())
+        return std::nullopt;
+    return std::move(ranked.front());
 }
 
 } // namespace lorvent::releases

@@ -56,8 +56,14 @@ struct ChosenRelease {
     ReleaseMatch match;
 };
 
-// The one candidate to install: the best score at or above ScoreThreshold, of equal scores
-// the more downloaded, of those the first. Empty when none reaches the threshold.
+// The candidates at or above ScoreThreshold, best first: the higher score, of equal scores the
+// more downloaded, of those the first.
+std::vector<ChosenRelease> RankReleases(const ReleaseFacts& movie,
+                                        std::span<const CandidateRelease> candidates,
+                                        bool frameRatesConvert = false);
+
+// The one candidate to install: the first of RankReleases(). Empty when none reaches the
+// threshold.
 std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
                                            std::span<const CandidateRelease> candidates,
                                            bool frameRatesConvert = false);

@@ -41,7 +41,9 @@ struct ServiceChoices {
     const SourceValues& ValuesOf(const SourceDescription& source) const;
     // The value of field `key` of `source`, else the field's default.
     std::string Value(const SourceDescription& source, std::string_view key) const;
-    SourceOptions Options() const { return {searchByName, machineMadeAllowed, convertFrameRates}; }
+    SourceOptions Options() const {
+        return {searchByName, machineMadeAllowed, convertFrameRates, checkFit};
+    }
     // Whether a run reads what each movie's container tells of it (MovieFacts).
     bool NeedMovieFacts() const { return skipMoviesWithSubtitles || checkFit || convertFrameRates; }
 

@@ -55,11 +55,12 @@ public:
         // Each list is numbered on its own.
         m_unfit = 0;
         // Every candidate of one position is installed: the stop after the first result
-        // takes effect before the next position.
+        // takes effect before the next position. Of the results found by name, those after the
+        // first are there only in case it does not fit the movie.
         std::optional<int> tried;
         for (const SubtitleCandidate& candidate : candidates) {
             if (candidate.position >= fixed::MaxInstalledResults ||
-                (!all && tried && *tried != candidate.position)) {
+                ((!all || candidate.byName) && tried && *tried != candidate.position)) {
                 pass.pastTheEnd = false;
                 break;
             }

@@ -72,10 +72,10 @@ std::string QuotaReachedMessage(const DownloadQuota& quota) {
 
 RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
                        PasswordProvider* passwords, SourceNotices& notices, bool searchByName,
-                       bool machineMadeAllowed, Waiter& waiter, bool convertsFrameRates)
+                       bool machineMadeAllowed, Waiter& waiter, NameChoice byName)
     : m_client(std::move(http), std::move(settings), waiter), m_searchByName(searchByName),
-      m_machineMadeAllowed(machineMadeAllowed), m_convertsFrameRates(convertsFrameRates),
-      m_username(std::move(username)), m_passwords(passwords), m_notices(notices) {}
+      m_machineMadeAllowed(machineMadeAllowed), m_byName(byName), m_username(std::move(username)),
+      m_passwords(passwords), m_notices(notices) {}
 
 std::string_view RestSource::Label() const {
     return fixed::OpenSubtitlesLabel;
@@ -183,7 +183,7 @@ SearchOutcome RestSource::SearchByName(const releases::ReleaseFacts& movie,
         if (!named.back().made.frameRate)
             named.back().made.frameRate = made.fps;
     }
-    return BestByName(movie, named, m_convertsFrameRates);
+    return BestByName(movie, named, m_byName);
 }
 
 FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {

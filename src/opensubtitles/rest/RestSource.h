@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RestClient.h"
+#include "sources/NameSearch.h"
 #include "sources/PasswordProvider.h"
 #include "sources/SubtitleSource.h"
 
@@ -13,9 +14,9 @@ namespace lorvent::rest {
 // username is given, the user's account. Subtitles found by the movie's hash count; when
 // `searchByName` is set and the hash finds none, the movie is searched for by the title its
 // name tells, and the one result that fits it best is taken (BestByName). Subtitles made by a
-// machine or an AI are searched for by name only when `machineMadeAllowed` is set. The
-// service converts a subtitle to another frame rate on request; with `convertsFrameRates`, a
-// release of another rate than the movie's is scored by name as one that will be converted.
+// machine or an AI are searched for by name only when `machineMadeAllowed` is set; `byName`
+// says how its results are chosen. The service converts a subtitle to another frame rate on
+// request.
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
 // service out of reach at the login) end the run; a password refused at the login is not
@@ -29,7 +30,7 @@ public:
     RestSource(HttpClient http, RestClientSettings settings, std::string username,
                PasswordProvider* passwords, SourceNotices& notices, bool searchByName = false,
                bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter(),
-               bool convertsFrameRates = false);
+               NameChoice byName = {});
 
     std::string_view Label() const override;
     std::string FoundLabel(LanguageRole role) const override;
@@ -59,7 +60,7 @@ private:
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;
     bool m_machineMadeAllowed;
-    bool m_convertsFrameRates;
+    NameChoice m_byName;
     std::string m_username;
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;

@@ -47,9 +47,11 @@ protected:
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
-        // A run converts frame rates only where it knows the movie's, which it scores with.
+        // A run converts frame rates only where it knows the movie's, which it scores with, and
+        // keeps the results after the best only when it judges how they fit.
         RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, byName,
-                          rules.machineMadeAllowed, m_waiter, rules.frameRate.has_value());
+                          rules.machineMadeAllowed, m_waiter,
+                          NameChoice{rules.frameRate.has_value(), rules.misfit != nullptr});
         EXPECT_TRUE(source.Start({}));
         MovieKeys movie{m_movie,
                         {},
@@ -178,6 +180,28 @@ TEST_F(RestSourceTest, AResultTimedForAnotherFrameRateIsAskedConvertedToTheMovie
     EXPECT_EQ(outcome.converted, (FrameRateChange{25, 23.976}));
     // The other rate is told, and weighs nothing.
     EXPECT_THAT(outcome.byName->differed, ::testing::Contains("frame rate 25 (not 23.976)"));
+}
+
+TEST_F(RestSourceTest, WhenTheBestByNameDoesNotFitTheNextBestIsTriedAndNoneAfterIt) {
+    m_service.SetNameResults(
+        "en", "heat",
+        {{7001, "a.srt", false, "en", "Heat.1995.DVDRip.XviD-DVD", 9000},
+         {7002, "b.srt", false, "en", "Heat.1995.720p.BluRay.x264-OTHER", 40},
+         {7003, "c.srt", false, "en", "Heat.1995.1080p.BluRay.x264-GRP", 3},
+         {7004, "d.srt", false, "en", "Heat.1995.1080p.BluRay.x264-OTHER", 2}});
+    m_service.SetFileBytes(7003, "another cut");
+    m_service.SetFileBytes(7004, "fits");
+    m_service.SetFileBytes(7002, "fits too");
+    SubtitleFileRules judging;
+    judging.misfit = [](std::string_view text, const SubtitleKind&) -> std::optional<std::string> {
+        return text == "another cut" ? std::optional<std::string>("ends 9 min after the movie")
+                                     : std::nullopt;
+    };
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv", judging);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "fits");
+    EXPECT_EQ(std::ranges::count(m_service.ApiCalls(), "POST /download"), 2);
+    EXPECT_EQ(outcome.misfits, std::vector<std::string>{"ends 9 min after the movie"});
+    EXPECT_EQ(outcome.byName->release, "Heat.1995.1080p.BluRay.x264-OTHER");
 }
 
 TEST_F(RestSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {
