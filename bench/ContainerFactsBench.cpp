@@ -3,7 +3,8 @@
 // Cold: the files freshly written, the container read by ReadContainerFacts, the hashes by
 // HashMovie. Warm: a second run's RunHistory::StartMovie with the facts wanted, from the
 // history the first run kept (what it read is rchar of /proc/self/io: the history's file
-// included). Prints bytes read and time per movie for each container.
+// included). Prints bytes read and time per movie for each container, and apart the loading of
+// FFmpeg's libraries, which the first container read of a process pays.
 #include "GrownMovies.h"
 #include "containers/ContainerFacts.h"
 #include "run/MovieHashes.h"
@@ -67,6 +68,12 @@ int main() {
         bench::WriteGrownMovie(movie, kinds[kind], "movie " + std::to_string(i));
         movies.emplace_back(movie, kind);
     }
+
+    // The libraries are loaded with the first container read, once a process: timed apart.
+    const Timer::time_point load = Timer::now();
+    containers::ReadContainerFacts(movies.front().first);
+    std::printf("FFmpeg's libraries loaded, and a first container read, in %.1f ms\n",
+                Since(load) * 1000);
 
     std::vector<Tally> tallies(kinds.size());
     for (const auto& [movie, kind] : movies) {

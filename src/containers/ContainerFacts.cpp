@@ -10,13 +10,15 @@ extern "C" {
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string_view>
 
 namespace lorvent::containers {
 namespace {
 
-// How far a demuxer may read to tell its streams where the header does not (MPEG-TS, a few
-// AVI files): enough for the tables and the first frames of a broadcast at a high rate.
+// How far the container may be looked for, and how far a demuxer may read to tell its streams
+// where the header does not (MPEG-TS): enough for the tables and the first frames of a
+// broadcast at a high rate.
 constexpr std::int64_t ProbeBytes = 256 * 1024;
 constexpr std::int64_t AnalyzeMicroseconds = 2 * AV_TIME_BASE;
 
@@ -113,7 +115,8 @@ bool HeaderTellsAll(const AVFormatContext& format) {
 // file's end (16 bytes a frame: megabytes for a film) for nothing its header does not tell.
 const AVInputFormat* ContainerOf(AVIOContext& input) {
     const AVInputFormat* container = nullptr;
-    if (av_probe_input_buffer2(&input, &container, "", nullptr, 0, 0) < 0)
+    if (av_probe_input_buffer2(&input, &container, "", nullptr, 0,
+                               static_cast<unsigned>(ProbeBytes)) < 0)
         return nullptr;
     if (std::string_view(container->name) == "avi")
         input.seekable = 0;

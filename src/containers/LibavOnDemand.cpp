@@ -1,12 +1,13 @@
 // libavformat and the two libraries it stands on, loaded when the first container is read
 // rather than when the program starts.
 //
-// libavcodec brings some 130 libraries with it (every codec's: x264, x265, vpx, dav1d, VA-API,
-// ...): mapping them took half a second on a loaded machine, for a window that reads no
-// container until a run needs it. The programs are therefore not linked with them; the
-// functions this system calls are defined here, and each forwards to the library's own,
-// found with dlsym in the library of the major version these headers are of (its ABI) the
-// first time LibavLoaded() is called. When they cannot be loaded, no container is read.
+// libavcodec brings a hundred libraries more with it (every codec's: x264, x265, vpx, dav1d,
+// VA-API, ...): linked, they made the window's start-up 1.85 times that of a bare Qt window
+// instead of 1.07, for a window that reads no container until a run needs it. The programs
+// are therefore not linked with them; the functions this system calls are defined here, and
+// each forwards to the library's own, found with dlsym in the library of the major version
+// these headers are of (its ABI) the first time LibavLoaded() is called. When they cannot be
+// loaded, no container is read.
 #include "LibavOnDemand.h"
 
 extern "C" {

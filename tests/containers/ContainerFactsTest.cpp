@@ -2,11 +2,10 @@
 
 #include "support/TempDir.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace lorvent::containers {
 namespace {
@@ -53,7 +52,9 @@ TEST_P(KnownMovies, TellTheirFacts) {
 INSTANTIATE_TEST_SUITE_P(
     EachContainer, KnownMovies,
     testing::Values(
-        KnownMovie{"text-tracks.mkv", 3003ms, 24000.0 / 1001,
+        KnownMovie{"text-tracks.mkv",
+                   3003ms,
+                   24000.0 / 1001,
                    {"1 subrip text [eng] hi", "2 subrip text [spa] forced"}},
         KnownMovie{"picture-track.mkv", 2000ms, 25, {"1 hdmv_pgs_subtitle pictures [ger]"}},
         KnownMovie{"index-at-end.mp4", 3003ms, 30000.0 / 1001, {"1 mov_text text [eng]"}},
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         KnownMovie{"broadcast.ts", 2000ms, 25, {"1 dvb_subtitle pictures [fre]"}}),
     [](const auto& test) {
         std::string name = test.param.file;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
         return name;
     });
 
