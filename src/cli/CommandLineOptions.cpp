@@ -20,6 +20,10 @@ enum LongOnly : int {
     HearingImpaired,
     AllowMachineTranslated,
     NoByName,
+    Fit,
+    NoFit,
+    ConvertFrameRate,
+    NoConvertFrameRate,
     Force,
     Age,
     DryRun,
@@ -42,6 +46,10 @@ constexpr option LongOptions[] = {
     {"hearing-impaired", required_argument, nullptr, HearingImpaired},
     {"allow-machine-translated", no_argument, nullptr, AllowMachineTranslated},
     {"no-by-name", no_argument, nullptr, NoByName},
+    {"fit", no_argument, nullptr, Fit},
+    {"no-fit", no_argument, nullptr, NoFit},
+    {"convert-frame-rate", no_argument, nullptr, ConvertFrameRate},
+    {"no-convert-frame-rate", no_argument, nullptr, NoConvertFrameRate},
     {"force", no_argument, nullptr, Force},
     {"age", required_argument, nullptr, Age},
     {"dry-run", no_argument, nullptr, DryRun},
@@ -167,6 +175,14 @@ ParsedCommandLine ParseCommandLine(int argc, char* argv[], const SourceCatalogue
         case NoByName:
             options.noSearchByName = true;
             break;
+        case Fit:
+        case NoFit:
+            options.checkFit = option == Fit;
+            break;
+        case ConvertFrameRate:
+        case NoConvertFrameRate:
+            options.convertFrameRates = option == ConvertFrameRate;
+            break;
         case Force:
             options.force = true;
             break;
@@ -244,7 +260,14 @@ std::string HelpText(const SourceCatalogue& catalogue) {
            "                              how subtitles for the hearing impaired are chosen\n"
            "      --allow-machine-translated  allow subtitles made by a machine or an AI\n"
            "      --no-by-name            never search by the movie's name\n"
+           "      --fit, --no-fit         pass over subtitles found by name that end well\n"
+           "                                after the movie or before most of it, or do not\n"
+           "      --convert-frame-rate, --no-convert-frame-rate\n"
+           "                              convert subtitles found by name to the movie's\n"
+           "                                frame rate where the source can, else pass them\n"
+           "                                over; or take them as they come\n"
            "      --force                 ask also for movies that have subtitles already\n"
+           "                                beside them or inside them\n"
            "      --age DURATION          only movies changed within DURATION (36h, 2w, 1w2d)\n"
            "      --dry-run               search only: download and write nothing\n"
            "      --json                  write the results as JSON Lines\n"

@@ -23,6 +23,8 @@ struct CommandLineOptions {
     std::optional<HearingImpairedChoice> hearingImpaired;
     bool machineMadeAllowed = false;
     bool noSearchByName = false;
+    std::optional<bool> checkFit;
+    std::optional<bool> convertFrameRates;
     bool force = false;
     std::optional<std::chrono::seconds> age;
     bool dryRun = false;

@@ -63,7 +63,7 @@ CommandLineSettings ReadCommandLineSettings(const CommandLineOptions& options,
 
     ServiceChoices& choices = settings.choices;
     choices = ReadServiceChoices(servicesIni, catalogue);
-    // Movies whose subtitles lie beside them cost no download unless asked for.
+    // Movies whose subtitles lie beside them or inside them cost no download unless asked for.
     choices.skipMoviesWithSubtitles = !options.force;
     if (options.languageInNames)
         choices.languageInNames = *options.languageInNames;
@@ -71,6 +71,10 @@ CommandLineSettings ReadCommandLineSettings(const CommandLineOptions& options,
         choices.saveAsUtf8 = *options.saveAsUtf8;
     if (options.hearingImpaired)
         choices.hearingImpaired = *options.hearingImpaired;
+    if (options.checkFit)
+        choices.checkFit = *options.checkFit;
+    if (options.convertFrameRates)
+        choices.convertFrameRates = *options.convertFrameRates;
     choices.machineMadeAllowed = choices.machineMadeAllowed || options.machineMadeAllowed;
     choices.searchByName = choices.searchByName && !options.noSearchByName;
 

@@ -9,6 +9,7 @@ const QString FailedPrefix = QStringLiteral("failed: ");
 const QString NotAskedPrefix = QStringLiteral("not asked (");
 const QString WaitingPrefix = QStringLiteral("not asked (nothing found on ");
 const QString BesideEnd = QStringLiteral(" lies beside the movie)");
+const QString InsideEnd = QStringLiteral(" lies inside the movie)");
 
 const QString UnreachablePrefix =
     QStringLiteral("not asked (it could not be reached earlier in the run): ");
@@ -30,9 +31,11 @@ bool IsNotAsked(const MovieReport::Line& line) {
     return line.outcome.startsWith(NotAskedPrefix) || line.outcome.startsWith("not answered");
 }
 
-// "Heat.en.srt lies beside the movie" for a step not asked for that reason.
+// "Heat.en.srt lies beside the movie" or "English text track 3 lies inside the movie" for a
+// step not asked for that reason.
 std::optional<QString> SubtitleBeside(const MovieReport::Line& line) {
-    if (!line.outcome.startsWith(NotAskedPrefix) || !line.outcome.endsWith(BesideEnd))
+    if (!line.outcome.startsWith(NotAskedPrefix) ||
+        !(line.outcome.endsWith(BesideEnd) || line.outcome.endsWith(InsideEnd)))
         return std::nullopt;
     return line.outcome.mid(NotAskedPrefix.size()).chopped(1);
 }

@@ -18,11 +18,12 @@ const SourceDescription& Description() {
                     .defaultValue = "false"}},
         .askField = "Ask",
         .make =
-            [](const SourceValues&, const SourceOptions&, SourceEnvironment& environment) {
+            [](const SourceValues&, const SourceOptions& options, SourceEnvironment& environment) {
                 return std::make_unique<GestdownSource>(
                     environment.http,
                     GestdownClientSettings{environment.Endpoint("gestdown", Endpoint),
-                                           &TransferWatch::Sleep});
+                                           &TransferWatch::Sleep},
+                    NameChoice{.alternatives = options.checkFit});
             },
     };
     return description;

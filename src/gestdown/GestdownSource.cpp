@@ -31,8 +31,8 @@ releases::ReleaseFacts GestdownRelease(const GestdownEpisode& episode, std::stri
     return made;
 }
 
-GestdownSource::GestdownSource(HttpClient http, GestdownClientSettings settings)
-    : m_client(std::move(http), std::move(settings)) {}
+GestdownSource::GestdownSource(HttpClient http, GestdownClientSettings settings, NameChoice byName)
+    : m_client(std::move(http), std::move(settings)), m_byName(byName) {}
 
 std::optional<std::string> GestdownSource::ShowId(const std::string& title) {
     if (const auto known = m_showIds.find(title); known != m_showIds.end())
@@ -74,7 +74,7 @@ SearchOutcome GestdownSource::Search(const MovieKeys& movie, const SourceLanguag
                          episode->show + " " + subtitle.version + ".srt",
                          SubtitleKind{.hearingImpaired = subtitle.hearingImpaired}});
     }
-    return BestByName(release, named);
+    return BestByName(release, named, m_byName);
 }
 
 FetchedSubtitle GestdownSource::Fetch(const SubtitleCandidate& candidate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GestdownClient.h"
+#include "sources/NameSearch.h"
 #include "sources/SubtitleSource.h"
 
 #include <map>
@@ -16,7 +17,9 @@ namespace lorvent::gestdown {
 // the movie's alone.
 class GestdownSource : public SubtitleSource {
 public:
-    GestdownSource(HttpClient http, GestdownClientSettings settings);
+    // `byName` tells whether results after the best are kept (Gestdown converts no frame
+    // rates).
+    GestdownSource(HttpClient http, GestdownClientSettings settings, NameChoice byName = {});
 
     std::string_view Label() const override { return gestdown::Label; }
     SearchKey SearchesBy() const override { return SearchKey::ReleaseName; }
@@ -33,6 +36,7 @@ private:
     std::optional<std::string> ShowId(const std::string& title);
 
     GestdownClient m_client;
+    NameChoice m_byName;
     std::map<std::string, std::optional<std::string>> m_showIds;
 };
 

@@ -18,7 +18,8 @@ rest::RestSource RestSourceOf(const SourceValues& values, const SourceOptions& o
     settings.apiKey = Description().Value(values, "ApiKey");
     return rest::RestSource(environment.http, settings, Description().Value(values, "Username"),
                             environment.passwords, notices, options.searchByName,
-                            options.machineMadeAllowed);
+                            options.machineMadeAllowed, rest::SystemWaiter(),
+                            NameChoice{options.convertFrameRates, options.checkFit});
 }
 
 // Told nothing: a check reports what it learns in its answer.

@@ -3,6 +3,7 @@
 #include "FoldedText.h"
 #include "ReleaseTerms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,14 +35,15 @@ bool SameEpisode(const ReleaseFacts& movie, const ReleaseFacts& release) {
 
 } // namespace
 
-std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release) {
+std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release,
+                                         bool frameRatesConvert) {
+    const bool otherFrameRate = movie.frameRate && release.frameRate &&
+                                std::fabs(*movie.frameRate - *release.frameRate) > 0.01;
     if (FoldForMatching(movie.title) != FoldForMatching(release.title) ||
         movie.IsEpisode() != release.IsEpisode() ||
         (movie.IsEpisode() && !SameEpisode(movie, release)) ||
         (!movie.IsEpisode() && movie.year && release.year && *movie.year != *release.year) ||
-        (movie.frameRate && release.frameRate &&
-         std::fabs(*movie.frameRate - *release.frameRate) > 0.01) ||
-        movie.part != release.part)
+        (otherFrameRate && !frameRatesConvert) || movie.part != release.part)
         return std::nullopt;
 
     ReleaseMatch match;
@@ -55,7 +57,7 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
     Compare(match, "edition", movie.edition, release.edition, movie.edition == release.edition,
             EditionWeight);
     Compare(match, "frame rate", movie.frameRate ? RateText(*movie.frameRate) : std::string(),
-            release.frameRate ? RateText(*release.frameRate) : std::string(), true,
+            release.frameRate ? RateText(*release.frameRate) : std::string(), !otherFrameRate,
             FrameRateWeight);
     Compare(match, "resolution", movie.resolution, release.resolution,
             movie.resolution == release.resolution, ResolutionWeight);
@@ -67,19 +69,31 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
     return match;
 }
 
-std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
-                                           std::span<const CandidateRelease> candidates) {
-    std::optional<ChosenRelease> best;
+std::vector<ChosenRelease> RankReleases(const ReleaseFacts& movie,
+                                        std::span<const CandidateRelease> candidates,
+                                        bool frameRatesConvert) {
+    std::vector<ChosenRelease> ranked;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        std::optional<ReleaseMatch> match = MatchRelease(movie, candidates[index].facts);
-        if (!match || match->score < ScoreThreshold)
-            continue;
-        if (!best || match->score > best->match.score ||
-            (match->score == best->match.score &&
-             candidates[index].downloads > candidates[best->index].downloads))
-            best = ChosenRelease{index, std::move(*match)};
+        std::optional<ReleaseMatch> match =
+            MatchRelease(movie, candidates[index].facts, frameRatesConvert);
+        if (match && match->score >= ScoreThreshold)
+            ranked.push_back({index, std::move(*match)});
     }
-    return best;
+    std::ranges::stable_sort(ranked, [&candidates](const ChosenRelease& a, const ChosenRelease& b) {
+        if (a.match.score != b.match.score)
+            return a.match.score > b.match.score;
+        return candidates[a.index].downloads > candidates[b.index].downloads;
+    });
+    return ranked;
+}
+
+std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
+                                           std::span<const CandidateRelease> candidates,
+                                           bool frameRatesConvert) {
+    std::vector<ChosenRelease> ranked = RankReleases(movie, candidates, frameRatesConvert);
+    if (ranked.empty())
+        return std::nullopt;
+    return std::move(ranked.front());
 }
 
 } // namespace lorvent::releases

@@ -40,9 +40,11 @@ struct ReleaseMatch {
 // it cannot fit at all: another title (compared without regard to case, accents and
 // punctuation), another year when both name one (of a movie: an episode's year is the year
 // it was shown, its show's the year the show began), another season or episodes, an episode for
-// a movie or a movie for an episode, another frame rate when both name
-// one, or another part of a split movie (the whole movie's subtitle fits no part of it).
-std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release);
+// a movie or a movie for an episode, another frame rate when both name one (unless
+// `frameRatesConvert`: the subtitle will be converted to the movie's, and the rate is only a
+// difference), or another part of a split movie (the whole movie's subtitle fits no part of it).
+std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const ReleaseFacts& release,
+                                         bool frameRatesConvert = false);
 
 struct CandidateRelease {
     ReleaseFacts facts;
@@ -54,9 +56,16 @@ struct ChosenRelease {
     ReleaseMatch match;
 };
 
-// The one candidate to install: the best score at or above ScoreThreshold, of equal scores
-// the more downloaded, of those the first. Empty when none reaches the threshold.
+// The candidates at or above ScoreThreshold, best first: the higher score, of equal scores the
+// more downloaded, of those the first.
+std::vector<ChosenRelease> RankReleases(const ReleaseFacts& movie,
+                                        std::span<const CandidateRelease> candidates,
+                                        bool frameRatesConvert = false);
+
+// The one candidate to install: the first of RankReleases(). Empty when none reaches the
+// threshold.
 std::optional<ChosenRelease> ChooseRelease(const ReleaseFacts& movie,
-                                           std::span<const CandidateRelease> candidates);
+                                           std::span<const CandidateRelease> candidates,
+                                           bool frameRatesConvert = false);
 
 } // namespace lorvent::releases

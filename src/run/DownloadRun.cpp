@@ -1,14 +1,18 @@
 #include "DownloadRun.h"
 
+#include "ContainerRelease.h"
 #include "MovieReport.h"
 #include "OutcomeText.h"
 #include "RunHistory.h"
 #include "RunInput.h"
 #include "RunListener.h"
 #include "SubtitlesBeside.h"
+#include "SubtitlesInside.h"
 #include "platform/TransferWatch.h"
 #include "sources/SearchAndDownload.h"
 #include "subtitlefiles/FileLanguageTag.h"
+#include "subtitlefiles/SubtitleFit.h"
+#include "subtitlefiles/SubtitleTiming.h"
 #include "subtitlefiles/Utf8Conversion.h"
 
 #include <QFile>
@@ -303,7 +307,7 @@ void DownloadRun::ReportLanguageDone(MovieReport& report, std::size_t language,
     ReportNotAsked(report, why, m_choices.languageInNames ? std::optional(language) : std::nullopt);
 }
 
-SubtitleFileRules DownloadRun::FileRules(std::size_t language) const {
+SubtitleFileRules DownloadRun::FileRules(std::size_t language, const MovieKeys& movie) const {
     const std::string code = Language(language).ForSources().code;
     SubtitleFileRules rules;
     if (m_choices.languageInNames)
@@ -313,6 +317,21 @@ SubtitleFileRules DownloadRun::FileRules(std::size_t language) const {
     rules.searchOnly = m_input.SearchOnly();
     if (m_choices.saveAsUtf8)
         rules.toUtf8 = [code](std::string_view bytes) { return ConvertToUtf8(bytes, code); };
+    if (!movie.facts)
+        return rules;
+    const MovieFacts& facts = *movie.facts;
+    if (m_choices.convertFrameRates)
+        rules.frameRate = facts.frameRate;
+    // A movie of unknown length has nothing to judge a subtitle against.
+    if (m_choices.checkFit && facts.duration) {
+        rules.misfit = [length = *facts.duration, frameRate = facts.frameRate](
+                           std::string_view text,
+                           const SubtitleKind& kind) -> std::optional<std::string> {
+            // Frames count at the movie's rate, which a conversion has made theirs.
+            const std::optional<std::chrono::milliseconds> end = LastCueEnd(text, frameRate);
+            return end ? Misfit(*end, length, kind.foreignPartsOnly) : std::nullopt;
+        };
+    }
     return rules;
 }
 
@@ -341,7 +360,9 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     }
     const SubtitlesBeside* skipping = beside ? &*beside : nullptr;
     // The file is read once for all requests of the movie.
-    const MovieKeys movie = m_history->StartMovie(m_moviePath, m_choices.skipMoviesWithSubtitles);
+    MovieKeys movie = m_history->StartMovie(m_moviePath, m_choices.NeedMovieFacts());
+    if (movie.facts)
+        movie.release = WithContainerFacts(std::move(movie.release), *movie.facts);
     for (std::size_t language = 0; language < LanguageCount(); ++language) {
         // With the language in the names a movie keeps a subtitle per language: the Found
         // text of the next language joins those before.
@@ -361,14 +382,27 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     return true;
 }
 
-bool DownloadRun::SkippedForSubtitleBeside(const SubtitlesBeside* beside, std::size_t language,
-                                           MovieReport& report) const {
+std::optional<QString> DownloadRun::PresentSubtitle(const SubtitlesBeside* beside,
+                                                    const MovieKeys& movie,
+                                                    std::size_t language) const {
     if (!beside)
+        return std::nullopt;
+    const LanguageCode code = Language(language);
+    if (const std::optional<std::string> name = beside->ForLanguage(code))
+        return LiesBeside(*name);
+    if (movie.facts) {
+        if (const std::optional<InsideSubtitle> track = TextTrackInLanguage(*movie.facts, code))
+            return LiesInside(*track, code);
+    }
+    return std::nullopt;
+}
+
+bool DownloadRun::SkippedForSubtitlePresent(const SubtitlesBeside* beside, const MovieKeys& movie,
+                                            std::size_t language, MovieReport& report) const {
+    const std::optional<QString> present = PresentSubtitle(beside, movie, language);
+    if (!present)
         return false;
-    const std::optional<std::string> name = beside->ForLanguage(Language(language));
-    if (!name)
-        return false;
-    ReportNotAsked(report, LiesBeside(*name), language);
+    ReportNotAsked(report, *present, language);
     return true;
 }
 
@@ -376,10 +410,10 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
                                                  const SubtitlesBeside* beside) {
     // The movie has the first language: the next ones are not wanted, unless the names keep
     // one per language.
-    if (SkippedForSubtitleBeside(beside, 0, report)) {
+    if (SkippedForSubtitlePresent(beside, movie, 0, report)) {
         if (m_choices.languageInNames)
             return MovieState::GoOn;
-        ReportNotAsked(report, LiesBeside(*beside->ForLanguage(Language(0))));
+        ReportNotAsked(report, *PresentSubtitle(beside, movie, 0));
         FinishMovie(report);
         return MovieState::Settled;
     }
@@ -412,7 +446,7 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
 DownloadRun::MovieState DownloadRun::AskForNext(std::size_t language, const MovieKeys& movie,
                                                 MovieReport& report,
                                                 const SubtitlesBeside* beside) {
-    if (SkippedForSubtitleBeside(beside, language, report))
+    if (SkippedForSubtitlePresent(beside, movie, language, report))
         return MovieState::GoOn;
     const bool lastLanguage = language + 1 == LanguageCount();
     for (std::size_t source = 0; source < m_sources.size(); ++source) {
@@ -504,7 +538,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     DownloadResult result;
     m_stepFiles.clear();
     try {
-        result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language));
+        result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language, movie));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());

@@ -36,7 +36,11 @@ struct MovieKeys;
 // remove it (IsWorkingOnMovie). A failure that reaches the whole run ends it where it
 // happens, told with the service's headline and its cause. A source that cannot be reached is
 // not asked again in the run. With the choice to skip movies that have subtitles, a movie or
-// language whose subtitle already lies beside the movie is not asked for.
+// language whose subtitle already lies beside the movie, or inside it as a text track tagged
+// with the language, is not asked for. With the choice to check how subtitles fit, one found
+// by name that does not fit the movie's length is passed over for the next result; with the
+// choice to convert frame rates, one timed for another rate than the movie's is converted by a
+// source that can and passed over by the others.
 //
 // A run remembers in its history (RunHistory): a movie whose file has not changed is not read
 // again, and every answer of a source is kept when the movie is done. When the input keeps
@@ -77,10 +81,14 @@ private:
                            const SubtitlesBeside* beside);
     MovieState AskForNext(std::size_t language, const MovieKeys& movie, MovieReport& report,
                           const SubtitlesBeside* beside);
-    // True, with the remaining steps reported, when a subtitle in the language at `language`
-    // lies beside the movie.
-    bool SkippedForSubtitleBeside(const SubtitlesBeside* beside, std::size_t language,
-                                  MovieReport& report) const;
+    // Why the language at `language` is not asked for when the run skips languages a movie
+    // has: a subtitle file of it lies beside the movie, or a text track of it inside; empty
+    // when neither does, or the run skips none (`beside` is null).
+    std::optional<QString> PresentSubtitle(const SubtitlesBeside* beside, const MovieKeys& movie,
+                                           std::size_t language) const;
+    // True, with the remaining steps reported, when PresentSubtitle() tells why.
+    bool SkippedForSubtitlePresent(const SubtitlesBeside* beside, const MovieKeys& movie,
+                                   std::size_t language, MovieReport& report) const;
     // What the run learnt for the user at its end: the downloads left, the sources' advice.
     void TellWhatWasLearnt();
     // The report and the end of a movie that went through every step.
@@ -103,8 +111,9 @@ private:
     // A language's steps not reported yet were not asked, for `why`: with the language in the
     // names the next languages are still wanted; without, they are not.
     void ReportLanguageDone(MovieReport& report, std::size_t language, const QString& why) const;
-    // How subtitles in the language at `language` are chosen, named and written.
-    SubtitleFileRules FileRules(std::size_t language) const;
+    // How subtitles in the language at `language` are chosen, named, written and judged
+    // against `movie`.
+    SubtitleFileRules FileRules(std::size_t language, const MovieKeys& movie) const;
     // True, with the remaining steps reported, when the user has asked to stop.
     bool StopChecked(MovieReport& report);
 

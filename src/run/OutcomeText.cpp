@@ -11,10 +11,33 @@ QString Results(int count) {
     return count == 1 ? QStringLiteral("1 result") : QString::number(count) + " results";
 }
 
+QString RateText(double rate) {
+    return QString::number(rate, 'g', 6);
+}
+
+// Why results found by name did not fit the movie: "a result that ends 4 min 12 s after the
+// movie", each once, in order.
+QStringList Misfits(const DownloadResult& result) {
+    QStringList misfits;
+    for (const std::string& misfit : result.misfits) {
+        const QString text = "a result that " + QString::fromStdString(misfit);
+        if (!misfits.contains(text))
+            misfits << text;
+    }
+    return misfits;
+}
+
 // What happened besides the full subtitle: "; converted to UTF-8 from windows-1250; a forced
 // subtitle (foreign parts only) too". Empty when nothing did.
 QString Afterwards(const DownloadResult& result) {
     QStringList parts;
+    if (result.installed != 0) {
+        for (const QString& misfit : Misfits(result))
+            parts << "passed over " + misfit;
+    }
+    if (result.converted)
+        parts << "converted from " + RateText(result.converted->from) + " to " +
+                     RateText(result.converted->to) + " frames a second";
     for (const std::string& from : result.convertedFrom) {
         if (from.empty())
             parts << "its encoding could not be told: saved as it came";
@@ -42,6 +65,7 @@ QString NothingServedOutcome(const DownloadResult& result) {
         passedOver << Results(result.machineMadePassedOver) + " made by a machine or an AI";
     if (result.forcedPassedOver != 0)
         passedOver << Results(result.forcedPassedOver) + " of foreign parts only";
+    passedOver << Misfits(result);
     const QString outcome = passedOver.isEmpty()
                                 ? QStringLiteral("no subtitle")
                                 : "no subtitle (passed over " + passedOver.join(" and ") + ")";

@@ -30,12 +30,22 @@ struct ServiceChoices {
     HearingImpairedChoice hearingImpaired = HearingImpairedChoice::Either;
     // Takes subtitles translated by a machine or an AI, which are passed over otherwise.
     bool machineMadeAllowed = false;
+    // Passes over a subtitle found by name whose last cue ends well after the movie, or a full
+    // one that ends well before it, and tries the next result.
+    bool checkFit = false;
+    // Has a subtitle found by name that is timed for another frame rate than the movie's
+    // converted to the movie's by a source that can, and passes it over at one that cannot.
+    bool convertFrameRates = false;
 
     // The values chosen for `source`; none when nothing was chosen for it.
     const SourceValues& ValuesOf(const SourceDescription& source) const;
     // The value of field `key` of `source`, else the field's default.
     std::string Value(const SourceDescription& source, std::string_view key) const;
-    SourceOptions Options() const { return {searchByName, machineMadeAllowed}; }
+    SourceOptions Options() const {
+        return {searchByName, machineMadeAllowed, convertFrameRates, checkFit};
+    }
+    // Whether a run reads what each movie's container tells of it (MovieFacts).
+    bool NeedMovieFacts() const { return skipMoviesWithSubtitles || checkFit || convertFrameRates; }
 
     bool operator==(const ServiceChoices&) const = default;
 };

@@ -17,6 +17,8 @@ constexpr const char* LanguageInNamesKey = "SubtitleFiles/LanguageInNames";
 constexpr const char* SaveAsUtf8Key = "SubtitleFiles/SaveAsUtf8";
 constexpr const char* HearingImpairedKey = "SubtitleFiles/HearingImpaired";
 constexpr const char* MachineMadeKey = "SubtitleFiles/MachineMadeAllowed";
+constexpr const char* CheckFitKey = "SubtitleFiles/CheckFit";
+constexpr const char* ConvertFrameRatesKey = "SubtitleFiles/ConvertFrameRates";
 
 QString KeyOf(const SourceDescription& source, const SourceField& field) {
     return QString::fromStdString(source.section + "/" + field.key);
@@ -106,6 +108,8 @@ ServiceChoices ReadServiceChoices(const QString& path, const SourceCatalogue& ca
     choices.saveAsUtf8 = file.value(SaveAsUtf8Key, false).toBool();
     choices.hearingImpaired = HearingImpairedOf(file.value(HearingImpairedKey).toString());
     choices.machineMadeAllowed = file.value(MachineMadeKey, false).toBool();
+    choices.checkFit = file.value(CheckFitKey, false).toBool();
+    choices.convertFrameRates = file.value(ConvertFrameRatesKey, false).toBool();
     return choices;
 }
 
@@ -132,6 +136,8 @@ void WriteServiceChoices(const QString& path, const ServiceChoices& choices,
     file.setValue(SaveAsUtf8Key, choices.saveAsUtf8);
     file.setValue(HearingImpairedKey, WordOf(choices.hearingImpaired));
     file.setValue(MachineMadeKey, choices.machineMadeAllowed);
+    file.setValue(CheckFitKey, choices.checkFit);
+    file.setValue(ConvertFrameRatesKey, choices.convertFrameRates);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw std::runtime_error("Cannot write file \"" + path.toStdString() + "\"");

@@ -5,6 +5,7 @@
 #include "releases/ReleaseScore.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace lorvent {
@@ -67,23 +68,28 @@ std::string QueryText(const std::map<std::string, std::string>& items) {
     return query;
 }
 
-SearchOutcome BestByName(const releases::ReleaseFacts& movie,
-                         std::span<const NamedResult> results) {
+SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results,
+                         NameChoice choice) {
     const std::span<const NamedResult> scored =
         results.first(std::min(results.size(), static_cast<std::size_t>(fixed::MaxScoredResults)));
     std::vector<releases::CandidateRelease> candidates;
     for (const NamedResult& result : scored)
         candidates.push_back({result.made, result.downloads});
-    const std::optional<releases::ChosenRelease> chosen =
-        releases::ChooseRelease(movie, candidates);
-    if (!chosen)
-        return {};
-    const NamedResult& best = scored[chosen->index];
     SearchOutcome outcome;
-    outcome.listedCount = 1;
-    outcome.candidates.push_back(
-        {0, best.link, best.fileName, std::nullopt,
-         NameMatch{best.release, chosen->match.agreed, chosen->match.differed}, best.kind});
+    std::set<std::string> links;
+    for (const releases::ChosenRelease& chosen :
+         releases::RankReleases(movie, candidates, choice.frameRatesConvert)) {
+        const NamedResult& result = scored[chosen.index];
+        // A subtitle made for several releases is listed once, for the one that fits best.
+        if (!links.insert(result.link).second)
+            continue;
+        outcome.candidates.push_back(
+            {outcome.listedCount++, result.link, result.fileName, std::nullopt,
+             NameMatch{result.release, chosen.match.agreed, chosen.match.differed}, result.kind,
+             result.made.frameRate});
+        if (!choice.alternatives)
+            break;
+    }
     return outcome;
 }
 

@@ -54,10 +54,22 @@ releases::ReleaseFacts ServiceRelease(std::string_view releaseName, std::string_
                                       std::optional<int> year, std::optional<int> season,
                                       std::optional<int> episode);
 
-// The one result of a search by name worth a download: the first fixed::MaxScoredResults
-// results are scored against the movie's name (releases::ChooseRelease), and the best at or
-// above the threshold is the outcome's only candidate, marked as found by name. None when
-// none reaches it.
-SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results);
+// How a source chooses among the results of a search by name.
+struct NameChoice {
+    // The source converts a subtitle to the movie's frame rate: a release of another rate is
+    // scored, not ruled out.
+    bool frameRatesConvert = false;
+    // Every result that reaches the threshold is a candidate, best first and each subtitle
+    // once, for a run that passes over subtitles that do not fit the movie: it tries the next
+    // when one does not. Otherwise the best is the only one.
+    bool alternatives = false;
+};
+
+// The result of a search by name worth a download: the first fixed::MaxScoredResults results
+// are scored against the movie's name (releases::RankReleases), and the best at or above the
+// threshold is the outcome's candidate (with the others after it, as `choice` says), marked as
+// found by name, with the frame rate its release names. None when none reaches it.
+SearchOutcome BestByName(const releases::ReleaseFacts& movie, std::span<const NamedResult> results,
+                         NameChoice choice = {});
 
 } // namespace lorvent

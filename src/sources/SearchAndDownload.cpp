@@ -8,6 +8,8 @@
 #include "platform/ServiceSettings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace lorvent {
 namespace {
@@ -18,6 +20,15 @@ bool MayBeText(std::string_view bytes) {
     const std::optional<ByteOrderMark> mark = LeadingByteOrderMark(bytes);
     return bytes.find('\0') == std::string_view::npos || (mark && mark->unitBytes > 1);
 }
+
+std::string RateText(double rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", rate);
+    return text;
+}
+
+// What became of one candidate.
+enum class Installed { Yes, NotSubtitle, Unfit };
 
 // Installs the candidates of one search, in order, and keeps count in `result`.
 class Installing {
@@ -41,19 +52,28 @@ public:
     int Each(const std::vector<SubtitleCandidate>& candidates, bool all, std::string_view nameTag,
              Pass& pass) {
         int installed = 0;
+        // Each list is numbered on its own.
+        m_unfit = 0;
         // Every candidate of one position is installed: the stop after the first result
-        // takes effect before the next position.
+        // takes effect before the next position. Of the results found by name, those after the
+        // first are there only in case it does not fit the movie.
         std::optional<int> tried;
         for (const SubtitleCandidate& candidate : candidates) {
             if (candidate.position >= fixed::MaxInstalledResults ||
-                (!all && tried && *tried != candidate.position)) {
+                ((!all || candidate.byName) && tried && *tried != candidate.position)) {
                 pass.pastTheEnd = false;
                 break;
             }
-            tried = candidate.position;
             pass.tried = true;
             try {
-                if (!Install(candidate, NameTag(candidate, nameTag)))
+                const Installed outcome = Install(candidate, NameTag(candidate, nameTag));
+                // A result that does not fit the movie is as if it had not been listed: the
+                // next one is tried, and takes its number.
+                if (outcome == Installed::Unfit)
+                    ++m_unfit;
+                else
+                    tried = candidate.position;
+                if (outcome != Installed::Yes)
                     continue;
             } catch (const SourceFailure& failure) {
                 if (failure.Reach() != FailureReach::Source &&
@@ -80,20 +100,42 @@ private:
         return "." + m_rules.languageTag + (candidate.kind.hearingImpaired ? ".sdh" : "");
     }
 
-    // Returns false when the source served something else than the subtitle, which is not
-    // installed.
-    bool Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
+    // Whether a subtitle found by name is timed for another frame rate than the movie's.
+    bool OtherFrameRate(const SubtitleCandidate& candidate) const {
+        return candidate.byName && m_rules.frameRate && candidate.frameRate &&
+               std::fabs(*candidate.frameRate - *m_rules.frameRate) > 0.01;
+    }
+
+    bool Misfits(const SubtitleCandidate& candidate, std::string_view bytes) {
+        if (!candidate.byName || !m_rules.misfit || !MayBeText(bytes))
+            return false;
+        std::optional<std::string> why = m_rules.misfit(bytes, candidate.kind);
+        if (why)
+            m_result.misfits.push_back(std::move(*why));
+        return why.has_value();
+    }
+
+    Installed Install(const SubtitleCandidate& candidate, const std::string& nameTag) {
+        SubtitleCandidate asked = candidate;
+        if (OtherFrameRate(candidate)) {
+            if (!m_source.ConvertsFrameRates()) {
+                m_result.misfits.push_back("is timed for " + RateText(*candidate.frameRate) +
+                                           " fps, the movie for " + RateText(*m_rules.frameRate));
+                return Installed::Unfit;
+            }
+            asked.convert = FrameRateChange{*candidate.frameRate, *m_rules.frameRate};
+        }
         if (m_rules.searchOnly) {
             if (m_installed)
-                m_installed(SubtitleTargetPath(m_movie.path, candidate.position,
+                m_installed(SubtitleTargetPath(m_movie.path, candidate.position - m_unfit,
                                                LastComponent(candidate.fileName), nameTag));
-            return true;
+            return Installed::Yes;
         }
-        FetchedSubtitle subtitle = m_source.Fetch(candidate);
+        FetchedSubtitle subtitle = m_source.Fetch(asked);
         if (subtitle.servedInstead) {
             ++m_result.notSubtitles;
             m_result.servedInstead = *subtitle.servedInstead;
-            return false;
+            return Installed::NotSubtitle;
         }
         if (m_rules.toUtf8 && MayBeText(subtitle.bytes)) {
             Utf8Text text = m_rules.toUtf8(subtitle.bytes);
@@ -102,15 +144,19 @@ private:
                 m_result.convertedFrom.end())
                 m_result.convertedFrom.push_back(std::move(text.from));
         }
+        if (Misfits(candidate, subtitle.bytes))
+            return Installed::Unfit;
         try {
-            const std::optional<std::filesystem::path> written = InstallSubtitle(
-                m_movie.path, candidate.position, subtitle, m_source.ReplacesExisting(), nameTag);
+            const std::optional<std::filesystem::path> written =
+                InstallSubtitle(m_movie.path, candidate.position - m_unfit, subtitle,
+                                m_source.ReplacesExisting(), nameTag);
             if (written && m_installed)
                 m_installed(*written);
         } catch (const FileWriteError& error) {
             throw SourceFailure(SourceStep::Save, m_source.MovieFailureReach(), error.what());
         }
-        return true;
+        m_result.converted = asked.convert;
+        return Installed::Yes;
     }
 
     SubtitleSource& m_source;
@@ -118,6 +164,8 @@ private:
     const SubtitleFileRules& m_rules;
     const InstalledCallback& m_installed;
     DownloadResult& m_result;
+    // Results passed over for not fitting the movie, by which later ones move up.
+    int m_unfit = 0;
 };
 
 } // namespace

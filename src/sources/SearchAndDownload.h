@@ -32,14 +32,19 @@ struct DownloadResult {
     // "UTF-8" for a text that was UTF-8 already, empty for one whose encoding could not be
     // told and that was written as it came.
     std::vector<std::string> convertedFrom;
+    // Why each subtitle found by name that did not fit the movie was passed over, in words that
+    // follow "a result that" (SubtitleFileRules::misfit).
+    std::vector<std::string> misfits;
+    // The frame rates the last subtitle installed was converted between.
+    std::optional<FrameRateChange> converted;
 
     // Whether the source counts as having served the language: it listed results, and
     // neither a stop, nor advertisements in place of subtitles, nor results of a kind passed
-    // over left it with nothing installed.
+    // over, nor subtitles that do not fit the movie left it with nothing installed.
     bool Served() const {
         const int setApart = machineMadePassedOver + forcedPassedOver + forcedListed;
-        return listedCount > setApart &&
-               (installed != 0 || (!sourceStopped && notSubtitles == 0 && setApart == 0));
+        return listedCount > setApart && (installed != 0 || (!sourceStopped && notSubtitles == 0 &&
+                                                             setApart == 0 && misfits.empty()));
     }
 };
 
@@ -50,7 +55,9 @@ struct DownloadResult {
 // source served in place of a subtitle is not installed, only counted.
 //
 // `rules` choose among the results by their kind (ChooseCandidates), put the language in the
-// names and make the texts UTF-8; subtitles of foreign parts only are installed after the
+// names, make the texts UTF-8, and pass over subtitles found by name that do not fit the
+// movie: the next result is tried then, and none after the first that fits is fetched
+// (each fetch may cost quota). Subtitles of foreign parts only are installed after the
 // full ones, with ".forced" after the language.
 //
 // A failure other than a used-up quota or a source out of reach leaves the call as the

@@ -73,6 +73,11 @@ struct SourceOptions {
     bool searchByName = true;
     // Takes subtitles made by a machine or an AI, which are passed over otherwise.
     bool machineMadeAllowed = false;
+    // Converts a subtitle found by name that is timed for another frame rate than the movie's,
+    // where the source can: such a release is scored as one that fits.
+    bool convertFrameRates = false;
+    // Passes over a subtitle found by name that does not fit the movie, for the next result.
+    bool checkFit = false;
 };
 
 // What a Check of a source's settings told: shown to the user as it is.

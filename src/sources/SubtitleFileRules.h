@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,17 @@ struct SubtitleFileRules {
     // Makes a subtitle's text UTF-8 before it is written; empty to write the bytes as they
     // came.
     std::function<Utf8Text(std::string_view bytes)> toUtf8;
+    // Judges a subtitle found by name, once fetched (and converted to UTF-8 where the rules
+    // say so): why it does not fit the movie, in words that follow "a result that" ("ends
+    // 4 min 12 s after the movie"), or empty when it fits. Such a subtitle is not installed and
+    // the next result is tried. Empty to install every subtitle unjudged; a subtitle found by
+    // the movie's hash is the movie's own and never judged.
+    std::function<std::optional<std::string>(std::string_view text, const SubtitleKind& kind)>
+        misfit;
+    // The movie's frame rate: a subtitle found by name that is timed for another is converted
+    // to it by a source that can, and passed over by one that cannot. Empty to take every
+    // subtitle at the rate it comes.
+    std::optional<double> frameRate;
     // Searches only: nothing is fetched (a fetch may cost the service's quota) and nothing
     // written; each subtitle that would be installed counts as installed, told with the name
     // it would take were that name free.

@@ -32,6 +32,15 @@ struct NameMatch {
     bool operator==(const NameMatch&) const = default;
 };
 
+// The frame rates a subtitle's times are converted between: those it was timed for, and the
+// movie's.
+struct FrameRateChange {
+    double from = 0;
+    double to = 0;
+
+    bool operator==(const FrameRateChange&) const = default;
+};
+
 // One subtitle a search found.
 struct SubtitleCandidate {
     // Its place in the service's list, from 0: the installed file is named after the movie,
@@ -46,6 +55,11 @@ struct SubtitleCandidate {
     // Set when it was found by the movie's name.
     std::optional<NameMatch> byName = std::nullopt;
     SubtitleKind kind = {};
+    // The frame rate its times count in, where the source tells it.
+    std::optional<double> frameRate = std::nullopt;
+    // Set by a run for the fetch of a source that ConvertsFrameRates(): the source serves the
+    // subtitle converted so.
+    std::optional<FrameRateChange> convert = std::nullopt;
 };
 
 // What one search of one movie in one language found.
@@ -106,6 +120,9 @@ public:
     // Whether its subtitle replaces an older file of the same name. Otherwise no file is
     // ever replaced.
     virtual bool ReplacesExisting() const { return false; }
+    // Whether it can serve a subtitle converted to another frame rate (SubtitleCandidate::
+    // convert).
+    virtual bool ConvertsFrameRates() const { return false; }
 
     // Opens the session for a run that asks for `languages`. Returns false when the run must
     // end at once; the user has been told why.

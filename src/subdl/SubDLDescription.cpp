@@ -6,11 +6,13 @@
 namespace lorvent::subdl {
 namespace {
 
-SubDLSource Made(const SourceValues& values, SourceEnvironment& environment) {
+SubDLSource Made(const SourceValues& values, SourceEnvironment& environment,
+                 const SourceOptions& options = {}) {
     return SubDLSource(environment.http,
                        {environment.Endpoint("subdl", fixed::SubDLEndpoint),
                         environment.Endpoint("subdl.download", fixed::SubDLDownloadEndpoint),
-                        Description().Value(values, "ApiKey")});
+                        Description().Value(values, "ApiKey")},
+                       NameChoice{.alternatives = options.checkFit});
 }
 
 } // namespace
@@ -30,8 +32,9 @@ const SourceDescription& Description() {
         .keyPage = std::string(fixed::SubDLKeyPage),
         .keyPageText = "<a>Make a free SubDL API key</a> (searched by name only)",
         .make =
-            [](const SourceValues& values, const SourceOptions&, SourceEnvironment& environment) {
-                return std::make_unique<SubDLSource>(Made(values, environment));
+            [](const SourceValues& values, const SourceOptions& options,
+               SourceEnvironment& environment) {
+                return std::make_unique<SubDLSource>(Made(values, environment, options));
             },
         .check =
             [](const SourceValues& values, SourceEnvironment& environment) {

@@ -18,8 +18,8 @@ SourceFailure Failure(SourceStep step) {
 
 } // namespace
 
-SubDLSource::SubDLSource(HttpClient http, SubDLClientSettings settings)
-    : m_client(std::move(http), std::move(settings)) {}
+SubDLSource::SubDLSource(HttpClient http, SubDLClientSettings settings, NameChoice byName)
+    : m_client(std::move(http), std::move(settings)), m_byName(byName) {}
 
 SearchOutcome SubDLSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
     SubDLSearchAnswer answer;
@@ -37,7 +37,7 @@ SearchOutcome SubDLSource::Search(const MovieKeys& movie, const SourceLanguage& 
                              0, release, subtitle.url, std::string(LastComponent(subtitle.url)),
                              SubtitleKind{.hearingImpaired = subtitle.hearingImpaired}});
     }
-    return BestByName(movie.release, named);
+    return BestByName(movie.release, named, m_byName);
 }
 
 FetchedSubtitle SubDLSource::Fetch(const SubtitleCandidate& candidate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubDLClient.h"
+#include "sources/NameSearch.h"
 #include "sources/SubtitleSource.h"
 
 namespace lorvent::subdl {
@@ -13,7 +14,8 @@ namespace lorvent::subdl {
 // of the run, which goes on with the others; any other failure is the movie's alone.
 class SubDLSource : public SubtitleSource {
 public:
-    SubDLSource(HttpClient http, SubDLClientSettings settings);
+    // `byName` tells whether results after the best are kept (SubDL converts no frame rates).
+    SubDLSource(HttpClient http, SubDLClientSettings settings, NameChoice byName = {});
 
     std::string_view Label() const override { return fixed::SubDLLabel; }
     SearchKey SearchesBy() const override { return SearchKey::ReleaseName; }
@@ -30,6 +32,7 @@ public:
 
 private:
     SubDLClient m_client;
+    NameChoice m_byName;
 };
 
 } // namespace lorvent::subdl

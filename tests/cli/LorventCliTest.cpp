@@ -240,6 +240,41 @@ TEST_F(LorventCliTest, ADryRunSearchesAndDownloadsAndWritesNothing) {
         EXPECT_FALSE(call.starts_with("POST /download")) << call;
 }
 
+// A three-second film at 23.976 frames with an English text track inside it: skipped for
+// English unless forced; then found by name, and with --fit a subtitle that ends a minute
+// after it is passed over.
+TEST_F(LorventCliTest, WhatTheMovieFileTellsSkipsItOrPassesOverASubtitleThatDoesNotFit) {
+    const fs::path movie = movies / "Heat.1995.1080p.BluRay.x264-GRP.mkv";
+    fs::create_directories(movies);
+    fs::copy_file(fs::path(LORVENT_TEST_DATA_DIR) / "containers" / "text-tracks.mkv", movie);
+    WriteFile(config / "services.ini", "[OpenSubtitles]\nProtocol=rest\nApiKey=" +
+                                           std::string(FakeRestService::ApiKey) + "\n");
+    rest.SetNameResults("en", "heat",
+                        {{7002, "b.srt", false, "en", "Heat.1995.1080p.BluRay.x264-GRP", 40}});
+    rest.SetFileBytes(7002, "1\n00:00:01,000 --> 00:01:05,000\nHi\n");
+    const fs::path subtitle = movies / "Heat.1995.1080p.BluRay.x264-GRP.srt";
+    const QStringList english{"-s", "opensubtitles", "-l", "en", "--config", Q(config), Q(movies)};
+
+    Ran ran = Run(english);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_TRUE(ran.out.starts_with("skipped   English text track 1 lies inside the movie"))
+        << ran.out;
+
+    ran = Run(QStringList{"--force"} + english);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_TRUE(fs::exists(subtitle));
+
+    fs::remove(subtitle);
+    fs::remove(history);
+    ran = Run(QStringList{"--force", "--fit", "--json"} + english);
+    EXPECT_EQ(ran.status, 1) << ran.err;
+    EXPECT_NE(ran.out.find("\"outcome\": \"none\", \"text\": \"no subtitle (passed over a result "
+                           "that ends 1 min 1 s after the movie)\""),
+              std::string::npos)
+        << ran.out;
+    EXPECT_FALSE(fs::exists(subtitle));
+}
+
 TEST_F(LorventCliTest, JsonKeepsTheBytesOfANameThatIsNotUtf8) {
     const fs::path movie = Movie("Caf\xe9 \"Noir\".mkv", 55);
     const Ran ran = Run({"--json", "-l", "en", "--config", Q(config), Q(movies)});

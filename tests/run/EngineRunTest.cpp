@@ -268,5 +268,37 @@ TEST(EngineRunTest, ASwitchedOffSourceIsNotAskedAndOneLackingARequiredValueIsNon
                      "MovieDone 0", "MoviesEnded", "RunEnded Finished"}));
 }
 
+TEST(EngineRunTest, ATaggedTextTrackInsideCountsAsTheLanguageAPictureTrackDoesNot) {
+    const fs::path containers = fs::path(LORVENT_TEST_DATA_DIR) / "containers";
+    EngineRun run;
+    run.AddSource({"A", {{"Ronin GER", {1}}}});
+    // English as text (for the hearing impaired) and Spanish forced; German as pictures.
+    for (const auto& [movie, container] :
+         {std::pair{"Heat.mkv", "text-tracks.mkv"}, std::pair{"Ronin.mkv", "picture-track.mkv"}}) {
+        fs::create_directories(run.folder / "movies");
+        fs::copy_file(containers / container, run.folder / "movies" / movie);
+        run.input.movies.push_back(run.folder / "movies" / movie);
+    }
+    run.input.languages = {LanguageCode("ENG"), LanguageCode("GER")};
+    run.input.choices.skipMoviesWithSubtitles = true;
+    run.Execute();
+    EXPECT_EQ(run.calls, (Lines{"A Start ENG GER", "A Search Ronin ENG", "A Search Ronin GER",
+                                "A Fetch Ronin GER 1", "A End"}));
+    EXPECT_EQ(run.listener.events.at(1),
+              "MovieReported 0: A ENG: not asked (English text track 1 lies inside the movie) | "
+              "A GER: not asked (English text track 1 lies inside the movie)");
+
+    // Spanish is there only for the parts spoken in another language.
+    EngineRun spanish;
+    spanish.AddSource({"A"});
+    fs::create_directories(spanish.folder / "movies");
+    fs::copy_file(containers / "text-tracks.mkv", spanish.folder / "movies" / "Heat.mkv");
+    spanish.input.movies.push_back(spanish.folder / "movies" / "Heat.mkv");
+    spanish.input.languages = {LanguageCode("SPA")};
+    spanish.input.choices.skipMoviesWithSubtitles = true;
+    spanish.Execute();
+    EXPECT_EQ(spanish.calls, (Lines{"A Start SPA", "A Search Heat SPA", "A End"}));
+}
+
 } // namespace
 } // namespace lorvent::test

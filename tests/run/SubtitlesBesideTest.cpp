@@ -1,5 +1,6 @@
 #include "run/SubtitlesBeside.h"
 
+#include "run/SubtitlesInside.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,4 +43,43 @@ TEST(SubtitlesBesideTest, FullSubtitlesCountForTheirLanguageForcedOnesDoNot) {
             << c.beside.back();
         EXPECT_EQ(beside.ForAnyLanguage(), expected(c.any)) << c.beside.back();
     }
+}
+
+// Which tracks inside a movie count as its subtitle in a language: text ones tagged with any of
+// its codes, for the hearing impaired too; not forced, picture or untagged ones.
+TEST(SubtitlesInsideTest, TaggedTextTracksCountForTheirLanguage) {
+    const auto text = [](int stream, const char* language, bool forced = false,
+                         bool hearingImpaired = false) {
+        return InsideSubtitle{stream, language, forced, hearingImpaired, true, "subrip"};
+    };
+    const InsideSubtitle pictures{2, "eng", false, false, false, "hdmv_pgs_subtitle"};
+    const struct {
+        std::vector<InsideSubtitle> tracks;
+        const char* code;
+        std::optional<int> counted; // the stream of the track that counts
+    } cases[] = {
+        {{text(2, "eng")}, "ENG", 2},
+        {{text(3, "en")}, "ENG", 3},
+        {{text(2, "ger"), text(3, "deu")}, "GER", 2},
+        {{text(4, "de")}, "GER", 4},
+        {{text(2, "pt-br")}, "POB", 2},
+        {{text(2, "por")}, "POB", std::nullopt},
+        {{text(2, "eng", false, true)}, "ENG", 2},
+        {{text(2, "eng", true), text(5, "eng")}, "ENG", 5},
+        {{text(2, "eng", true)}, "ENG", std::nullopt},
+        {{pictures}, "ENG", std::nullopt},
+        {{text(2, "")}, "ENG", std::nullopt},
+        {{text(2, "hrv")}, "ENG", std::nullopt},
+    };
+    for (const auto& [tracks, code, counted] : cases) {
+        MovieFacts facts;
+        facts.subtitles = tracks;
+        const std::optional<InsideSubtitle> track = TextTrackInLanguage(facts, LanguageCode(code));
+        EXPECT_EQ(track ? std::optional(track->stream) : std::nullopt, counted)
+            << code << " " << tracks.front().language;
+    }
+    EXPECT_EQ(LiesInside(text(3, "eng"), LanguageCode("ENG")),
+              "English text track 3 lies inside the movie");
+    EXPECT_EQ(LiesInside(text(2, "pt-br"), LanguageCode("POB")),
+              "POB text track 2 lies inside the movie");
 }

@@ -70,6 +70,8 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "ApiKey=subdlK3y\n"
          "\n"
          "[SubtitleFiles]\n"
+         "CheckFit=true\n"
+         "ConvertFrameRates=true\n"
          "HearingImpaired=avoid\n"
          "LanguageInNames=true\n"
          "MachineMadeAllowed=true\n"
@@ -86,7 +88,9 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
           .languageInNames = true,
           .saveAsUtf8 = true,
           .hearingImpaired = HearingImpairedChoice::Avoid,
-          .machineMadeAllowed = true}},
+          .machineMadeAllowed = true,
+          .checkFit = true,
+          .convertFrameRates = true}},
         {"every choice at its default",
          "[Gestdown]\n"
          "Ask=false\n"
@@ -113,6 +117,8 @@ TEST_F(SavedSettingsTest, ServicesIniReadsTheSame) {
          "ApiKey=\n"
          "\n"
          "[SubtitleFiles]\n"
+         "CheckFit=false\n"
+         "ConvertFrameRates=false\n"
          "HearingImpaired=either\n"
          "LanguageInNames=false\n"
          "MachineMadeAllowed=false\n"

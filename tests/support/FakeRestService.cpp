@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace lorvent::test {
 namespace {
@@ -79,11 +80,18 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
               Api([this](const httplib::Request& request, httplib::Response& response) {
                   if (!Authorized(request, response))
                       return;
-                  const qint64 fileId = BodyObject(request).value("file_id").toInteger();
-                  const std::string fileName = FileNameOf(fileId);
-                  if (fileId <= 0 || fileName.empty()) {
+                  const QJsonObject body = BodyObject(request);
+                  const qint64 fileId = body.value("file_id").toInteger();
+                  const RestResult* result = ResultOf(fileId);
+                  if (fileId <= 0 || !result || result->fileName.empty()) {
                       response.status = 400;
                       response.set_content(RestErrorAnswer("Invalid file_id", 400), Json);
+                      return;
+                  }
+                  const std::string fileName = result->fileName;
+                  if (const std::optional<std::string> refused = RefusedConversion(body)) {
+                      response.status = 400;
+                      response.set_content(RestErrorAnswer(*refused, 400), Json);
                       return;
                   }
                   if (m_remaining == 0) {
@@ -95,6 +103,8 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                   ++m_requests;
                   const std::string link = m_server.Url("/download/" + std::to_string(fileId) +
                                                         "/" + std::to_string(++m_linkSerial));
+                  if (body.contains("in_fps"))
+                      m_convertedLinks.insert(m_linkSerial);
                   response.set_content(RestDownloadAnswer(link, fileName, m_requests, m_remaining),
                                        Json);
               }));
@@ -119,8 +129,8 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                         return;
                     response.set_content(RestLogoutAnswer(), Json);
                 }));
-    http.Get(R"(/download/(\d+)/\d+)", [this](const httplib::Request& request,
-                                              httplib::Response& response) {
+    http.Get(R"(/download/(\d+)/(\d+))", [this](const httplib::Request& request,
+                                                httplib::Response& response) {
         std::lock_guard lock(m_mutex);
         if (m_expiredLinks > 0) {
             --m_expiredLinks;
@@ -128,7 +138,14 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
             response.set_content("This link has expired", "text/plain");
             return;
         }
-        const auto file = m_files.find(std::stoll(request.matches[1].str()));
+        const std::int64_t fileId = std::stoll(request.matches[1].str());
+        const auto converted = m_convertedFiles.find(fileId);
+        if (m_convertedLinks.contains(std::stoi(request.matches[2].str())) &&
+            converted != m_convertedFiles.end()) {
+            response.set_content(converted->second, "application/x-subrip");
+            return;
+        }
+        const auto file = m_files.find(fileId);
         response.set_content(file == m_files.end() ? "1\n00:00:01,000 --> 00:00:02,000\nHello\n"
                                                    : file->second,
                              "application/x-subrip");
@@ -176,16 +193,37 @@ bool FakeRestService::Authorized(const httplib::Request& request,
     return false;
 }
 
-std::string FakeRestService::FileNameOf(std::int64_t fileId) const {
+const RestResult* FakeRestService::ResultOf(std::int64_t fileId) const {
     for (const auto* found : {&m_results, &m_nameResults}) {
         for (const auto& [key, results] : *found) {
             for (const RestResult& result : results) {
                 if (result.fileId == fileId)
-                    return result.fileName;
+                    return &result;
             }
         }
     }
-    return {};
+    return nullptr;
+}
+
+std::optional<std::string> FakeRestService::RefusedConversion(const QJsonObject& body) const {
+    const bool in = body.contains("in_fps");
+    const bool out = body.contains("out_fps");
+    if (!in && !out)
+        return std::nullopt;
+    if (in != out)
+        return "in_fps and out_fps go together";
+    if (!body.value("in_fps").isDouble() || !body.value("out_fps").isDouble() ||
+        body.value("out_fps").toDouble() <= 0)
+        return "in_fps and out_fps are frame rates";
+    const RestResult* result = ResultOf(body.value("file_id").toInteger());
+    if (result && std::abs(body.value("in_fps").toDouble() - result->fps) > 0.001)
+        return "in_fps is not the rate the subtitle is timed for";
+    return std::nullopt;
+}
+
+void FakeRestService::SetConvertedFileBytes(std::int64_t fileId, const std::string& bytes) {
+    std::lock_guard lock(m_mutex);
+    m_convertedFiles[fileId] = bytes;
 }
 
 std::string FakeRestService::Endpoint() const {

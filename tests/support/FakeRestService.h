@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+class QJsonObject;
 
 namespace lorvent::test {
 
@@ -40,6 +44,10 @@ public:
     void SetNameResults(const std::string& language, const std::string& query,
                         std::vector<RestResult> results);
     void SetFileBytes(std::int64_t fileId, const std::string& bytes);
+    // What a file's link serves once the download asked for it converted to another frame
+    // rate. A download that asks for a conversion is refused (400) unless it names both rates,
+    // as numbers, and the rate its result is timed for as the one to convert from.
+    void SetConvertedFileBytes(std::int64_t fileId, const std::string& bytes);
     void SetRemainingDownloads(int remaining);
     // The RateLimit-Remaining and RateLimit-Reset every API answer carries.
     void SetRateLimit(int remaining, int resetSeconds);
@@ -56,7 +64,9 @@ private:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     Handler Api(Handler handler);
     bool Authorized(const httplib::Request& request, httplib::Response& response) const;
-    std::string FileNameOf(std::int64_t fileId) const;
+    const RestResult* ResultOf(std::int64_t fileId) const;
+    // Why the conversion a download body asks for is refused; empty when it is not.
+    std::optional<std::string> RefusedConversion(const QJsonObject& body) const;
 
     LoopbackServer m_server;
     mutable std::mutex m_mutex;
@@ -66,6 +76,8 @@ private:
     std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_results;
     std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_nameResults;
     std::map<std::int64_t, std::string> m_files;
+    std::map<std::int64_t, std::string> m_convertedFiles;
+    std::set<int> m_convertedLinks; // by serial
     int m_remaining = 100;
     int m_requests = 0;
     int m_rateLimitRemaining = 4;

@@ -58,6 +58,12 @@ std::string FeatureText(const RestResult& result) {
            ",\"parent_tmdb_id\":2316,\"parent_feature_id\":9371}";
 }
 
+std::string NumberText(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
 std::string ResultText(const RestResult& result, size_t index) {
     const std::string id = std::to_string(7301000 + index);
     const std::string files =
@@ -72,7 +78,8 @@ std::string ResultText(const RestResult& result, size_t index) {
            ",\"download_count\":" + std::to_string(result.downloadCount) +
            ",\"new_download_count\":18,\"hearing_impaired\":" +
            (result.hearingImpaired ? "true" : "false") +
-           ",\"hd\":true,\"fps\":23.976,\"votes\":2,\"ratings\":6.5,\"from_trusted\":false,"
+           ",\"hd\":true,\"fps\":" + NumberText(result.fps) +
+           ",\"votes\":2,\"ratings\":6.5,\"from_trusted\":false,"
            "\"foreign_parts_only\":" +
            (result.foreignPartsOnly ? "true" : "false") +
            ",\"upload_date\":\"2019-03-02T11:04:51Z\","

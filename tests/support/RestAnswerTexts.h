@@ -27,6 +27,7 @@ struct RestResult {
     bool machineTranslated = false;
     bool hearingImpaired = false;
     bool foreignPartsOnly = false;
+    double fps = 23.976; // the frame rate it is timed for
 };
 
 std::string JsonText(const std::string& text); // quoted, with JSON escapes

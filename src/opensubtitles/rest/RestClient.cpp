@@ -166,9 +166,16 @@ std::vector<SubtitleResult> OpenSubtitlesRestClient::SearchByName(std::string_vi
     return SearchFor(items);
 }
 
-DownloadAnswer OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId) {
-    HttpResponse answer =
-        Call("POST", "/download", JsonBody({{QStringLiteral("file_id"), qint64(fileId)}}));
+DownloadAnswer
+OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId,
+                                         const std::optional<FrameRateChange>& convert) {
+    QJsonObject body{{QStringLiteral("file_id"), qint64(fileId)}};
+    // The service converts the times between the two rates, which it takes only together.
+    if (convert) {
+        body.insert(QStringLiteral("in_fps"), convert->from);
+        body.insert(QStringLiteral("out_fps"), convert->to);
+    }
+    HttpResponse answer = Call("POST", "/download", JsonBody(body));
     // The same status also refuses a token that has expired; only an answer with the
     // quota's counts is about the quota.
     if (answer.status == 406) {
@@ -178,9 +185,10 @@ DownloadAnswer OpenSubtitlesRestClient::RequestDownload(std::int64_t fileId) {
     return ParseDownloadAnswer(Succeeded(std::move(answer)).body);
 }
 
-FetchedFile OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId) {
+FetchedFile OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId,
+                                                   const std::optional<FrameRateChange>& convert) {
     for (int attempt = 0;; ++attempt) {
-        DownloadAnswer download = RequestDownload(fileId);
+        DownloadAnswer download = RequestDownload(fileId, convert);
         // The link leads to a file server, not to the API: it gets neither the key nor
         // the token.
         HttpResponse file =

@@ -57,11 +57,14 @@ public:
     // AI or by machine only when `machineMadeAllowed` is set.
     std::vector<SubtitleResult> SearchByName(std::string_view languageCode, const NameQuery& query,
                                              bool machineMadeAllowed = false);
-    // Asks for a download link of a file; this is what counts against the quota.
-    DownloadAnswer RequestDownload(std::int64_t fileId);
+    // Asks for a download link of a file, converted from one frame rate to another when
+    // `convert` is given; this is what counts against the quota.
+    DownloadAnswer RequestDownload(std::int64_t fileId,
+                                   const std::optional<FrameRateChange>& convert = std::nullopt);
     // Asks for a link and fetches the file behind it; a link that has expired (410) by
     // the time it is fetched is asked for once more.
-    FetchedFile FetchSubtitle(std::int64_t fileId);
+    FetchedFile FetchSubtitle(std::int64_t fileId,
+                              const std::optional<FrameRateChange>& convert = std::nullopt);
     // Ends the session. The answer is not read and a failure is not reported: the token
     // expires on its own.
     void Logout();

@@ -72,9 +72,9 @@ std::string QuotaReachedMessage(const DownloadQuota& quota) {
 
 RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
                        PasswordProvider* passwords, SourceNotices& notices, bool searchByName,
-                       bool machineMadeAllowed, Waiter& waiter)
+                       bool machineMadeAllowed, Waiter& waiter, NameChoice byName)
     : m_client(std::move(http), std::move(settings), waiter), m_searchByName(searchByName),
-      m_machineMadeAllowed(machineMadeAllowed), m_username(std::move(username)),
+      m_machineMadeAllowed(machineMadeAllowed), m_byName(byName), m_username(std::move(username)),
       m_passwords(passwords), m_notices(notices) {}
 
 std::string_view RestSource::Label() const {
@@ -183,12 +183,12 @@ SearchOutcome RestSource::SearchByName(const releases::ReleaseFacts& movie,
         if (!named.back().made.frameRate)
             named.back().made.frameRate = made.fps;
     }
-    return BestByName(movie, named);
+    return BestByName(movie, named, m_byName);
 }
 
 FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
     try {
-        FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link));
+        FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link), candidate.convert);
         m_quota = file.download.quota;
         std::optional<std::string> servedInstead = ServedInstead(file.bytes);
         if (servedInstead)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RestClient.h"
+#include "sources/NameSearch.h"
 #include "sources/PasswordProvider.h"
 #include "sources/SubtitleSource.h"
 
@@ -13,7 +14,9 @@ namespace lorvent::rest {
 // username is given, the user's account. Subtitles found by the movie's hash count; when
 // `searchByName` is set and the hash finds none, the movie is searched for by the title its
 // name tells, and the one result that fits it best is taken (BestByName). Subtitles made by a
-// machine or an AI are searched for by name only when `machineMadeAllowed` is set.
+// machine or an AI are searched for by name only when `machineMadeAllowed` is set; `byName`
+// says how its results are chosen. The service converts a subtitle to another frame rate on
+// request.
 //
 // Failures of the session (the login refused, the key refused, too many requests, the
 // service out of reach at the login) end the run; a password refused at the login is not
@@ -26,12 +29,14 @@ class RestSource : public SubtitleSource {
 public:
     RestSource(HttpClient http, RestClientSettings settings, std::string username,
                PasswordProvider* passwords, SourceNotices& notices, bool searchByName = false,
-               bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter());
+               bool machineMadeAllowed = false, Waiter& waiter = SystemWaiter(),
+               NameChoice byName = {});
 
     std::string_view Label() const override;
     std::string FoundLabel(LanguageRole role) const override;
     SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
     FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
+    bool ConvertsFrameRates() const override { return true; }
 
     // Checks that the service has every language of the run (codes of another length than
     // three are the run's own to refuse) and logs in when there is an account.
@@ -55,6 +60,7 @@ private:
     OpenSubtitlesRestClient m_client;
     bool m_searchByName;
     bool m_machineMadeAllowed;
+    NameChoice m_byName;
     std::string m_username;
     PasswordProvider* m_passwords;
     SourceNotices& m_notices;

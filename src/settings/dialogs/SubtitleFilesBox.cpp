@@ -39,12 +39,26 @@ SubtitleFilesBox::SubtitleFilesBox(QWidget* parent) : QGroupBox("Subtitle files"
                      "Subtitles that the service says were translated by a machine or an AI "
                      "are passed over unless this is checked.",
                      this);
+    m_checkFit = MakeCheckBox(
+        "Pass over subtitles that do not &fit the movie", "CCheckFit",
+        "A subtitle found by name, not by the movie's hash, is not installed when it ends more "
+        "than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next "
+        "result is tried.",
+        this);
+    m_convertFrameRates = MakeCheckBox(
+        "Convert subtitles to the movie's frame &rate", "CConvertFrameRates",
+        "A subtitle found by name that is timed for another frame rate than the movie's is "
+        "converted by the service that can (OpenSubtitles over REST), and passed over at the "
+        "others.",
+        this);
 
     auto* form = new QFormLayout(this);
     form->addRow(m_languageInNames);
     form->addRow(m_saveAsUtf8);
     form->addRow("Subtitles for the &hearing impaired:", m_hearingImpaired);
     form->addRow(m_machineMade);
+    form->addRow(m_checkFit);
+    form->addRow(m_convertFrameRates);
 }
 
 void SubtitleFilesBox::Show(const ServiceChoices& choices) {
@@ -53,6 +67,8 @@ void SubtitleFilesBox::Show(const ServiceChoices& choices) {
     m_hearingImpaired->setCurrentIndex(
         m_hearingImpaired->findData(QVariant::fromValue(choices.hearingImpaired)));
     m_machineMade->setChecked(choices.machineMadeAllowed);
+    m_checkFit->setChecked(choices.checkFit);
+    m_convertFrameRates->setChecked(choices.convertFrameRates);
 }
 
 void SubtitleFilesBox::Enter(ServiceChoices& choices) const {
@@ -60,6 +76,8 @@ void SubtitleFilesBox::Enter(ServiceChoices& choices) const {
     choices.saveAsUtf8 = m_saveAsUtf8->isChecked();
     choices.hearingImpaired = m_hearingImpaired->currentData().value<HearingImpairedChoice>();
     choices.machineMadeAllowed = m_machineMade->isChecked();
+    choices.checkFit = m_checkFit->isChecked();
+    choices.convertFrameRates = m_convertFrameRates->isChecked();
 }
 
 } // namespace lorvent

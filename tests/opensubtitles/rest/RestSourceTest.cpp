@@ -47,26 +47,30 @@ protected:
         RestClientSettings settings;
         settings.endpoint = m_service.Endpoint();
         settings.apiKey = FakeRestService::ApiKey;
+        // A run converts frame rates only where it knows the movie's, which it scores with, and
+        // keeps the results after the best only when it judges how they fit.
         RestSource source(QuickHttpClient(), settings, {}, nullptr, m_notices, byName,
-                          rules.machineMadeAllowed, m_waiter);
+                          rules.machineMadeAllowed, m_waiter,
+                          NameChoice{rules.frameRate.has_value(), rules.misfit != nullptr});
         EXPECT_TRUE(source.Start({}));
-        const MovieKeys movie{m_movie,
-                              {},
-                              {},
-                              OpenSubtitlesHash(MovieWindows(m_movie)),
-                              releases::ReadMovieRelease(m_movie)};
+        MovieKeys movie{m_movie,
+                        {},
+                        {},
+                        OpenSubtitlesHash(MovieWindows(m_movie)),
+                        releases::ReadMovieRelease(m_movie)};
+        movie.release.frameRate = rules.frameRate;
         return SearchAndDownload(
             source, movie, language, allSubtitles,
             [this](const std::filesystem::path&) { ++m_repaints; }, rules);
     }
     // The movie renamed to `name` (with folders, when it names some), asked for in English by
     // name: the hash finds nothing in English.
-    DownloadResult ByName(const std::string& name) {
+    DownloadResult ByName(const std::string& name, const SubtitleFileRules& rules = {}) {
         const std::filesystem::path movie = m_folder / name;
         std::filesystem::create_directories(movie.parent_path());
         std::filesystem::rename(m_movie, movie);
         m_movie = movie;
-        return Outcome(false, true, {"ENG", "eng"});
+        return Outcome(false, true, {"ENG", "eng"}, rules);
     }
     int Run(bool allSubtitles) { return Outcome(allSubtitles).listedCount; }
 
@@ -155,6 +159,49 @@ TEST_F(RestSourceTest, WhenTheHashFindsNothingAMovieIsSearchedByTitleAndYearAndT
               (NameMatch{"Heat.1995.720p.BluRay.x264-OTHER",
                          {"source BluRay", "year 1995"},
                          {"group OTHER (not GRP)", "resolution 720p (not 1080p)"}}));
+}
+
+TEST_F(RestSourceTest, AResultTimedForAnotherFrameRateIsAskedConvertedToTheMovies) {
+    RestResult pal{7002, "b.srt", false, "en", "Heat.1995.720p.BluRay.x264-OTHER", 40};
+    pal.fps = 25;
+    m_service.SetNameResults("en", "heat", {pal});
+    m_service.SetFileBytes(7002, "as timed for 25");
+    m_service.SetConvertedFileBytes(7002, "as timed for 23.976");
+    SubtitleFileRules converting;
+    converting.frameRate = 23.976;
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv", converting);
+    const std::vector<RecordedRequest> requests = m_service.Requests();
+    const auto download = std::ranges::find_if(requests, [](const RecordedRequest& request) {
+        return request.target == "/api/v1/download";
+    });
+    ASSERT_NE(download, requests.end());
+    EXPECT_EQ(download->body, R"({"file_id":7002,"in_fps":25,"out_fps":23.976})");
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "as timed for 23.976");
+    EXPECT_EQ(outcome.converted, (FrameRateChange{25, 23.976}));
+    // The other rate is told, and weighs nothing.
+    EXPECT_THAT(outcome.byName->differed, ::testing::Contains("frame rate 25 (not 23.976)"));
+}
+
+TEST_F(RestSourceTest, WhenTheBestByNameDoesNotFitTheNextBestIsTriedAndNoneAfterIt) {
+    m_service.SetNameResults(
+        "en", "heat",
+        {{7001, "a.srt", false, "en", "Heat.1995.DVDRip.XviD-DVD", 9000},
+         {7002, "b.srt", false, "en", "Heat.1995.720p.BluRay.x264-OTHER", 40},
+         {7003, "c.srt", false, "en", "Heat.1995.1080p.BluRay.x264-GRP", 3},
+         {7004, "d.srt", false, "en", "Heat.1995.1080p.BluRay.x264-OTHER", 2}});
+    m_service.SetFileBytes(7003, "another cut");
+    m_service.SetFileBytes(7004, "fits");
+    m_service.SetFileBytes(7002, "fits too");
+    SubtitleFileRules judging;
+    judging.misfit = [](std::string_view text, const SubtitleKind&) -> std::optional<std::string> {
+        return text == "another cut" ? std::optional<std::string>("ends 9 min after the movie")
+                                     : std::nullopt;
+    };
+    const DownloadResult outcome = ByName("Heat.1995.1080p.BluRay.x264-GRP.mkv", judging);
+    EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "fits");
+    EXPECT_EQ(std::ranges::count(m_service.ApiCalls(), "POST /download"), 2);
+    EXPECT_EQ(outcome.misfits, std::vector<std::string>{"ends 9 min after the movie"});
+    EXPECT_EQ(outcome.byName->release, "Heat.1995.1080p.BluRay.x264-OTHER");
 }
 
 TEST_F(RestSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {

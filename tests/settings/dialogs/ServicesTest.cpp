@@ -334,6 +334,11 @@ TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
     files.CSaveAsUtf8().click();
     files.CHearingImpaired().setCurrentIndex(files.CHearingImpaired().findText("avoid"));
     files.CMachineMade().click();
+    // Off until ticked: the window installs and asks as before.
+    EXPECT_FALSE(files.CCheckFit().isChecked());
+    EXPECT_FALSE(files.CConvertFrameRates().isChecked());
+    files.CCheckFit().click();
+    files.CConvertFrameRates().click();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     ServiceChoices saved;
@@ -341,9 +346,12 @@ TEST_F(ServicesTest, TheSubtitleFileChoicesAreSavedAndShownAgain) {
     saved.saveAsUtf8 = true;
     saved.hearingImpaired = HearingImpairedChoice::Avoid;
     saved.machineMadeAllowed = true;
+    saved.checkFit = true;
+    saved.convertFrameRates = true;
     EXPECT_EQ(ReadServiceChoices(IniPath(), AllSources()), saved);
     dialog->show();
     EXPECT_TRUE(files.CLanguageInNames().isChecked());
+    EXPECT_TRUE(files.CCheckFit().isChecked());
     EXPECT_EQ(files.CHearingImpaired().currentText(), "avoid");
 }
 
