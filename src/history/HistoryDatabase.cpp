@@ -4,10 +4,12 @@
 #include "platform/OwnerOnlyFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <sqlite3.h>
+#include <thread>
 
 namespace lorvent::history {
 namespace {
@@ -102,6 +104,24 @@ int UserVersion(SqliteConnection& connection) {
 
 // Brings the schema up to SchemaVersion under the write lock, so that two runs starting at
 // once on a new file do not both create it.
+// Turns the log on. SQLite does not wait through its busy handler for the lock this takes
+// (another run may be opening or checkpointing the same file), so the wait is made here, as
+// long as the handler would wait.
+void TurnOnTheLog(SqliteConnection& connection) {
+    const auto giveUpAt =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyTimeoutMilliseconds);
+    for (;;) {
+        try {
+            connection.Execute("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const SqliteError& error) {
+            if (error.Code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUpAt)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+}
+
 void Migrate(SqliteConnection& connection, const std::filesystem::path& file) {
     if (UserVersion(connection) == HistoryDatabase::SchemaVersion)
         return;
@@ -185,7 +205,7 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : m_file(fil
     try {
         m_connection = std::make_unique<SqliteConnection>(file);
         sqlite3_busy_timeout(m_connection->Handle(), BusyTimeoutMilliseconds);
-        m_connection->Execute("PRAGMA journal_mode = WAL");
+        TurnOnTheLog(*m_connection);
         // In WAL mode a commit is whole after a crash of the program; a power cut may lose
         // the last ones, never the database.
         m_connection->Execute("PRAGMA synchronous = NORMAL");

@@ -28,7 +28,7 @@ public:
 // The name of the function, exported by the keyring module, that makes the system's keyring:
 // `Keyring* ()`, the caller owning what it returns.
 inline constexpr const char* SystemKeyringMaker = "LorventMakeSystemKeyring";
-// The file of the keyring module, found through the program's library path.
+// The file of the keyring module, looked for where the loader looks for the program's libraries.
 inline constexpr const char* KeyringModuleFile = "lorvent-keyring.so";
 
 } // namespace lorvent

@@ -67,13 +67,11 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                      return;
                  }
                  const bool byName = request.has_param("query");
-                 const auto& results = byName ? m_nameResults : m_results;
+                 const auto& answers = byName ? m_nameAnswers : m_answers;
                  const auto found =
-                     results.find({request.get_param_value("languages"),
+                     answers.find({request.get_param_value("languages"),
                                    request.get_param_value(byName ? "query" : "moviehash")});
-                 response.set_content(RestSearchAnswer(found == results.end()
-                                                           ? std::vector<RestResult>()
-                                                           : found->second),
+                 response.set_content(found == answers.end() ? RestSearchAnswer({}) : found->second,
                                       Json);
              }));
     http.Post("/api/v1/download",
@@ -257,12 +255,14 @@ void FakeRestService::SetBaseUrl(const std::string& baseUrl) {
 void FakeRestService::SetResults(const std::string& language, const std::string& moviehash,
                                  std::vector<RestResult> results) {
     std::lock_guard lock(m_mutex);
+    m_answers[{language, moviehash}] = RestSearchAnswer(results);
     m_results[{language, moviehash}] = std::move(results);
 }
 
 void FakeRestService::SetNameResults(const std::string& language, const std::string& query,
                                      std::vector<RestResult> results) {
     std::lock_guard lock(m_mutex);
+    m_nameAnswers[{language, query}] = RestSearchAnswer(results);
     m_nameResults[{language, query}] = std::move(results);
 }
 

@@ -75,6 +75,10 @@ private:
     std::vector<std::string> m_tokens;
     std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_results;
     std::map<std::pair<std::string, std::string>, std::vector<RestResult>> m_nameResults;
+    // The search answers, written when the results are set: a huge list takes long to write
+    // in a sanitized build, longer than the quick client waits for a first byte.
+    std::map<std::pair<std::string, std::string>, std::string> m_answers;
+    std::map<std::pair<std::string, std::string>, std::string> m_nameAnswers;
     std::map<std::int64_t, std::string> m_files;
     std::map<std::int64_t, std::string> m_convertedFiles;
     std::set<int> m_convertedLinks; // by serial
