@@ -27,4 +27,12 @@ std::string AsciiLowerCase(std::string_view text) {
     return lower;
 }
 
+std::string_view TrimmedAsciiSpace(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 } // namespace lorvent

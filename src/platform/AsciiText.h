@@ -13,4 +13,8 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 std::string AsciiLowerCase(std::string_view text);
 
+// `text` without the ASCII white space (space, tab, line ends, form feed, vertical tab) at
+// either end.
+std::string_view TrimmedAsciiSpace(std::string_view text);
+
 } // namespace lorvent

@@ -75,30 +75,21 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
-                             text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Keeps the status line (and, when asked, the headers) of the last response seen, after
 // any interim 1xx answer.
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     transfer->bytesReceived += bytes;
-    const std::string_view line = Trimmed(std::string_view(data, bytes));
+    const std::string_view line = TrimmedAsciiSpace(std::string_view(data, bytes));
     if (line.starts_with("HTTP/")) {
         transfer->statusLine.assign(line);
         if (transfer->headers)
             transfer->headers->clear();
     } else if (const size_t colon = line.find(':');
                transfer->headers && colon != std::string_view::npos) {
-        transfer->headers->push_back(
-            {std::string(line.substr(0, colon)), std::string(Trimmed(line.substr(colon + 1)))});
+        transfer->headers->push_back({std::string(line.substr(0, colon)),
+                                      std::string(TrimmedAsciiSpace(line.substr(colon + 1)))});
     }
     return bytes;
 }

@@ -8,19 +8,10 @@
 namespace lorvent {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // One line of the text, its line end included.
 struct Line {
     std::string_view whole;
-    std::string_view content() const { return Trimmed(whole); }
+    std::string_view content() const { return TrimmedAsciiSpace(whole); }
 };
 
 std::vector<Line> Lines(std::string_view text) {
@@ -37,16 +28,16 @@ std::vector<Line> Lines(std::string_view text) {
 std::optional<std::string_view> SectionName(std::string_view content) {
     if (content.size() < 2 || content.front() != '[' || content.back() != ']')
         return std::nullopt;
-    return Trimmed(content.substr(1, content.size() - 2));
+    return TrimmedAsciiSpace(content.substr(1, content.size() - 2));
 }
 
 // The value of a "key=value" line when its key is `key`.
 std::optional<std::string_view> ValueOf(std::string_view content, std::string_view key) {
     const size_t equals = content.find('=');
     if (equals == std::string_view::npos ||
-        !EqualIgnoringAsciiCase(Trimmed(content.substr(0, equals)), key))
+        !EqualIgnoringAsciiCase(TrimmedAsciiSpace(content.substr(0, equals)), key))
         return std::nullopt;
-    return Trimmed(content.substr(equals + 1));
+    return TrimmedAsciiSpace(content.substr(equals + 1));
 }
 
 struct Located {

@@ -16,15 +16,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The number at the start of `text`, taken from it.
 std::optional<long long> TakeNumber(std::string_view& text) {
     long long value = 0;
@@ -68,7 +59,7 @@ std::optional<milliseconds> TakeClock(std::string_view& text) {
 
 // The clock time that is all of `text` but blanks and what follows a blank.
 std::optional<milliseconds> ClockOf(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimmedAsciiSpace(text);
     const std::optional<milliseconds> time = TakeClock(text);
     if (!time || (!text.empty() && text.front() != ' ' && text.front() != '\t'))
         return std::nullopt;
@@ -108,7 +99,7 @@ public:
     explicit LastEnd(std::optional<double> frameRate) : m_frameRate(frameRate) {}
 
     void Line(std::string_view line) {
-        line = Trimmed(line);
+        line = TrimmedAsciiSpace(line);
         if (const std::size_t arrow = line.find("-->"); arrow != std::string_view::npos) {
             // SubRip and WebVTT; WebVTT's cue settings follow the end.
             if (ClockOf(line.substr(0, arrow)))
@@ -165,7 +156,7 @@ private:
         // The first cue may name the frame rate the others are counted in.
         if (!m_sawFrames && frames.start == 1 && frames.end == 1) {
             double named = 0;
-            const std::string_view rest = Trimmed(frames.rest);
+            const std::string_view rest = TrimmedAsciiSpace(frames.rest);
             const auto [end, error] =
                 std::from_chars(rest.data(), rest.data() + rest.size(), named);
             if (error == std::errc() && end == rest.data() + rest.size() && named > 0 &&

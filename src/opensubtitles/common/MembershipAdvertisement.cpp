@@ -19,13 +19,6 @@ constexpr std::string_view Link = "osdb.link/vip";
 constexpr std::array<std::string_view, 5> Pieces = {Sentence, Link, "to get subtitles", "-&gt;",
                                                     "->"};
 
-std::string_view Trimmed(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t\r\f\v");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t\r\f\v") - first + 1);
-}
-
 // A line that carries no words of the subtitle: a cue number, a cue's times, the header of
 // a WebVTT file.
 bool IsFrame(std::string_view line) {
@@ -58,7 +51,7 @@ std::string Words(std::string_view bytes) {
     std::string_view rest = lower;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = Trimmed(rest.substr(0, end));
+        const std::string_view line = TrimmedAsciiSpace(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (!line.empty() && !IsFrame(line))
             words += WithoutMarkup(line) + '\n';
