@@ -10,6 +10,8 @@
 // loaded, no container is read.
 #include "LibavOnDemand.h"
 
+#include "platform/LibrarySymbols.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -22,6 +24,8 @@ extern "C" {
 #include <string>
 
 namespace {
+
+using lorvent::FindLibraryFunction;
 
 struct LibavFunctions {
     decltype(&av_log_set_level) logSetLevel = nullptr;
@@ -42,11 +46,6 @@ struct LibavFunctions {
     bool loaded = false;
 };
 
-template <typename Function> bool Find(void* library, const char* name, Function& function) {
-    function = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-    return function != nullptr;
-}
-
 void* Open(const char* name, int major) {
     return dlopen((std::string(name) + ".so." + std::to_string(major)).c_str(),
                   RTLD_NOW | RTLD_LOCAL);
@@ -57,18 +56,21 @@ LibavFunctions Load() {
     void* util = Open("libavutil", LIBAVUTIL_VERSION_MAJOR);
     void* codec = Open("libavcodec", LIBAVCODEC_VERSION_MAJOR);
     void* format = Open("libavformat", LIBAVFORMAT_VERSION_MAJOR);
-    f.loaded = Find(util, "av_log_set_level", f.logSetLevel) && Find(util, "av_malloc", f.malloc) &&
-               Find(util, "av_free", f.free) && Find(util, "av_freep", f.freep) &&
-               Find(util, "av_dict_get", f.dictGet) && Find(util, "av_rescale", f.rescale) &&
-               Find(util, "av_rescale_q", f.rescaleQ) &&
-               Find(codec, "avcodec_descriptor_get", f.descriptorGet) &&
-               Find(format, "avio_alloc_context", f.ioAllocContext) &&
-               Find(format, "avio_context_free", f.ioContextFree) &&
-               Find(format, "av_probe_input_buffer2", f.probeInputBuffer) &&
-               Find(format, "avformat_alloc_context", f.allocContext) &&
-               Find(format, "avformat_open_input", f.openInput) &&
-               Find(format, "avformat_find_stream_info", f.findStreamInfo) &&
-               Find(format, "avformat_close_input", f.closeInput);
+    f.loaded = FindLibraryFunction(util, "av_log_set_level", f.logSetLevel) &&
+               FindLibraryFunction(util, "av_malloc", f.malloc) &&
+               FindLibraryFunction(util, "av_free", f.free) &&
+               FindLibraryFunction(util, "av_freep", f.freep) &&
+               FindLibraryFunction(util, "av_dict_get", f.dictGet) &&
+               FindLibraryFunction(util, "av_rescale", f.rescale) &&
+               FindLibraryFunction(util, "av_rescale_q", f.rescaleQ) &&
+               FindLibraryFunction(codec, "avcodec_descriptor_get", f.descriptorGet) &&
+               FindLibraryFunction(format, "avio_alloc_context", f.ioAllocContext) &&
+               FindLibraryFunction(format, "avio_context_free", f.ioContextFree) &&
+               FindLibraryFunction(format, "av_probe_input_buffer2", f.probeInputBuffer) &&
+               FindLibraryFunction(format, "avformat_alloc_context", f.allocContext) &&
+               FindLibraryFunction(format, "avformat_open_input", f.openInput) &&
+               FindLibraryFunction(format, "avformat_find_stream_info", f.findStreamInfo) &&
+               FindLibraryFunction(format, "avformat_close_input", f.closeInput);
     // The program prints nothing of the libraries' own.
     if (f.loaded)
         f.logSetLevel(AV_LOG_QUIET);

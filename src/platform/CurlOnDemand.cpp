@@ -9,11 +9,15 @@
 // curl.h would otherwise make curl_easy_setopt and curl_easy_getinfo macros that check their
 // arguments' types, and the definitions below would be taken for uses of them.
 #define CURL_DISABLE_TYPECHECK
+#include "LibrarySymbols.h"
+
 #include <cstdarg>
 #include <curl/curl.h>
 #include <dlfcn.h>
 
 namespace {
+
+using lorvent::FindLibraryFunction;
 
 struct CurlFunctions {
     decltype(&curl_global_init) globalInit = nullptr;
@@ -40,35 +44,32 @@ struct CurlFunctions {
     bool loaded = false;
 };
 
-template <typename Function> bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 CurlFunctions Load() {
     CurlFunctions f;
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return f;
-    f.loaded =
-        Find(library, "curl_global_init", f.globalInit) &&
-        Find(library, "curl_easy_init", f.easyInit) &&
-        Find(library, "curl_easy_cleanup", f.easyCleanup) &&
-        Find(library, "curl_easy_setopt", f.easySetopt) &&
-        Find(library, "curl_easy_getinfo", f.easyGetinfo) &&
-        Find(library, "curl_easy_strerror", f.easyStrerror) && Find(library, "curl_free", f.free) &&
-        Find(library, "curl_slist_append", f.slistAppend) &&
-        Find(library, "curl_slist_free_all", f.slistFreeAll) && Find(library, "curl_url", f.url) &&
-        Find(library, "curl_url_cleanup", f.urlCleanup) &&
-        Find(library, "curl_url_get", f.urlGet) && Find(library, "curl_url_set", f.urlSet) &&
-        Find(library, "curl_multi_init", f.multiInit) &&
-        Find(library, "curl_multi_cleanup", f.multiCleanup) &&
-        Find(library, "curl_multi_add_handle", f.multiAddHandle) &&
-        Find(library, "curl_multi_remove_handle", f.multiRemoveHandle) &&
-        Find(library, "curl_multi_perform", f.multiPerform) &&
-        Find(library, "curl_multi_poll", f.multiPoll) &&
-        Find(library, "curl_multi_info_read", f.multiInfoRead) &&
-        Find(library, "curl_multi_strerror", f.multiStrerror);
+    f.loaded = FindLibraryFunction(library, "curl_global_init", f.globalInit) &&
+               FindLibraryFunction(library, "curl_easy_init", f.easyInit) &&
+               FindLibraryFunction(library, "curl_easy_cleanup", f.easyCleanup) &&
+               FindLibraryFunction(library, "curl_easy_setopt", f.easySetopt) &&
+               FindLibraryFunction(library, "curl_easy_getinfo", f.easyGetinfo) &&
+               FindLibraryFunction(library, "curl_easy_strerror", f.easyStrerror) &&
+               FindLibraryFunction(library, "curl_free", f.free) &&
+               FindLibraryFunction(library, "curl_slist_append", f.slistAppend) &&
+               FindLibraryFunction(library, "curl_slist_free_all", f.slistFreeAll) &&
+               FindLibraryFunction(library, "curl_url", f.url) &&
+               FindLibraryFunction(library, "curl_url_cleanup", f.urlCleanup) &&
+               FindLibraryFunction(library, "curl_url_get", f.urlGet) &&
+               FindLibraryFunction(library, "curl_url_set", f.urlSet) &&
+               FindLibraryFunction(library, "curl_multi_init", f.multiInit) &&
+               FindLibraryFunction(library, "curl_multi_cleanup", f.multiCleanup) &&
+               FindLibraryFunction(library, "curl_multi_add_handle", f.multiAddHandle) &&
+               FindLibraryFunction(library, "curl_multi_remove_handle", f.multiRemoveHandle) &&
+               FindLibraryFunction(library, "curl_multi_perform", f.multiPerform) &&
+               FindLibraryFunction(library, "curl_multi_poll", f.multiPoll) &&
+               FindLibraryFunction(library, "curl_multi_info_read", f.multiInfoRead) &&
+               FindLibraryFunction(library, "curl_multi_strerror", f.multiStrerror);
     return f;
 }
 
