@@ -16,9 +16,16 @@ extern "C" {
 namespace lorvent::containers {
 namespace {
 
-// How far the container may be looked for, and how far a demuxer may read to tell its streams
-// where the header does not (MPEG-TS): enough for the tables and the first frames of a
-// broadcast at a high rate.
+// How far the container is looked for: a video container names itself in its first bytes
+// (EBML, ftyp, RIFF, a transport stream's sync bytes), and every further step of the probe
+// tries each of FFmpeg's few hundred formats on the bytes again: a file that is no movie cost
+// 11 ms when it was looked for as far as below.
+constexpr unsigned RecognitionBytes = 32 * 1024;
+// Below this score the probe only guesses (a raw stream that random bytes happen to resemble),
+// and reading the guess's streams decodes bytes that are no movie's, for nothing.
+constexpr int LeastRecognition = AVPROBE_SCORE_RETRY;
+// How far a demuxer may read to tell its streams where the header does not (MPEG-TS): enough
+// for the tables and the first frames of a broadcast at a high rate.
 constexpr std::int64_t ProbeBytes = 256 * 1024;
 constexpr std::int64_t AnalyzeMicroseconds = 2 * AV_TIME_BASE;
 
@@ -115,8 +122,8 @@ bool HeaderTellsAll(const AVFormatContext& format) {
 // file's end (16 bytes a frame: megabytes for a film) for nothing its header does not tell.
 const AVInputFormat* ContainerOf(AVIOContext& input) {
     const AVInputFormat* container = nullptr;
-    if (av_probe_input_buffer2(&input, &container, "", nullptr, 0,
-                               static_cast<unsigned>(ProbeBytes)) < 0)
+    if (av_probe_input_buffer2(&input, &container, "", nullptr, 0, RecognitionBytes) <
+        LeastRecognition)
         return nullptr;
     if (std::string_view(container->name) == "avi")
         input.seekable = 0;
