@@ -78,12 +78,21 @@ void CommandLine(benchmark::State& state) {
     test::WriteFile(folder / "movies/Heat.1995.mkv", test::PatternBytes(200000));
     std::filesystem::create_directory(folder / "config");
     // SubDB is asked first: its request is the first. The history is the benchmark's own,
-    // and its waits are ignored, so that every start asks.
+    // and its waits are ignored, so that every start asks; an untimed first run fills it, as
+    // a library's first run does, so that the starts timed are those of every night after.
     setenv("LORVENT_ENDPOINTS", ("subdb=" + Service().Url()).c_str(), 1);
     setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
-    TimeToFirstRequest(state, LORVENT_CLI,
-                       {"-q", "--ignore-history", "-s", "subdb", "-l", "en", "--config",
-                        (folder / "config").native(), (folder / "movies").native()});
+    const std::vector<std::string> arguments = {"-q",
+                                                "--ignore-history",
+                                                "-s",
+                                                "subdb",
+                                                "-l",
+                                                "en",
+                                                "--config",
+                                                (folder / "config").native(),
+                                                (folder / "movies").native()};
+    bench::WaitFor(bench::StartQuietly(LORVENT_CLI, arguments));
+    TimeToFirstRequest(state, LORVENT_CLI, arguments);
 }
 BENCHMARK(CommandLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
