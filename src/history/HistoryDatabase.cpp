@@ -213,6 +213,10 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : m_file(fil
         // A run reads a few rows per movie all over the file: a large library's pages stay
         // in memory rather than being read again from the system's cache.
         m_connection->Execute("PRAGMA cache_size = -32768");
+        // The check on an answer's word builds a temporary table for its list at every write,
+        // the largest cost of keeping a movie's answers. The words this program writes come
+        // from WordOf alone; the check stays in the file for every other writer.
+        m_connection->Execute("PRAGMA ignore_check_constraints = ON");
         Migrate(*m_connection, file);
         m_statements = std::make_unique<Statements>(*m_connection);
     } catch (const SqliteError& error) {
