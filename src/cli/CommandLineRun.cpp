@@ -102,7 +102,7 @@ void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
 
 void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
     if (failure.Reach() == FailureReach::Source) {
-        m_refused = true;
+        m_refused = m_refused || failure.Refused();
         Diagnostic(label + " is not asked again in this run: " + failure.Cause());
     }
 }
@@ -134,8 +134,9 @@ void CommandLineRun::RunEnded(const RunEnd& end) {
         why = "a language code was refused";
         break;
     case RunEnd::Why::Failed:
-        // A login refused (a key, an account, a password) refuses the whole run.
-        m_refused = m_refused || end.failedStep == SourceStep::Login;
+        // A session refused (a key, an account, a password) refuses the whole run; a
+        // service out of reach or answering nonsense does not.
+        m_refused = m_refused || end.refused;
         why = OneLine(end.message);
         Diagnostic(end.message);
         break;

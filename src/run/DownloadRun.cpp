@@ -51,13 +51,13 @@ QString LabelOf(const SubtitleSource& source) {
     return QString::fromUtf8(source.Label().data(), static_cast<qsizetype>(source.Label().size()));
 }
 
-// The error that ends a run for a failure of a source: its headline and its cause, and the
-// step that failed.
+// The error that ends a run for a failure of a source: its headline and its cause, and
+// whether the service refused the session.
 class RunEndingFailure : public std::runtime_error {
 public:
     RunEndingFailure(const SubtitleSource& source, const SourceFailure& failure)
-        : std::runtime_error(FailureMessage(source.Label(), failure)), step(failure.Step()) {}
-    SourceStep step;
+        : std::runtime_error(FailureMessage(source.Label(), failure)), refused(failure.Refused()) {}
+    bool refused;
 };
 
 [[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
@@ -66,8 +66,7 @@ public:
 
 RunEnd FailedEnd(const std::exception& error) {
     const auto* sourceFailure = dynamic_cast<const RunEndingFailure*>(&error);
-    return {RunEnd::Why::Failed, error.what(),
-            sourceFailure ? std::optional(sourceFailure->step) : std::nullopt};
+    return {RunEnd::Why::Failed, error.what(), sourceFailure && sourceFailure->refused};
 }
 
 // Keeps a source that `failure` stopped from being asked again in this run, and tells

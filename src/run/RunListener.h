@@ -33,8 +33,8 @@ struct RunEnd {
     };
     Why why = Why::Finished;
     std::string message = {};
-    // For Failed: the step of the source whose failure ended it, when a source's did.
-    std::optional<SourceStep> failedStep = std::nullopt;
+    // For Failed: whether a service refused the session (SourceFailure::Refused).
+    bool refused = false;
 };
 
 // What a download run tells its face as it goes. Rows are the movies' indexes in the input at

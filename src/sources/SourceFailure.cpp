@@ -6,22 +6,32 @@
 namespace lorvent {
 namespace {
 
+// Whether the server refused the session: the key or the account (401, 403) or the pace of
+// requests (429).
+bool RefusesTheSession(const HttpError& error) {
+    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
+    if (!refusal)
+        return false;
+    const long status = refusal->Status();
+    return status == 401 || status == 403 || status == 429;
+}
+
 FailureReach ReachOf(const HttpError& error, const RequestFailureReaches& reaches) {
     if (NeverReachedTheServer(error))
         return reaches.outOfReach;
-    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
-    if (!refusal)
-        return reaches.noAnswer;
-    const long status = refusal->Status();
-    return status == 401 || status == 403 || status == 429 ? reaches.sessionRefused
-                                                           : reaches.requestRefused;
+    if (RefusesTheSession(error))
+        return reaches.sessionRefused;
+    return dynamic_cast<const HttpProtocolError*>(&error) ? reaches.requestRefused
+                                                          : reaches.noAnswer;
 }
 
 } // namespace
 
 SourceFailure RequestFailure(SourceStep step, const HttpError& error,
                              const RequestFailureReaches& reaches) {
-    return SourceFailure(step, ReachOf(error, reaches), PlainCause(error));
+    const FailureReach reach = ReachOf(error, reaches);
+    return RefusesTheSession(error) ? SourceFailure::Refusal(step, reach, PlainCause(error))
+                                    : SourceFailure(step, reach, PlainCause(error));
 }
 
 SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches& reaches) {

@@ -29,13 +29,25 @@ public:
     SourceFailure(SourceStep step, FailureReach reach, const std::string& cause)
         : std::runtime_error(cause), m_step(step), m_reach(reach) {}
 
+    // The session cannot be had as things stand, rather than the service failing to answer:
+    // it refused the key, the account or the pace of requests, the download limit is reached,
+    // or the account has no password. Asking again changes nothing until the user or the day
+    // does.
+    static SourceFailure Refusal(SourceStep step, FailureReach reach, const std::string& cause) {
+        SourceFailure failure(step, reach, cause);
+        failure.m_refused = true;
+        return failure;
+    }
+
     SourceStep Step() const { return m_step; }
     FailureReach Reach() const { return m_reach; }
     std::string Cause() const { return what(); }
+    bool Refused() const { return m_refused; }
 
 private:
     SourceStep m_step;
     FailureReach m_reach;
+    bool m_refused = false;
 };
 
 // How far the failure of a request reaches, by what kept it from a usable answer. Each source

@@ -180,6 +180,27 @@ TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
     EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 2 failed, 0 not asked");
 }
 
+TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOne) {
+    rest.AddAccount("alice", "secret");
+    WriteSettings("Username=alice");
+    Movie("Heat.1995.mkv", 101);
+    const struct {
+        std::map<QString, QString> environment;
+        int status;
+    } cases[] = {
+        {{{"LORVENT_OPENSUBTITLES_PASSWORD", "wrong"}}, 3},
+        {{{"LORVENT_OPENSUBTITLES_PASSWORD", "secret"},
+          {"LORVENT_ENDPOINTS", QString::fromStdString("opensubtitles.rest=" + RefusingUrl())}},
+         1},
+    };
+    for (const auto& [environment, status] : cases) {
+        const Ran ran = Run({"-l", "en", "--config", Q(config), Q(movies)}, environment);
+        EXPECT_EQ(ran.status, status) << ran.err;
+        EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
+        EXPECT_TRUE(ran.out.starts_with("not-asked Cannot login to OpenSubtitles!")) << ran.out;
+    }
+}
+
 TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
     Movie("Heat.1995.mkv", 101);
     const QString m = Q(movies);

@@ -101,8 +101,8 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
     const std::optional<std::string> password =
         m_passwords ? m_passwords->PasswordOf(m_username) : std::nullopt;
     if (!password)
-        throw SourceFailure(SourceStep::Login, FailureReach::Run,
-                            "No password was given for " + m_username + ".");
+        throw SourceFailure::Refusal(SourceStep::Login, FailureReach::Run,
+                                     "No password was given for " + m_username + ".");
     try {
         m_client.Login(m_username, *password);
     } catch (const HttpProtocolError& refusal) {
@@ -198,7 +198,8 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
     } catch (const QuotaReachedError& refusal) {
         m_quota = refusal.Quota();
         m_notices.Tell(QuotaReachedMessage(refusal.Quota()), NoticeTone::Information);
-        throw SourceFailure(SourceStep::Download, FailureReach::Source, PlainCause(refusal));
+        throw SourceFailure::Refusal(SourceStep::Download, FailureReach::Source,
+                                     PlainCause(refusal));
     } catch (const std::exception&) {
         throw ToldWhenOutOfReach(m_notices, Label(),
                                  Failure(SourceStep::Download, MovieFailureReach()));
