@@ -50,15 +50,12 @@ void CommandLineRun::MovieReported(int row, const MovieReport& report) {
     events.waiting = report.SkippedForWaiting();
     // A movie settled by a source before the last is reported without MovieDone; one the
     // run left unfinished says why in its lines.
-    for (const char* why : {"the run was stopped", "the run ended"}) {
-        if (std::ranges::any_of(events.lines, [&why](const MovieReport::Line& line) {
-                return line.outcome.contains(QStringLiteral("(%1)").arg(QLatin1String(why)));
-            })) {
-            FinishMovie(row, why);
-            return;
-        }
-    }
-    MovieDone(row);
+    const auto unfinished =
+        std::ranges::find(events.lines, MovieReport::End::Unfinished, &MovieReport::Line::end);
+    if (unfinished != events.lines.end())
+        FinishMovie(row, unfinished->why);
+    else
+        MovieDone(row);
 }
 
 void CommandLineRun::MovieDone(int row) {

@@ -5,50 +5,29 @@
 namespace lorvent::cli {
 namespace {
 
-const QString FailedPrefix = QStringLiteral("failed: ");
-const QString NotAskedPrefix = QStringLiteral("not asked (");
-const QString WaitingPrefix = QStringLiteral("not asked (nothing found on ");
-const QString BesideEnd = QStringLiteral(" lies beside the movie)");
-const QString InsideEnd = QStringLiteral(" lies inside the movie)");
-
-const QString UnreachablePrefix =
-    QStringLiteral("not asked (it could not be reached earlier in the run): ");
-
-bool IsFailed(const MovieReport::Line& line) {
-    return line.outcome.startsWith(FailedPrefix);
-}
+using End = MovieReport::End;
 
 // A source failed for the movie: it failed when asked, or could not be reached earlier.
 std::optional<QString> FailureOf(const MovieReport::Line& line) {
-    if (IsFailed(line))
-        return line.label + ": " + line.outcome.mid(FailedPrefix.size());
-    if (line.outcome.startsWith(UnreachablePrefix))
-        return line.label + ": " + line.outcome.mid(UnreachablePrefix.size());
+    if (line.end == End::Failed || line.end == End::OutOfReach)
+        return line.label + ": " + line.why;
     return std::nullopt;
 }
 
 bool IsNotAsked(const MovieReport::Line& line) {
-    return line.outcome.startsWith(NotAskedPrefix) || line.outcome.startsWith("not answered");
-}
-
-// "Heat.en.srt lies beside the movie" or "English text track 3 lies inside the movie" for a
-// step not asked for that reason.
-std::optional<QString> SubtitleBeside(const MovieReport::Line& line) {
-    if (!line.outcome.startsWith(NotAskedPrefix) ||
-        !(line.outcome.endsWith(BesideEnd) || line.outcome.endsWith(InsideEnd)))
-        return std::nullopt;
-    return line.outcome.mid(NotAskedPrefix.size()).chopped(1);
+    return line.end != End::Served && line.end != End::NothingServed && line.end != End::Failed;
 }
 
 } // namespace
 
 MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     MovieOutcome outcome;
+    // "Heat.en.srt lies beside the movie" or "English text track 3 lies inside the movie".
     std::optional<QString> beside;
-    for (const MovieReport::Line& line : events.lines) {
-        if (!beside)
-            beside = SubtitleBeside(line);
-    }
+    const auto present =
+        std::ranges::find(events.lines, End::SubtitlePresent, &MovieReport::Line::end);
+    if (present != events.lines.end())
+        beside = present->why;
     outcome.hasSubtitle = !events.served.empty() || beside.has_value();
     if (!events.served.empty()) {
         outcome.kind = MovieOutcome::Kind::Found;
@@ -69,12 +48,10 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     }
     if (events.waiting && !events.lines.empty()) {
         // "SubDB: nothing found on 2026-12-14 21:05; asked again after 2026-12-16 21:05"
-        const auto waited = std::ranges::find_if(events.lines, [](const MovieReport::Line& line) {
-            return line.outcome.startsWith(WaitingPrefix);
-        });
+        const auto waited = std::ranges::find(events.lines, End::Waiting, &MovieReport::Line::end);
         const MovieReport::Line& line = waited != events.lines.end() ? *waited : events.lines[0];
         outcome.kind = MovieOutcome::Kind::Skipped;
-        outcome.what = line.label + ": " + line.outcome.mid(NotAskedPrefix.size()).chopped(1);
+        outcome.what = line.label + ": " + line.why;
         return outcome;
     }
     if (!events.done) {
@@ -103,14 +80,16 @@ const char* OutcomeWord(MovieOutcome::Kind kind) {
 }
 
 const char* LineOutcomeWord(const MovieReport::Line& line) {
-    if (IsFailed(line))
-        return "failed";
-    if (IsNotAsked(line))
-        return "not-asked";
-    // "served an advertisement ... (not installed)" served nothing.
-    if (line.outcome.startsWith("served") && !line.outcome.endsWith("(not installed)"))
+    switch (line.end) {
+    case End::Served:
         return "served";
-    return "none";
+    case End::NothingServed:
+        return "none";
+    case End::Failed:
+        return "failed";
+    default:
+        return "not-asked";
+    }
 }
 
 } // namespace lorvent::cli

@@ -38,8 +38,8 @@ std::string LocalMinute(Moment moment) {
 }
 
 std::string WaitReason(const Wait& wait) {
-    return "not asked (nothing found on " + LocalMinute(wait.nothingFoundAt) +
-           "; asked again after " + LocalMinute(wait.askAgainAfter) + ")";
+    return "nothing found on " + LocalMinute(wait.nothingFoundAt) + "; asked again after " +
+           LocalMinute(wait.askAgainAfter);
 }
 
 } // namespace lorvent::history

@@ -19,8 +19,8 @@ struct Wait {
 };
 std::optional<Wait> WaitAt(const KeptAnswer& kept, Moment now);
 
-// The reason a source waiting so is not asked, both moments in local time: "not asked
-// (nothing found on 2026-12-14 21:05; asked again after 2026-12-16 21:05)".
+// The reason a source waiting so is not asked, both moments in local time: "nothing found
+// on 2026-12-14 21:05; asked again after 2026-12-16 21:05".
 std::string WaitReason(const Wait& wait);
 
 // A moment in local time to the minute, such as "2026-12-14 21:05".

@@ -256,13 +256,13 @@ bool DownloadRun::ProcessMovie(int& index) {
     } catch (const TransferStopped&) {
         // The watch stops a request only once a stop is asked for: the run ends as at a stop
         // check, and the movie keeps what it had.
-        report.Answered("not answered (the run was stopped)");
+        report.CutShort("the run was stopped");
         StopChecked(report);
         m_listener.MovieReported(m_movieRow, report);
         return false;
     } catch (const std::exception& error) {
         report.Failed(QString::fromUtf8(error.what()));
-        ReportNotAsked(report, "the run ended");
+        ReportNotAsked(report, MovieReport::End::Unfinished, "the run ended");
         m_listener.MovieReported(m_movieRow, report);
         throw;
     }
@@ -296,14 +296,15 @@ LanguageCode DownloadRun::Language(std::size_t language) const {
     return language < languages.size() ? languages[language] : LanguageCode();
 }
 
-void DownloadRun::ReportNotAsked(MovieReport& report, const QString& why,
+void DownloadRun::ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
                                  std::optional<std::size_t> only) const {
-    report.RemainingSteps(Codes(), "not asked (" + why + ")", only);
+    report.RemainingSteps(Codes(), end, why, only);
 }
 
 void DownloadRun::ReportLanguageDone(MovieReport& report, std::size_t language,
                                      const QString& why) const {
-    ReportNotAsked(report, why, m_choices.languageInNames ? std::optional(language) : std::nullopt);
+    ReportNotAsked(report, MovieReport::End::NotAsked, why,
+                   m_choices.languageInNames ? std::optional(language) : std::nullopt);
 }
 
 SubtitleFileRules DownloadRun::FileRules(std::size_t language, const MovieKeys& movie) const {
@@ -337,7 +338,7 @@ SubtitleFileRules DownloadRun::FileRules(std::size_t language, const MovieKeys& 
 bool DownloadRun::StopChecked(MovieReport& report) {
     if (!m_input.IsStopRequested())
         return false;
-    ReportNotAsked(report, "the run was stopped");
+    ReportNotAsked(report, MovieReport::End::Unfinished, "the run was stopped");
     return true;
 }
 
@@ -352,7 +353,7 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     if (m_choices.skipMoviesWithSubtitles) {
         beside.emplace(m_moviePath);
         if (const std::optional<std::string> name = beside->ForAnyLanguage()) {
-            ReportNotAsked(report, LiesBeside(*name));
+            ReportNotAsked(report, MovieReport::End::SubtitlePresent, LiesBeside(*name));
             FinishMovie(report);
             return true;
         }
@@ -401,7 +402,7 @@ bool DownloadRun::SkippedForSubtitlePresent(const SubtitlesBeside* beside, const
     const std::optional<QString> present = PresentSubtitle(beside, movie, language);
     if (!present)
         return false;
-    ReportNotAsked(report, *present, language);
+    ReportNotAsked(report, MovieReport::End::SubtitlePresent, *present, language);
     return true;
 }
 
@@ -409,10 +410,12 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
                                                  const SubtitlesBeside* beside) {
     // The movie has the first language: the next ones are not wanted, unless the names keep
     // one per language.
-    if (SkippedForSubtitlePresent(beside, movie, 0, report)) {
-        if (m_choices.languageInNames)
+    if (const std::optional<QString> present = PresentSubtitle(beside, movie, 0)) {
+        if (m_choices.languageInNames) {
+            ReportNotAsked(report, MovieReport::End::SubtitlePresent, *present, 0);
             return MovieState::GoOn;
-        ReportNotAsked(report, *PresentSubtitle(beside, movie, 0));
+        }
+        ReportNotAsked(report, MovieReport::End::SubtitlePresent, *present);
         FinishMovie(report);
         return MovieState::Settled;
     }
@@ -510,12 +513,12 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     // How the history knows the language.
     const std::string kept = code.Text().toUpper().toStdString();
     if (slot.switchedOff) {
-        report.Answered("not asked (" + *slot.switchedOff + ")");
+        report.NotAsked(MovieReport::End::NotAsked, *slot.switchedOff);
         return false;
     }
     if (m_keepsWaits) {
         if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
-            report.Answered(QString::fromStdString(*wait));
+            report.NotAsked(MovieReport::End::Waiting, QString::fromStdString(*wait));
             m_movieWaited = true;
             return false;
         }
@@ -526,8 +529,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     if (slot.unreachable) {
-        report.Answered("not asked (it could not be reached earlier in the run): " +
-                        *slot.unreachable);
+        report.NotAsked(MovieReport::End::OutOfReach, *slot.unreachable);
         return false;
     }
     if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
@@ -553,13 +555,14 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         if (result.sourceStopped)
             report.Failed(QString::fromStdString(result.sourceStopped->Cause()));
         else if (result.notSubtitles != 0)
-            report.Answered("served " + QString::fromStdString(result.servedInstead) +
-                            " (not installed)");
+            report.Answered(MovieReport::End::NothingServed,
+                            "served " + QString::fromStdString(result.servedInstead) +
+                                " (not installed)");
         else
-            report.Answered(NothingServedOutcome(result));
+            report.Answered(MovieReport::End::NothingServed, NothingServedOutcome(result));
         return false;
     }
-    report.Answered(ServedOutcome(result));
+    report.Answered(MovieReport::End::Served, ServedOutcome(result));
     m_listener.Served(m_movieRow, {LabelOf(*slot.source), code.Text(), result.byName.has_value(),
                                    std::move(m_stepFiles)});
     const QString label = QString::fromStdString(slot.source->FoundLabel(RoleOf(language)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistorySetup.h"
+#include "MovieReport.h"
 #include "RunListener.h"
 #include "RunSources.h"
 #include "settings/LanguageCode.h"
@@ -14,7 +15,6 @@
 
 namespace lorvent {
 
-class MovieReport;
 class RunHistory;
 class RunInput;
 class RunListener;
@@ -104,9 +104,9 @@ private:
     LanguageCode Language(std::size_t language) const;
     QStringList Codes() const;
     std::size_t LanguageCount() const;
-    // Every step of the movie not reported yet was not asked, for `why`; only those of the
-    // language at `only` when it is given.
-    void ReportNotAsked(MovieReport& report, const QString& why,
+    // Every step of the movie not reported yet was not asked, for `why` of the kind `end`;
+    // only those of the language at `only` when it is given.
+    void ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
                         std::optional<std::size_t> only = std::nullopt) const;
     // A language's steps not reported yet were not asked, for `why`: with the language in the
     // names the next languages are still wanted; without, they are not.

@@ -16,18 +16,49 @@ void MovieReport::Asking(std::size_t language, std::size_t source, const QString
     m_lines[*m_asking] = Line{m_labels[static_cast<qsizetype>(source)], code.toUpper(), {}};
 }
 
-void MovieReport::Answered(const QString& outcome) {
+namespace {
+
+// How a step's line reads when it was not served: "failed: <why>", "not asked (<why>)".
+QString NotServedText(MovieReport::End end, const QString& why) {
+    switch (end) {
+    case MovieReport::End::Failed:
+        return "failed: " + why;
+    case MovieReport::End::OutOfReach:
+        return "not asked (it could not be reached earlier in the run): " + why;
+    default:
+        return "not asked (" + why + ")";
+    }
+}
+
+} // namespace
+
+void MovieReport::Settle(End end, const QString& outcome, const QString& why) {
     if (!m_asking)
         return;
-    m_lines[*m_asking]->outcome = outcome;
+    Line& line = *m_lines[*m_asking];
+    line.end = end;
+    line.outcome = outcome;
+    line.why = why;
     m_asking.reset();
 }
 
-void MovieReport::Failed(const QString& cause) {
-    Answered("failed: " + cause);
+void MovieReport::Answered(End end, const QString& outcome) {
+    Settle(end, outcome, {});
 }
 
-void MovieReport::RemainingSteps(const QStringList& codes, const QString& outcome,
+void MovieReport::Failed(const QString& cause) {
+    Settle(End::Failed, NotServedText(End::Failed, cause), cause);
+}
+
+void MovieReport::NotAsked(End end, const QString& why) {
+    Settle(end, NotServedText(end, why), why);
+}
+
+void MovieReport::CutShort(const QString& why) {
+    Settle(End::Unfinished, "not answered (" + why + ")", why);
+}
+
+void MovieReport::RemainingSteps(const QStringList& codes, End end, const QString& why,
                                  std::optional<std::size_t> only) {
     const std::size_t sources = static_cast<std::size_t>(m_labels.size());
     const std::size_t languages = sources == 0 ? 0 : m_lines.size() / sources;
@@ -36,7 +67,8 @@ void MovieReport::RemainingSteps(const QStringList& codes, const QString& outcom
             std::optional<Line>& line = m_lines[Index(language, source)];
             if (!line && (!only || language == *only))
                 line = Line{m_labels[static_cast<qsizetype>(source)],
-                            codes.value(static_cast<qsizetype>(language)).toUpper(), outcome};
+                            codes.value(static_cast<qsizetype>(language)).toUpper(),
+                            NotServedText(end, why), end, why};
         }
     }
 }

@@ -15,11 +15,30 @@ namespace lorvent {
 // or "OpenSubtitles ENG: failed: Could not resolve host: ...".
 class MovieReport {
 public:
+    // What became of one step.
+    enum class End {
+        Served,        // "served ...": a subtitle was installed, or found when only searching
+        NothingServed, // "no subtitle ...", or something not a subtitle came in its place
+        Failed,        // "failed: <why>"
+        // "not asked (it could not be reached earlier in the run): <why>"
+        OutOfReach,
+        // "not asked (<why>)", why being one of: a subtitle in the language lies beside the
+        // movie or inside it; the source found nothing lately and waits; the run was stopped
+        // or ended (or "not answered (<why>)" for a request it cut short); anything else.
+        SubtitlePresent,
+        Waiting,
+        Unfinished,
+        NotAsked,
+    };
+
     // What one source said for one language.
     struct Line {
         QString label;   // the source's
         QString code;    // the language's, in upper case
         QString outcome; // "no subtitle", "served", "failed: ..."
+        End end = End::NotAsked;
+        // For the ends that are not Served or NothingServed: the cause or the reason alone.
+        QString why = {};
 
         QString Text() const { return label + " " + code + ": " + outcome; }
     };
@@ -29,14 +48,19 @@ public:
 
     // Source `source` is being asked for the language at `language`, whose code is `code`.
     void Asking(std::size_t language, std::size_t source, const QString& code);
-    // The outcome of the step being asked.
-    void Answered(const QString& outcome);
+    // The step being asked served (`end` Served) or did not (NothingServed), as `outcome`
+    // says.
+    void Answered(End end, const QString& outcome);
     // The step being asked failed, for `cause`.
     void Failed(const QString& cause);
-    // Every step without a line yet gets one with `outcome`, for the code of its language
+    // The step being asked was not asked, for `why`.
+    void NotAsked(End end, const QString& why);
+    // The request of the step being asked was cut short, for `why`: the run ended.
+    void CutShort(const QString& why);
+    // Every step without a line yet is not asked for `why`, in the code of its language
     // (`codes` in the languages' order); only the steps of the language at `only` when it is
     // given.
-    void RemainingSteps(const QStringList& codes, const QString& outcome,
+    void RemainingSteps(const QStringList& codes, End end, const QString& why,
                         std::optional<std::size_t> only = std::nullopt);
 
     // No source was asked about the movie: each one that would have been waits after
@@ -52,6 +76,7 @@ public:
 
 private:
     std::size_t Index(std::size_t language, std::size_t source) const;
+    void Settle(End end, const QString& outcome, const QString& why);
 
     QStringList m_labels;
     std::vector<std::optional<Line>> m_lines;
