@@ -1,20 +1,14 @@
 #include "ReleaseScore.h"
 
 #include "FoldedText.h"
+#include "FrameRateText.h"
 #include "ReleaseTerms.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace lorvent::releases {
 namespace {
-
-std::string RateText(double rate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", rate);
-    return text;
-}
 
 // Adds `weight` when both name the fact and agree; notes a difference when both name it.
 void Compare(ReleaseMatch& match, const std::string& fact, const std::string& movie,
@@ -56,8 +50,8 @@ std::optional<ReleaseMatch> MatchRelease(const ReleaseFacts& movie, const Releas
             SourceFamily(movie.source) == SourceFamily(release.source), SourceWeight);
     Compare(match, "edition", movie.edition, release.edition, movie.edition == release.edition,
             EditionWeight);
-    Compare(match, "frame rate", movie.frameRate ? RateText(*movie.frameRate) : std::string(),
-            release.frameRate ? RateText(*release.frameRate) : std::string(), !otherFrameRate,
+    Compare(match, "frame rate", movie.frameRate ? FrameRateText(*movie.frameRate) : std::string(),
+            release.frameRate ? FrameRateText(*release.frameRate) : std::string(), !otherFrameRate,
             FrameRateWeight);
     Compare(match, "resolution", movie.resolution, release.resolution,
             movie.resolution == release.resolution, ResolutionWeight);

@@ -1,6 +1,7 @@
 #include "OutcomeText.h"
 
 #include "MovieReport.h"
+#include "releases/FrameRateText.h"
 
 #include <QStringList>
 
@@ -9,10 +10,6 @@ namespace {
 
 QString Results(int count) {
     return count == 1 ? QStringLiteral("1 result") : QString::number(count) + " results";
-}
-
-QString RateText(double rate) {
-    return QString::number(rate, 'g', 6);
 }
 
 // Why results found by name did not fit the movie: "a result that ends 4 min 12 s after the
@@ -36,8 +33,11 @@ QString Afterwards(const DownloadResult& result) {
             parts << "passed over " + misfit;
     }
     if (result.converted)
-        parts << "converted from " + RateText(result.converted->from) + " to " +
-                     RateText(result.converted->to) + " frames a second";
+        parts << "converted from " +
+                     QString::fromStdString(releases::FrameRateText(result.converted->from)) +
+                     " to " +
+                     QString::fromStdString(releases::FrameRateText(result.converted->to)) +
+                     " frames a second";
     for (const std::string& from : result.convertedFrom) {
         if (from.empty())
             parts << "its encoding could not be told: saved as it came";

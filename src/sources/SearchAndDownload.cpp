@@ -6,10 +6,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/ByteOrderMarks.h"
 #include "platform/ServiceSettings.h"
+#include "releases/FrameRateText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace lorvent {
 namespace {
@@ -19,12 +19,6 @@ namespace {
 bool MayBeText(std::string_view bytes) {
     const std::optional<ByteOrderMark> mark = LeadingByteOrderMark(bytes);
     return bytes.find('\0') == std::string_view::npos || (mark && mark->unitBytes > 1);
-}
-
-std::string RateText(double rate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", rate);
-    return text;
 }
 
 // What became of one candidate.
@@ -119,8 +113,9 @@ private:
         SubtitleCandidate asked = candidate;
         if (OtherFrameRate(candidate)) {
             if (!m_source.ConvertsFrameRates()) {
-                m_result.misfits.push_back("is timed for " + RateText(*candidate.frameRate) +
-                                           " fps, the movie for " + RateText(*m_rules.frameRate));
+                m_result.misfits.push_back(
+                    "is timed for " + releases::FrameRateText(*candidate.frameRate) +
+                    " fps, the movie for " + releases::FrameRateText(*m_rules.frameRate));
                 return Installed::Unfit;
             }
             asked.convert = FrameRateChange{*candidate.frameRate, *m_rules.frameRate};
