@@ -6,6 +6,7 @@
 // 300 movies and over none: the difference is what the 300 movies cost it; beside it the same
 // requests by a plain libcurl loop, also a process of its own, over 300 movies and none.
 #include "ChildProcess.h"
+#include "PlainExchanges.h"
 #include "app/StartedWindows.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedPrompts.h"
@@ -16,7 +17,6 @@
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <curl/curl.h>
 
 namespace {
 
@@ -86,36 +86,12 @@ BENCHMARK(DownloadRun)
 // The same exchanges with a new libcurl handle each, and nothing else.
 void PlainCurlRequests(benchmark::State& state) {
     Services& services = Shared();
-    const std::string subdb =
-        services.Url("/?action=download&hash=0123456789abcdef0123456789abcdef&language=hr");
-    const std::string xmlRpc = services.Url("/xml-rpc");
-    const std::string search(900, ' ');
-    auto request = [](const std::string& url, const std::string* body) {
-        CURL* handle = curl_easy_init();
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(
-            handle, CURLOPT_WRITEFUNCTION,
-            +[](char*, size_t size, size_t count, void*) { return size * count; });
-        if (body) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body->c_str());
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body->size()));
-        }
-        curl_easy_perform(handle);
-        curl_easy_cleanup(handle);
-    };
-    for (auto _ : state) {
-        request(xmlRpc, &search);
-        for (int i = 0; i < Movies; ++i) {
-            request(subdb, nullptr);
-            request(xmlRpc, &search);
-            request(subdb, nullptr);
-            request(xmlRpc, &search);
-        }
-        request(xmlRpc, &search);
-    }
+    for (auto _ : state)
+        bench::PlainExchanges(services.Url(""), services.Url("/xml-rpc"), Movies);
     state.counters["per movie"] = benchmark::Counter(
         Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
 // lorvent-cli over the folder of movies (range 1) or over an empty one (range 0), as a cron
 // job runs it: the settings files of a folder of their own, the defaults (SubDB and
 // OpenSubtitles over XML-RPC, HRV then ENG), nothing printed; a history of its own, whose
