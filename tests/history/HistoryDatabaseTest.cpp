@@ -4,6 +4,7 @@
 
 #include "history/HistoryPath.h"
 #include "history/Waits.h"
+#include "support/HistoryQuery.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -47,21 +48,6 @@ TEST(HistoryDatabaseTest, TheUsualPlaceFollowsXdgStateHome) {
     }
 }
 
-std::string Query(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    std::string value = "(no row)";
-    sqlite3_exec(
-        db, sql,
-        [](void* out, int, char** values, char**) {
-            *static_cast<std::string*>(out) = values[0] ? values[0] : "NULL";
-            return 0;
-        },
-        &value, nullptr);
-    sqlite3_close(db);
-    return value;
-}
-
 // Created at first use, for its owner alone even under a mask that narrows nothing, written
 // ahead of a log, with its schema's version.
 TEST(HistoryDatabaseTest, ItIsCreatedForItsOwnerAloneWithItsSchemaVersion) {
@@ -78,8 +64,9 @@ TEST(HistoryDatabaseTest, ItIsCreatedForItsOwnerAloneWithItsSchemaVersion) {
     EXPECT_EQ(ModeOf(folder / "state"), "0700");
     EXPECT_EQ(ModeOf(file.parent_path()), "0700");
     EXPECT_EQ(ModeOf(file), "0600");
-    EXPECT_EQ(Query(file, "PRAGMA user_version"), std::to_string(HistoryDatabase::SchemaVersion));
-    EXPECT_EQ(Query(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"),
+              std::to_string(HistoryDatabase::SchemaVersion));
+    EXPECT_EQ(QueryHistory(file, "PRAGMA journal_mode"), "wal");
 }
 
 // A history written by a newer version is left as it is: that version still needs it.
@@ -87,7 +74,7 @@ TEST(HistoryDatabaseTest, ANewerSchemaIsRefusedAndLeftAlone) {
     TempDir folder;
     const fs::path file = folder / "history.sqlite";
     { HistoryDatabase history(file); }
-    Query(file, "PRAGMA user_version = 7");
+    QueryHistory(file, "PRAGMA user_version = 7");
     try {
         HistoryDatabase history(file);
         FAIL() << "opened";
@@ -95,7 +82,7 @@ TEST(HistoryDatabaseTest, ANewerSchemaIsRefusedAndLeftAlone) {
         EXPECT_FALSE(error.SetAside());
         EXPECT_NE(std::string(error.what()).find("newer version of Lorvent"), std::string::npos);
     }
-    EXPECT_EQ(Query(file, "PRAGMA user_version"), "7");
+    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"), "7");
 }
 
 // Two connections write the same movie's answers in turn: the series of "none" counts both,
@@ -158,7 +145,7 @@ TEST(HistoryDatabaseTest, AFirstSchemaHistoryKeepsItsMoviesAndGainsTheirFacts) {
     sqlite3_close(db);
 
     HistoryDatabase history(file);
-    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2");
+    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"), "2");
     const MovieContent movie{"abc", "123", 42};
     EXPECT_EQ(history.ContentOf({1, 2, 42, 3}), movie);
     const std::vector<KeptAnswer> answers = history.AnswersFor(movie);
@@ -192,7 +179,7 @@ TEST(HistoryDatabaseTest, AFirstSchemaHistoryKeepsItsMoviesAndGainsTheirFacts) {
     kept = history.FactsOf(movie);
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->facts);
-    EXPECT_EQ(Query(file, "SELECT count(*) FROM inside_subtitles"), "0");
+    EXPECT_EQ(QueryHistory(file, "SELECT count(*) FROM inside_subtitles"), "0");
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "EngineRunFixture.h"
 #include "history/HistoryDatabase.h"
 #include "run/RunHistory.h"
+#include "support/HistoryQuery.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -307,22 +307,6 @@ TEST(HistoryRunTest, AHistoryThatCannotServeLosesNoSubtitle) {
             EXPECT_TRUE(fs::exists(run.Database()));
         }
     }
-}
-
-// What a plain query of the history file answers, one value.
-std::string QueryHistory(const fs::path& database, const char* sql) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-    std::string value = "(no row)";
-    sqlite3_exec(
-        db, sql,
-        [](void* out, int, char** values, char**) {
-            *static_cast<std::string*>(out) = values[0] ? values[0] : "NULL";
-            return 0;
-        },
-        &value, nullptr);
-    sqlite3_close(db);
-    return value;
 }
 
 // Runs `body` in a child process; its result is the child's exit status.
