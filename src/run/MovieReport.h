@@ -20,14 +20,18 @@ public:
         Served,        // "served ...": a subtitle was installed, or found when only searching
         NothingServed, // "no subtitle ...", or something not a subtitle came in its place
         Failed,        // "failed: <why>"
-        // "not asked (it could not be reached earlier in the run): <why>"
+        // The rest were not asked. The source could not be reached earlier in the run:
+        // "not asked (it could not be reached earlier in the run): <why>".
         OutOfReach,
-        // "not asked (<why>)", why being one of: a subtitle in the language lies beside the
-        // movie or inside it; the source found nothing lately and waits; the run was stopped
-        // or ended (or "not answered (<why>)" for a request it cut short); anything else.
+        // "not asked (<why>)" for a subtitle in the language that lies beside the movie or
+        // inside it,
         SubtitlePresent,
+        // for a source that found nothing lately and waits,
         Waiting,
+        // for a run that was stopped or ended ("not answered (<why>)" for a request it cut
+        // short),
         Unfinished,
+        // and for any other reason (the source is switched off, another one had the language).
         NotAsked,
     };
 
