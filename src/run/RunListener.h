@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -4,34 +4,20 @@
 #include "platform/FailureCause.h"
 
 namespace lorvent {
-namespace {
-
-// Whether the server refused the session: the key or the account (401, 403) or the pace of
-// requests (429).
-bool RefusesTheSession(const HttpError& error) {
-    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
-    if (!refusal)
-        return false;
-    const long status = refusal->Status();
-    return status == 401 || status == 403 || status == 429;
-}
-
-FailureReach ReachOf(const HttpError& error, const RequestFailureReaches& reaches) {
-    if (NeverReachedTheServer(error))
-        return reaches.outOfReach;
-    if (RefusesTheSession(error))
-        return reaches.sessionRefused;
-    return dynamic_cast<const HttpProtocolError*>(&error) ? reaches.requestRefused
-                                                          : reaches.noAnswer;
-}
-
-} // namespace
 
 SourceFailure RequestFailure(SourceStep step, const HttpError& error,
                              const RequestFailureReaches& reaches) {
-    const FailureReach reach = ReachOf(error, reaches);
-    return RefusesTheSession(error) ? SourceFailure::Refusal(step, reach, PlainCause(error))
-                                    : SourceFailure(step, reach, PlainCause(error));
+    const std::string cause = PlainCause(error);
+    if (NeverReachedTheServer(error))
+        return SourceFailure(step, reaches.outOfReach, cause);
+    const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
+    if (!refusal)
+        return SourceFailure(step, reaches.noAnswer, cause);
+    // The key or the account (401, 403) or the pace of requests (429).
+    const long status = refusal->Status();
+    if (status == 401 || status == 403 || status == 429)
+        return SourceFailure::Refusal(step, reaches.sessionRefused, cause);
+    return SourceFailure(step, reaches.requestRefused, cause);
 }
 
 SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches& reaches) {
