@@ -2,6 +2,7 @@
 
 #include "Keyring.h"
 #include "PasswordQuestion.h"
+#include "platform/ModuleLoader.h"
 #include "sources/PasswordProvider.h"
 
 #include <QString>
@@ -12,13 +13,16 @@
 
 namespace lorvent {
 
+template <typename Interface> class LoadedModule;
+
 // The desktop's Secret Service (or the platform's keychain) through QtKeychain, which lives
 // in a module of its own (keyring/) loaded when a password is first looked up: QtKeychain
 // brings Qt D-Bus and eight more libraries that a run without an account never needs. A
 // module that cannot be loaded is a keyring that cannot be reached.
 class SystemKeyring : public Keyring {
 public:
-    SystemKeyring();
+    // Loads the module with `modules`.
+    explicit SystemKeyring(ModuleLoader modules = {});
     ~SystemKeyring() override;
     SystemKeyring(const SystemKeyring&) = delete;
     SystemKeyring& operator=(const SystemKeyring&) = delete;
@@ -30,7 +34,7 @@ public:
 private:
     Keyring& Loaded();
 
-    std::unique_ptr<Keyring> m_loaded;
+    std::unique_ptr<LoadedModule<Keyring>> m_module;
 };
 
 // Where the password of an account is kept, as the Services dialog tells it.
