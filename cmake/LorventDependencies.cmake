@@ -3,7 +3,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(ICU REQUIRED COMPONENTS i18n uc)
 # The OpenSubtitles password lives in the system keyring, never in a file.
 find_package(Qt6Keychain REQUIRED)
-find_package(CURL REQUIRED)
+# CURLOPT_PROTOCOLS_STR came in 7.85 (the HTTP module, src/platform/http).
+find_package(CURL 7.85 REQUIRED)
 # What runs remember between them: the history database.
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)

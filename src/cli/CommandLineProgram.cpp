@@ -9,6 +9,7 @@
 #include "history/HistoryDatabase.h"
 #include "movies/MovieGathering.h"
 #include "platform/FolderScan.h"
+#include "platform/HttpError.h"
 #include "run/DownloadRun.h"
 #include "run/RunHistory.h"
 #include "run/RunSources.h"
@@ -229,10 +230,17 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
     }
     CatchStopSignals();
 
+    SourceEnvironment environment;
+    // Nothing can be asked without the HTTP module: said once, before any request.
+    try {
+        environment.http.LoadModule();
+    } catch (const HttpError& error) {
+        Say(stderr, std::string("lorvent-cli: ") + error.what() + "\n");
+        return ConfigurationStatus;
+    }
     SystemKeyring keyring;
     TerminalPassword question("");
     AccountPasswords passwords(keyring, question);
-    SourceEnvironment environment;
     environment.endpoints = EndpointsFromEnvironment();
     environment.passwords = &passwords;
     if (const std::string missing = MissingPassword(settings, passwords, question, checking);

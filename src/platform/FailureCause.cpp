@@ -28,6 +28,7 @@ std::string TransportCause(const HttpTransportError& error) {
     case HttpFailure::TransferTimedOut:
         return "The server did not finish its answer" + within;
     case HttpFailure::TooLarge:
+    case HttpFailure::Unloadable:
         return std::string(error.what()) + ".";
     case HttpFailure::Other:
         break;

@@ -1,57 +1,30 @@
 #pragma once
 
-#include "ServiceSettings.h"
+#include "HttpMessages.h"
+#include "ModuleLoader.h"
 
-#include <chrono>
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace lorvent {
 
-struct HttpLimits {
-    std::chrono::milliseconds connectTimeout = fixed::ConnectTimeout;
-    std::chrono::milliseconds stallTimeout = fixed::StallTimeout;
-    std::chrono::milliseconds transferTimeout = fixed::TransferTimeout;
-    std::uint64_t maxBodyBytes = fixed::MaxDownloadBytes;
-};
+class HttpModule;
+template <typename Interface> class LoadedModule;
 
-struct HttpHeader {
-    std::string name;
-    std::string value;
-};
-
-struct HttpRequest {
-    std::string method = "GET";
-    std::string url;
-    std::vector<HttpHeader> headers;
-    std::string body; // sent when not empty
-};
-
-struct HttpResponse {
-    long status = 0;
-    std::string statusLine; // as received, such as "HTTP/1.1 429 Too Many Requests"
-    std::vector<HttpHeader> headers;
-    std::string body;
-
-    // Whether the status is one of success (2xx): the only answers whose body is what was
-    // asked for.
-    bool Succeeded() const { return status >= 200 && status <= 299; }
-    // The value of the first header of that name, compared without regard to case; empty
-    // when there is none.
-    std::string Header(std::string_view name) const;
-};
-
-// Blocking HTTP over libcurl. Every request gets a handle of its own that is released
-// when the request ends; no connection, cookie or setting outlives a request. Bodies are
-// bytes, passed through unchanged.
+// Blocking HTTP through the HTTP module (HttpModule.h), loaded with the first request. Every
+// request has a handle and a transfer of its own, released when the request ends; no
+// connection, cookie or setting outlives a request. Bodies are bytes, passed through unchanged.
+// A request waits under the thread's TransferWatch.
 //
 // A status outside 2xx raises HttpProtocolError; every other failure raises
 // HttpTransportError, whose kind tells what went wrong.
 class HttpClient {
 public:
-    explicit HttpClient(HttpLimits limits = {}) : m_limits(limits) {}
+    // Loads the module from where the program's libraries are looked for.
+    explicit HttpClient(HttpLimits limits = {});
+    // Loads the module with `modules`.
+    HttpClient(HttpLimits limits, ModuleLoader modules);
 
     // GET with the given User-Agent and no other request setting.
     std::string GetText(const std::string& url, const std::string& userAgent) const;
@@ -66,8 +39,16 @@ public:
     // (HttpTransportError). Certificates are checked against the system's store.
     HttpResponse Send(const HttpRequest& request) const;
 
+    // Loads the module when it is not yet: raises HttpTransportError (HttpFailure::Unloadable),
+    // whose message names the module and says why, when it cannot be. Whoever is about to make
+    // many requests asks first, and fails once instead of at each.
+    void LoadModule() const;
+
 private:
+    HttpModule& Module() const;
+
     HttpLimits m_limits;
+    std::shared_ptr<LoadedModule<HttpModule>> m_module;
 };
 
 } // namespace lorvent

@@ -50,10 +50,12 @@ enum class HttpFailure {
     Stalled,          // the answer stopped for the stall time-out before it was complete
     TransferTimedOut, // the request as a whole took longer than the transfer time-out
     TooLarge,         // the body passed the size limit
+    Unloadable,       // the HTTP module, or libcurl, could not be loaded
     Other,            // a broken connection or answer, a local problem
 };
 
-// No complete answer arrived. The message is libcurl's reason, or for TooLarge the limit.
+// No complete answer arrived. The message is libcurl's reason, for TooLarge the limit, and for
+// Unloadable the module and why it could not be loaded.
 class HttpTransportError : public HttpError {
 public:
     explicit HttpTransportError(const std::string& reason, HttpFailure kind = HttpFailure::Other,

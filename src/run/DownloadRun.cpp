@@ -135,6 +135,8 @@ void DownloadRun::Execute() {
     m_environment.notices = &notices;
     RunEnd end;
     try {
+        // Without its HTTP module no source can be asked: the run fails once, not per movie.
+        m_environment.http.LoadModule();
         m_choices = m_input.Choices();
         m_keepsWaits = m_input.KeepsWaits();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);

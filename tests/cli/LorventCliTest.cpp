@@ -459,5 +459,28 @@ TEST_F(LorventCliTest, APasswordNeededWithNoneToBeHadEndsTheRunBeforeAnyRequest)
     EXPECT_EQ(rest.ApiCalls().front(), "POST /login");
 }
 
+// A library loaded when first needed that cannot be loaded is told once, naming it and why.
+// Without the HTTP one nothing can be asked: the run, or a media manager's check, ends with 4
+// before any request.
+TEST_F(LorventCliTest, WithoutTheHttpLibraryNothingIsAskedAndTheExitIsFour) {
+    Movie("Heat.1995.mkv", 101);
+    const fs::path broken = folder / "broken";
+    for (const char* file : {"libcurl.so.4", "lorvent-http.so"}) {
+        fs::remove_all(broken);
+        WriteFile(broken / file, "not a library");
+        const std::map<QString, QString> unloadable{{"LD_LIBRARY_PATH", Q(broken)}};
+        for (const Ran& ran : {Run({"-l", "en", "--config", Q(config), Q(movies)}, unloadable),
+                               Run({"--config", Q(config)}, {{"LD_LIBRARY_PATH", Q(broken)},
+                                                             {"radarr_eventtype", "Test"}})}) {
+            EXPECT_EQ(ran.status, 4) << ran.err;
+            EXPECT_TRUE(ran.out.empty()) << ran.out;
+            EXPECT_EQ(ran.err, "lorvent-cli: The module lorvent-http.so cannot be loaded: " +
+                                   (broken / file).native() + ": file too short\n");
+        }
+    }
+    EXPECT_TRUE(rest.Requests().empty());
+    EXPECT_TRUE(subdb.Requests().empty());
+}
+
 } // namespace
 } // namespace lorvent::test

@@ -1,11 +1,16 @@
 #include "platform/HttpClient.h"
 
+#include "platform/FailureCause.h"
 #include "platform/HttpError.h"
+#include "platform/HttpModule.h"
 #include "platform/TransferWatch.h"
 #include "support/LoopbackServer.h"
 #include "support/RawHttpServer.h"
+#include "support/TempDir.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace lorvent;
 using lorvent::test::LoopbackServer;
@@ -222,4 +227,58 @@ TEST(HttpClientTest, TheLatestWatchIsAskedAndPausesAskItToo) {
     EXPECT_EQ(outerAsked, 0);
     EXPECT_THROW(TransferWatch::Sleep(std::chrono::minutes(1)), TransferStopped);
     EXPECT_EQ(outerAsked, 2);
+}
+
+// A request made while another of the same thread waits (a window's turn inside a stalled
+// transfer) has a transfer of its own: it is answered at once, and the one it came in the
+// middle of completes as if nothing had happened. The stalled server answers once the inner
+// answer has arrived, or after a few seconds when it never does.
+TEST(HttpClientTest, ARequestMadeDuringAnothersWaitLeavesItWhole) {
+    std::atomic<bool> innerAnswered = false;
+    std::atomic<bool> outerAnswered = false;
+    LoopbackServer stalled;
+    stalled.Http().Get("/outer", [&](const httplib::Request&, httplib::Response& response) {
+        for (int i = 0; i < 300 && !innerAnswered; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        outerAnswered = true;
+        response.set_content("outer answer", "text/plain");
+    });
+    LoopbackServer prompt;
+    prompt.Http().Get("/inner", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("inner answer", "text/plain");
+    });
+    const HttpClient http;
+    std::string inner;
+    bool innerWaitedForOuter = false;
+    TransferWatch watch([&] {
+        if (inner.empty()) {
+            inner = http.Download(prompt.Url("/inner"));
+            innerWaitedForOuter = outerAnswered;
+            innerAnswered = true;
+        }
+        return true;
+    });
+    EXPECT_EQ(http.Download(stalled.Url("/outer")), "outer answer");
+    EXPECT_EQ(inner, "inner answer");
+    EXPECT_FALSE(innerWaitedForOuter);
+}
+
+// Without its module no request is made: each raises the one message that names the module and
+// says why, which is the cause a user reads too.
+TEST(HttpClientTest, WithoutItsModuleEveryRequestSaysWhichAndWhy) {
+    test::TempDir broken;
+    test::WriteFile(broken / HttpModuleFile, "not a library");
+    const HttpClient http(HttpLimits{}, ModuleLoader({broken.Path()}));
+    const std::string message =
+        "The module lorvent-http.so cannot be loaded: " + (broken / HttpModuleFile).native() +
+        ": file too short";
+    EXPECT_EQ(ErrorOf([&] { http.LoadModule(); }), message);
+    try {
+        http.Download(test::RefusingUrl("/"));
+        FAIL() << "no error";
+    } catch (const HttpTransportError& error) {
+        EXPECT_EQ(error.what(), message);
+        EXPECT_EQ(error.Kind(), HttpFailure::Unloadable);
+        EXPECT_EQ(PlainCause(error), message + ".");
+    }
 }

@@ -1,4 +1,5 @@
 #include "app/MainWindowFixture.h"
+#include "platform/HttpModule.h"
 #include "run/MovieHashes.h"
 #include "settings/ServiceChoicesFile.h"
 #include "support/OneAnswerServer.h"
@@ -212,6 +213,23 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
                 << context;
         }
     }
+}
+
+// Without its HTTP module no source can be asked: the run ends at once with the one message
+// that names the module and says why, and no movie is failed for it.
+TEST_F(SourceFailureTest, WithoutTheHttpModuleTheRunEndsWithOneMessageAndNoMovieFails) {
+    TempDir broken;
+    WriteFile(broken / HttpModuleFile, "not a library");
+    environment.http = HttpClient(HttpLimits{}, ModuleLoader({broken.Path()}));
+    StartFailingAt(Failures().front(), Failing::SubDB);
+    Click("GDownload");
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text.toStdString(),
+              "The module lorvent-http.so cannot be loaded: " + (broken / HttpModuleFile).native() +
+                  ": file too short.");
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(Tooltip(), "");
+    EXPECT_EQ(List().model()->index(0, 1).data().toString(), "");
 }
 
 } // namespace
