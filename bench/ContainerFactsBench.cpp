@@ -1,6 +1,6 @@
 // What reading a movie's container costs, next to the reads of its hashes: 1,000 movies of
 // the test files' containers, each grown to a real movie's size (GrownMovies).
-// Cold: the files freshly written, the container read by ReadContainerFacts, the hashes by
+// Cold: the files freshly written, the container read by ContainerFactsReader, the hashes by
 // HashMovie. Warm: a second run's RunHistory::StartMovie with the facts wanted, from the
 // history the first run kept (what it read is rchar of /proc/self/io: the history's file
 // included). Prints bytes read and time per movie for each container, and apart the loading of
@@ -69,10 +69,12 @@ int main() {
         movies.emplace_back(movie, kind);
     }
 
-    // The libraries are loaded with the first container read, once a process: timed apart.
+    // The module and FFmpeg's libraries are loaded with the first container read, once a
+    // process: timed apart.
+    const containers::ContainerFactsReader reader;
     const Timer::time_point load = Timer::now();
-    containers::ReadContainerFacts(movies.front().first);
-    std::printf("FFmpeg's libraries loaded, and a first container read, in %.1f ms\n",
+    reader.Read(movies.front().first);
+    std::printf("The container module loaded, and a first container read, in %.1f ms\n",
                 Since(load) * 1000);
 
     std::vector<Tally> tallies(kinds.size());
@@ -80,7 +82,7 @@ int main() {
         Tally& tally = tallies[kind];
         ++tally.movies;
         Timer::time_point start = Timer::now();
-        const containers::ContainerRead read = containers::ReadContainerFacts(movie);
+        const containers::ContainerFacts read = reader.Read(movie);
         tally.factsSeconds += Since(start);
         tally.factsBytes += read.bytesRead;
         tally.withFacts += read.facts && read.facts->duration && read.facts->frameRate ? 1 : 0;
@@ -122,7 +124,7 @@ int main() {
                     static_cast<double>(t.hashBytes) / n / 1024, t.hashSeconds / n * 1000,
                     static_cast<double>(t.warmBytes) / n / 1024, t.warmSeconds / n * 1000);
     }
-    std::printf("(per movie; facts: ReadContainerFacts, cold; hash: HashMovie; warm: a second "
+    std::printf("(per movie; facts: ContainerFactsReader, cold; hash: HashMovie; warm: a second "
                 "run's StartMovie from the history)\n");
     return 0;
 }

@@ -1,7 +1,7 @@
 // libavformat beside MediaInfoLib on the same movies: what each reads of the test files
 // (duration, frame rate, size, subtitle tracks), then the bytes each reads and its time per
 // movie over the test files grown to real sizes (GrownMovies), the files in the page cache.
-// Both read through a counter: libavformat as ReadContainerFacts does, MediaInfoLib through
+// Both read through a counter: libavformat as ContainerFactsReader does, MediaInfoLib through
 // its buffer interface in 64 KiB reads at the places it asks for, as its own file reader
 // does. Built only where MediaInfoLib's headers are installed.
 #include "GrownMovies.h"
@@ -38,7 +38,7 @@ std::string Narrow(const MediaInfoLib::String& wide) {
 }
 
 Told ByLibavformat(const fs::path& movie) {
-    const containers::ContainerRead read = containers::ReadContainerFacts(movie);
+    const containers::ContainerFacts read = containers::ContainerFactsReader().Read(movie);
     if (!read.facts)
         return {"nothing", read.bytesRead};
     const MovieFacts& f = *read.facts;

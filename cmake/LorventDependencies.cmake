@@ -14,8 +14,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # Guesses the encoding of a subtitle when neither a mark, UTF-8 nor its language tells.
 pkg_check_modules(UCHARDET REQUIRED IMPORTED_TARGET uchardet)
-# Reads what a movie's container tells; loaded on demand (src/containers/LibavOnDemand.cpp).
-pkg_check_modules(LIBAV REQUIRED libavformat libavcodec libavutil)
+# Reads what a movie's container tells, in the container module (src/containers/reading). The
+# const AVInputFormat of av_probe_input_buffer2 and avformat_open_input came with FFmpeg 5.0.
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat>=59 libavcodec>=59 libavutil>=57)
 if(LORVENT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # Debian ships the compiled ("split") cpp-httplib; its pkg-config target carries

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a movie file whose container is read. No facts is fine; a crash, a hang
 // or a fact out of its range (a negative duration or size, a frame rate the reader refuses) is
 // a finding. The bytes are a memory file, read through its /proc/self/fd path as a movie is.
-#include "containers/ContainerFacts.h"
+#include "containers/reading/ContainerReading.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ftruncate(file, 0) != 0 || pwrite(file, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
     const lorvent::containers::ContainerRead read =
-        lorvent::containers::ReadContainerFacts("/proc/self/fd/" + std::to_string(file));
+        lorvent::containers::ReadContainer("/proc/self/fd/" + std::to_string(file));
     if (read.facts) {
         const lorvent::MovieFacts& facts = *read.facts;
         if ((facts.duration && facts.duration->count() < 0) ||

@@ -1,22 +1,45 @@
 #pragma once
 
-#include "sources/MovieFacts.h"
+#include "ContainerReader.h"
+#include "platform/ModuleLoader.h"
 
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
+
+namespace lorvent {
+template <typename Interface> class LoadedModule;
+} // namespace lorvent
 
 namespace lorvent::containers {
 
-// What reading a movie's container gave, and what it cost.
-struct ContainerRead {
-    // Empty when the file cannot be read or holds no container this system knows.
+// What is known of a movie's container: what it told, that it holds none this system knows,
+// or nothing at all when it could not be read for want of the module.
+struct ContainerFacts {
+    // Empty when there is no container (or no file) to read, or nothing was read.
     std::optional<MovieFacts> facts;
     std::uint64_t bytesRead = 0;
+    // Set when the container module could not be loaded: the message that names it and says
+    // why. The movie was not read, and nothing is known of it.
+    std::optional<std::string> unreadable;
 };
 
-// Reads what the container of the movie at `movie` tells: only its header and index where the
-// container has them there, a few hundred KiB at most where it has not. Prints nothing.
-ContainerRead ReadContainerFacts(const std::filesystem::path& movie);
+// Reads movies' containers through the container module (ContainerReader.h), loaded with the
+// first read. Copies share the module.
+class ContainerFactsReader {
+public:
+    // Loads the module from where the program's libraries are looked for.
+    ContainerFactsReader();
+    // Loads the module with `modules`.
+    explicit ContainerFactsReader(ModuleLoader modules);
+
+    // Reads only the container's header and index where it has them there, a few hundred KiB
+    // at most where it has not. Prints nothing.
+    ContainerFacts Read(const std::filesystem::path& movie) const;
+
+private:
+    std::shared_ptr<LoadedModule<ContainerReader>> m_module;
+};
 
 } // namespace lorvent::containers

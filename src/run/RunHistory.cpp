@@ -2,12 +2,12 @@
 
 #include "MovieHashes.h"
 #include "RunListener.h"
-#include "containers/ContainerFacts.h"
 #include "history/HistoryPath.h"
 #include "history/Waits.h"
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <utility>
 
 namespace lorvent {
 namespace {
@@ -61,7 +61,7 @@ HistorySetup UsualHistory() {
 }
 
 RunHistory::RunHistory(const HistorySetup& setup, RunListener& listener)
-    : m_now(setup.now), m_listener(listener) {
+    : m_now(setup.now), m_containers(setup.containers), m_listener(listener) {
     if (!setup.database)
         return;
     m_file = *setup.database;
@@ -119,9 +119,16 @@ MovieKeys RunHistory::StartMovie(const std::filesystem::path& movie, bool withFa
         keys = HashMovie(movie);
     }
     if (withFacts && !facts) {
-        facts = history::KeptFacts{containers::ReadContainerFacts(movie).facts};
-        if (m_content)
-            m_newFacts = facts;
+        containers::ContainerFacts read = m_containers.Read(movie);
+        if (!read.unreadable) {
+            facts = history::KeptFacts{std::move(read.facts)};
+            if (m_content)
+                m_newFacts = facts;
+        } else if (!std::exchange(m_toldContainersUnreadable, true)) {
+            m_listener.Notice(*read.unreadable +
+                                  "\nThe movies' containers are not read in this run.",
+                              NoticeTone::Warning);
+        }
     }
     if (facts)
         keys.facts = std::move(facts->facts);

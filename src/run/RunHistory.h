@@ -29,7 +29,8 @@ public:
     // Begins a movie: its keys, read from its file only when the history does not know the
     // file as it is. With `withFacts`, they carry what its container tells, likewise read from
     // the container only when the history has not kept it for the file as it is; without,
-    // the container is not read.
+    // the container is not read. When the container module cannot be loaded, the listener is
+    // told why once, and nothing of the container is known or kept.
     MovieKeys StartMovie(const std::filesystem::path& movie, bool withFacts);
     // Why the source named `source` is not asked about the movie under way in `language`
     // now, as its reason reads; empty when it is asked.
@@ -48,6 +49,7 @@ private:
 
     std::filesystem::path m_file;
     Clock m_now;
+    containers::ContainerFactsReader m_containers;
     RunListener& m_listener;
     std::unique_ptr<history::HistoryDatabase> m_database;
 
@@ -59,6 +61,8 @@ private:
     std::vector<history::NewAnswer> m_answers;
     // What its container told, when it was read now.
     std::optional<history::KeptFacts> m_newFacts;
+    // Whether the listener was told that no container can be read in this run.
+    bool m_toldContainersUnreadable = false;
 };
 
 // What became of one movie given to ForgetMovies.

@@ -482,5 +482,29 @@ TEST_F(LorventCliTest, WithoutTheHttpLibraryNothingIsAskedAndTheExitIsFour) {
     EXPECT_TRUE(subdb.Requests().empty());
 }
 
+// Without FFmpeg a run goes on without what the movie file tells, and says why once; nothing
+// of the container is kept, so the next run that has FFmpeg reads it.
+TEST_F(LorventCliTest, WithoutFFmpegNothingOfTheContainerIsKeptAndTheNextRunReadsIt) {
+    const fs::path movie = movies / "Heat.mkv";
+    fs::create_directories(movies);
+    fs::copy_file(fs::path(LORVENT_TEST_DATA_DIR) / "containers" / "text-tracks.mkv", movie);
+    const fs::path broken = folder / "broken" / LIBAVFORMAT_FILE;
+    WriteFile(broken, "not a library");
+    const QStringList english{"-s", "opensubtitles", "-l", "en", "--config", Q(config), Q(movies)};
+
+    const Ran without = Run(english, {{"LD_LIBRARY_PATH", Q(broken.parent_path())}});
+    EXPECT_EQ(without.status, 1) << without.err;
+    EXPECT_TRUE(without.out.starts_with("none")) << without.out;
+    EXPECT_EQ(without.err,
+              "lorvent-cli: The module lorvent-containers.so cannot be loaded: " + broken.native() +
+                  ": file too short\nThe movies' containers are not read in this "
+                  "run.\n");
+
+    const Ran with = Run(QStringList{"--ignore-history"} + english);
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_TRUE(with.out.starts_with("skipped   English text track 1 lies inside the movie"))
+        << with.out;
+}
+
 } // namespace
 } // namespace lorvent::test

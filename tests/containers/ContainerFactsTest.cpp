@@ -17,6 +17,13 @@ using test::WriteFile;
 
 const std::filesystem::path Files = std::filesystem::path(LORVENT_TEST_DATA_DIR) / "containers";
 
+// Through the module, as a run reads them.
+ContainerFacts ReadContainerFacts(const std::filesystem::path& movie) {
+    ContainerFacts read = ContainerFactsReader().Read(movie);
+    EXPECT_FALSE(read.unreadable) << *read.unreadable;
+    return read;
+}
+
 // A track as the tests name it, compared whole.
 std::string Describe(const InsideSubtitle& s) {
     return std::to_string(s.stream) + " " + s.codec + " " + (s.text ? "text" : "pictures") + " [" +
@@ -34,7 +41,7 @@ class KnownMovies : public testing::TestWithParam<KnownMovie> {};
 
 TEST_P(KnownMovies, TellTheirFacts) {
     const KnownMovie& known = GetParam();
-    const ContainerRead read = ReadContainerFacts(Files / known.file);
+    const ContainerFacts read = ReadContainerFacts(Files / known.file);
     ASSERT_TRUE(read.facts);
     const MovieFacts& facts = *read.facts;
     EXPECT_EQ(facts.duration, known.duration);
@@ -89,7 +96,7 @@ TEST(ContainerFacts, CutFilesTellWhatTheyHold) {
 
     const std::string mkv = ReadFile(Files / "text-tracks.mkv");
     WriteFile(dir / "cut.mkv", mkv.substr(0, mkv.size() * 2 / 3));
-    const ContainerRead cut = ReadContainerFacts(dir / "cut.mkv");
+    const ContainerFacts cut = ReadContainerFacts(dir / "cut.mkv");
     ASSERT_TRUE(cut.facts);
     EXPECT_EQ(cut.facts->subtitles.size(), 2U);
 
@@ -98,6 +105,28 @@ TEST(ContainerFacts, CutFilesTellWhatTheyHold) {
         for (std::size_t size = 0; size < whole.size(); size += 97) {
             WriteFile(dir / "piece", whole.substr(0, size));
             ReadContainerFacts(dir / "piece");
+        }
+    }
+}
+
+// A module that cannot be loaded reads nothing, and says which and why once it is asked; a
+// folder without it is no reason to look elsewhere.
+TEST(ContainerFacts, WithoutItsModuleNothingIsReadAndTheReaderSaysWhy) {
+    TempDir broken;
+    WriteFile(broken / ContainerModuleFile, "not a library");
+    TempDir empty;
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {broken.Path(), (broken / ContainerModuleFile).native() + ": file too short"},
+        {empty.Path(), "it is in none of the folders where the program looks for it (" +
+                           empty.Path().native() + ")"},
+    };
+    for (const auto& [folder, why] : cases) {
+        const ContainerFactsReader reader(ModuleLoader({folder}));
+        for (int time = 0; time < 2; ++time) {
+            const ContainerFacts read = reader.Read(Files / "text-tracks.mkv");
+            EXPECT_FALSE(read.facts);
+            EXPECT_EQ(read.unreadable,
+                      std::string("The module lorvent-containers.so cannot be loaded: ") + why);
         }
     }
 }

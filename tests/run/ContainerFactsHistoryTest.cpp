@@ -76,5 +76,33 @@ TEST(ContainerFactsHistoryTest, WithoutHistoryTheContainerIsReadWhenWanted) {
     history.FinishMovie();
 }
 
+// Without the container module nothing of the container is known or kept, and the listener is
+// told why once a run: a later run that has the module reads the container.
+TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt) {
+    FactsRuns runs;
+    TempDir broken;
+    WriteFile(broken / containers::ContainerModuleFile, "not a library");
+    struct : RunListener {
+        std::vector<std::string> told;
+        void Notice(const std::string& text, NoticeTone) override { told.push_back(text); }
+    } listener;
+    {
+        RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",
+                                        .containers = containers::ContainerFactsReader(
+                                            ModuleLoader({broken.Path()}))},
+                           listener);
+        for (int movie = 0; movie < 2; ++movie) {
+            EXPECT_EQ(Summary(history.StartMovie(runs.movie, true).facts), "none");
+            history.FinishMovie();
+        }
+    }
+    EXPECT_EQ(listener.told,
+              std::vector<std::string>{
+                  "The module lorvent-containers.so cannot be loaded: " +
+                  (broken / containers::ContainerModuleFile).native() +
+                  ": file too short\nThe movies' containers are not read in this run."});
+    EXPECT_EQ(Summary(runs.Start(true)), "3003 ms eng spa");
+}
+
 } // namespace
 } // namespace lorvent::test
