@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages (scripts/package), with the dependencies that dpkg-shlibdeps reads from
 # each program's shared libraries:
-# - lorvent-cli (component cli): the command line, its manual page, copyright and changelog.
-#   It links no Qt module that draws, so a server installs it without any GUI library.
+# - lorvent-cli (component cli): the command line, the modules both programs load when first
+#   needed (HTTP, containers, keyring), its manual page, copyright and changelog. It links no
+#   Qt module that draws, so a server installs it without any GUI library.
 # - lorvent (component window): the window and what data/ installs for the desktop. It
 #   depends on lorvent-cli of the same version: the two are faces of one engine over the same
 #   settings, and whoever has the window has the command line too. No file is in both: each
@@ -23,17 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded when the first request is made, so dpkg-shlibdeps cannot see it: both
-# packages name it, at the version whose libcurl.so.4 has every function the programs call
-# (curl_url_* and curl_multi_poll came in 7.66). Likewise FFmpeg's libraries, loaded when the
-# first container is read, by the major version of the headers built against (Debian names
-# each package after it: libavformat59).
-set(lorvent_libav_packages "")
-foreach(library libavformat libavcodec libavutil)
-  string(REGEX MATCH "^[0-9]+" major "${LIBAV_${library}_VERSION}")
-  string(APPEND lorvent_libav_packages ", ${library}${major}")
-endforeach()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.66.0)${lorvent_libav_packages}")
+# The modules in the command line's package link libcurl and FFmpeg's libraries the ordinary
+# way, so dpkg-shlibdeps names them at the versions whose functions they call. It cannot see an
+# option that came later than every function: CURLOPT_PROTOCOLS_STR needs libcurl 7.85.
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL window cli)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME lorvent)
