@@ -124,19 +124,18 @@ void DownloadRun::Execute() {
     if (m_running)
         return;
     ScopedMark running(m_running);
-    // The face has its turn while a request or a pause waits. A stop ends the wait in the
-    // walk over the movies and while the sessions start; the sessions' end goes through, so
-    // that every session opened is closed.
-    const TransferWatch watch([this] {
-        m_listener.Waiting();
-        return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested());
-    });
+    // A stop ends the wait of a request or a pause in the walk over the movies and while the
+    // sessions start; the sessions' end goes through, so that every session opened is closed.
+    const TransferWatch watch(
+        [this] { return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested()); });
     ListenerNotices notices(m_listener);
     m_environment.notices = &notices;
     RunEnd end;
     try {
         m_choices = m_input.Choices();
         m_keepsWaits = m_input.KeepsWaits();
+        m_languages = m_input.Languages();
+        m_allSubtitles = m_input.AllSubtitles();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
         m_history = std::make_unique<RunHistory>(m_historySetup, m_listener);
         end = Run();
@@ -160,7 +159,7 @@ RunEnd DownloadRun::Run() {
         EndSources();
         return {RunEnd::Why::Stopped};
     }
-    for (const LanguageCode& language : m_input.Languages()) {
+    for (const LanguageCode& language : m_languages) {
         if (!language.HasValidLength()) {
             m_listener.LanguagesRefused();
             EndSources();
@@ -191,7 +190,7 @@ void DownloadRun::TellWhatWasLearnt() {
 
 bool DownloadRun::StartSources() {
     std::vector<SourceLanguage> languages;
-    for (const LanguageCode& language : m_input.Languages())
+    for (const LanguageCode& language : m_languages)
         languages.push_back(language.ForSources());
     for (RunSource& slot : m_sources) {
         // A source the run never asks needs no session.
@@ -221,8 +220,10 @@ void DownloadRun::EndSources() {
 RunEnd DownloadRun::RunItems() {
     const ScopedMark inItemLoop(m_inItemLoop);
     try {
-        // Movies may come and go whenever the listener has its turn: count them every time.
-        for (int index = 0; index < m_input.MovieCount(); ++index) {
+        const int count = m_input.MovieCount();
+        for (int index = 0; index < count; ++index) {
+            if (m_input.IsWithdrawn(index))
+                continue;
             if (!ProcessMovie(index))
                 return {RunEnd::Why::Stopped};
         }
@@ -232,14 +233,14 @@ RunEnd DownloadRun::RunItems() {
     return {RunEnd::Why::Finished};
 }
 
-bool DownloadRun::ProcessMovie(int& index) {
+bool DownloadRun::ProcessMovie(int index) {
     QStringList labels;
     for (const RunSource& slot : m_sources)
         labels << LabelOf(*slot.source);
     MovieReport report(labels, LanguageCount());
-    const ScopedMark working(m_workingOnMovie);
     m_moviePath = m_input.MoviePath(index);
     m_movieRow = index;
+    m_movieFinished = false;
     // What the movie brought is kept however its steps end: a stop and a failure keep the
     // answers given before them.
     struct KeepMovie {
@@ -248,9 +249,8 @@ bool DownloadRun::ProcessMovie(int& index) {
     } keep{*m_history};
     try {
         const bool goOn = ProcessSteps(report);
-        index = m_movieRow;
         // A movie that went through every step was reported already.
-        if (m_workingOnMovie && !report.IsEmpty())
+        if (!m_movieFinished && !report.IsEmpty())
             m_listener.MovieReported(index, report);
         return goOn;
     } catch (const TransferStopped&) {
@@ -268,32 +268,19 @@ bool DownloadRun::ProcessMovie(int& index) {
     }
 }
 
-void DownloadRun::FollowMovie() {
-    if (m_movieRow < m_input.MovieCount() && m_input.MoviePath(m_movieRow) == m_moviePath)
-        return;
-    // Movies were added before it or the order changed; none was removed.
-    for (int row = 0; row < m_input.MovieCount(); ++row) {
-        if (m_input.MoviePath(row) == m_moviePath) {
-            m_movieRow = row;
-            return;
-        }
-    }
-}
-
 QStringList DownloadRun::Codes() const {
     QStringList codes;
-    for (const LanguageCode& language : m_input.Languages())
+    for (const LanguageCode& language : m_languages)
         codes << language.Text();
     return codes;
 }
 
 std::size_t DownloadRun::LanguageCount() const {
-    return m_input.Languages().size();
+    return m_languages.size();
 }
 
 LanguageCode DownloadRun::Language(std::size_t language) const {
-    const std::vector<LanguageCode> languages = m_input.Languages();
-    return language < languages.size() ? languages[language] : LanguageCode();
+    return language < m_languages.size() ? m_languages[language] : LanguageCode();
 }
 
 void DownloadRun::ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
@@ -427,7 +414,7 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
             continue;
         served = true;
         // "Get all subtitles" asks the later sources for the first language too.
-        if (source + 1 < m_sources.size() && !m_input.AllSubtitles()) {
+        if (source + 1 < m_sources.size() && !m_allSubtitles) {
             ReportLanguageDone(report, 0,
                                LabelOf(*m_sources[source].source) + " had " +
                                    Language(0).Text().toUpper());
@@ -478,36 +465,25 @@ void DownloadRun::FinishMovie(MovieReport& report) {
     m_history->FinishMovie();
     if (!report.IsEmpty())
         m_listener.MovieReported(m_movieRow, report);
-    // The movie's steps are over: the listener may now remove movies, and the walk goes on
-    // with the next row, whatever now stands there.
-    m_workingOnMovie = false;
+    m_movieFinished = true;
     m_listener.MovieDone(m_movieRow);
 }
 
-DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
-                                                       const MovieKeys& movie,
-                                                       const LanguageCode& language,
-                                                       const SubtitleFileRules& rules) {
-    try {
-        DownloadResult result = SearchAndDownload(
-            source, movie, language.ForSources(), m_input.AllSubtitles(),
-            [this](const std::filesystem::path& file) {
-                m_stepFiles.push_back(file);
-                m_listener.SubtitleInstalled(m_movieRow, file);
-            },
-            rules);
-        FollowMovie();
-        return result;
-    } catch (...) {
-        FollowMovie();
-        throw;
-    }
+DownloadResult DownloadRun::SearchAndDownloadTelling(SubtitleSource& source, const MovieKeys& movie,
+                                                     const LanguageCode& language,
+                                                     const SubtitleFileRules& rules) {
+    return SearchAndDownload(
+        source, movie, language.ForSources(), m_allSubtitles,
+        [this](const std::filesystem::path& file) {
+            m_stepFiles.push_back(file);
+            m_listener.SubtitleInstalled(m_movieRow, file);
+        },
+        rules);
 }
 
 bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys& movie,
                       MovieReport& report) {
     RunSource& slot = m_sources[source];
-    // The language is read afresh at every use: the user may change it between movies.
     const LanguageCode code = Language(language);
     report.Asking(language, source, code.Text());
     // How the history knows the language.
@@ -539,7 +515,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     DownloadResult result;
     m_stepFiles.clear();
     try {
-        result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language, movie));
+        result = SearchAndDownloadTelling(*slot.source, movie, code, FileRules(language, movie));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());

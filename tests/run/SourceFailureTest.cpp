@@ -179,7 +179,7 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
                 continue; // how SubDB says that it has no subtitle
             prompts.shown.clear();
             StartFailingAt(failure, where);
-            Click("GDownload");
+            Download();
             const std::string cause = where == Failing::RestSearch && !failure.restCause.empty()
                                           ? failure.restCause
                                           : failure.cause;
