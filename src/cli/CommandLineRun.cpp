@@ -98,10 +98,11 @@ void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
 }
 
 void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
-    if (failure.Reach() == FailureReach::Source) {
-        m_refused = m_refused || failure.Refused();
+    // A session refused (a key, an account, a limit) refuses the run for the movies it leaves
+    // unserved, also when the other sources go on.
+    m_refused = m_refused || failure.Refused();
+    if (failure.Reach() == FailureReach::Source)
         Diagnostic(label + " is not asked again in this run: " + failure.Cause());
-    }
 }
 
 void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {

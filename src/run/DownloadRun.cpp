@@ -16,6 +16,7 @@
 #include "subtitlefiles/Utf8Conversion.h"
 
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -63,6 +64,11 @@ public:
 [[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
     throw RunEndingFailure(source, failure);
 }
+
+// Leaves the walk over the movies when a source refuses a session it opens on demand and the
+// run cannot go on without it. No std::exception, like TransferStopped, so that nothing on the
+// way takes it for a failure of the movie.
+class RunRefused {};
 
 RunEnd FailedEnd(const std::exception& error) {
     const auto* sourceFailure = dynamic_cast<const RunEndingFailure*>(&error);
@@ -150,14 +156,21 @@ void DownloadRun::Execute() {
 }
 
 RunEnd DownloadRun::Run() {
-    try {
-        const ScopedMark starting(m_startingSources);
-        if (!StartSources())
-            return {RunEnd::Why::Refused};
-    } catch (const TransferStopped&) {
-        // The sessions opened before the one whose start was cut end as after a stop.
-        EndSources();
-        return {RunEnd::Why::Stopped};
+    // The sessions open before the first movie, as the window has always opened them, unless
+    // the run may pass over movies without asking anything (for their waits or the subtitles
+    // they have): a session then opens when the first movie that asks its source comes, so
+    // that a run in which every movie is passed over sends no request at all.
+    m_sessionsOnDemand = m_keepsWaits || m_choices.skipMoviesWithSubtitles;
+    if (!m_sessionsOnDemand) {
+        try {
+            const ScopedMark starting(m_startingSources);
+            if (!StartSources())
+                return {RunEnd::Why::Refused};
+        } catch (const TransferStopped&) {
+            // The sessions opened before the one whose start was cut end as after a stop.
+            EndSources();
+            return {RunEnd::Why::Stopped};
+        }
     }
     for (const LanguageCode& language : m_languages) {
         if (!language.HasValidLength()) {
@@ -189,24 +202,58 @@ void DownloadRun::TellWhatWasLearnt() {
 }
 
 bool DownloadRun::StartSources() {
-    std::vector<SourceLanguage> languages;
-    for (const LanguageCode& language : m_languages)
-        languages.push_back(language.ForSources());
     for (RunSource& slot : m_sources) {
         // A source the run never asks needs no session.
         if (slot.switchedOff)
             continue;
-        try {
-            if (!slot.source->Start(languages)) {
-                // The sessions opened before the refusal end; the refusing one has none.
-                EndSources();
-                return false;
-            }
-        } catch (const SourceFailure& failure) {
-            EndTheRun(*slot.source, failure);
+        if (!StartSession(slot)) {
+            // The sessions opened before the refusal end; the refusing one has none.
+            EndSources();
+            return false;
         }
-        slot.started = true;
     }
+    return true;
+}
+
+bool DownloadRun::OthersGoOnWithout(const RunSource& slot) const {
+    return std::any_of(m_sources.begin(), m_sources.end(), [&slot](const RunSource& other) {
+        return &other != &slot && other.chosen && !other.switchedOff && !other.stopped &&
+               !other.unreachable;
+    });
+}
+
+bool DownloadRun::StartSession(RunSource& slot) {
+    std::vector<SourceLanguage> languages;
+    for (const LanguageCode& language : m_languages)
+        languages.push_back(language.ForSources());
+    const std::string label(slot.source->Label());
+    try {
+        if (slot.source->Start(languages)) {
+            slot.started = true;
+            return true;
+        }
+    } catch (const SourceFailure& failure) {
+        // A session that cannot be had ends the run, unless the user switched on a source
+        // that can go on without it.
+        if (!OthersGoOnWithout(slot))
+            EndTheRun(*slot.source, failure);
+        if (failure.Reach() == FailureReach::Unreachable) {
+            // The source has told the user already.
+            slot.unreachable = QString::fromStdString(failure.Cause());
+        } else {
+            m_listener.Notice(OutOfReachMessage(label, failure), NoticeTone::Error);
+            slot.switchedOff =
+                "its session could not be opened: " + QString::fromStdString(failure.Cause());
+        }
+        m_listener.SourceStopped(label, failure);
+        return true;
+    }
+    // Refused: the source has told the user why.
+    if (!OthersGoOnWithout(slot))
+        return false;
+    slot.switchedOff = QStringLiteral("it refused the session");
+    m_listener.SourceStopped(label, SourceFailure::Refusal(SourceStep::Login, FailureReach::Source,
+                                                           "it refused the session"));
     return true;
 }
 
@@ -227,6 +274,8 @@ RunEnd DownloadRun::RunItems() {
             if (!ProcessMovie(index))
                 return {RunEnd::Why::Stopped};
         }
+    } catch (const RunRefused&) {
+        return {RunEnd::Why::Refused};
     } catch (const std::exception& error) {
         return FailedEnd(error);
     }
@@ -260,6 +309,10 @@ bool DownloadRun::ProcessMovie(int index) {
         StopChecked(report);
         m_listener.MovieReported(m_movieRow, report);
         return false;
+    } catch (const RunRefused&) {
+        ReportNotAsked(report, MovieReport::End::Unfinished, "a source refused the run");
+        m_listener.MovieReported(m_movieRow, report);
+        throw;
     } catch (const std::exception& error) {
         report.Failed(QString::fromUtf8(error.what()));
         ReportNotAsked(report, MovieReport::End::Unfinished, "the run ended");
@@ -500,8 +553,26 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         }
     }
     m_movieAsked = true;
+    if (m_sessionsOnDemand && !slot.started && !slot.stopped && !slot.unreachable) {
+        bool goOn = false;
+        try {
+            goOn = StartSession(slot);
+        } catch (const RunEndingFailure& failure) {
+            // The movie was not asked: the run ends before its request, for this failure.
+            report.NotAsked(MovieReport::End::Unfinished,
+                            QString::fromUtf8(failure.what()).replace('\n', ' '));
+            throw;
+        }
+        if (!goOn)
+            throw RunRefused();
+        if (slot.switchedOff) {
+            report.NotAsked(MovieReport::End::NotAsked, *slot.switchedOff);
+            return false;
+        }
+    }
     if (slot.stopped) {
-        report.Failed(*slot.stopped);
+        report.NotAsked(MovieReport::End::NotAsked,
+                        "it stopped serving earlier in the run: " + *slot.stopped);
         return false;
     }
     if (slot.unreachable) {
@@ -509,7 +580,12 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
-        report.Failed(QString::fromStdString(*lacking));
+        // A name that tells nothing to search by leaves the source unasked; a movie file that
+        // cannot be read is a failure.
+        if (slot.source->SearchesBy() == SearchKey::ReleaseName)
+            report.NotAsked(MovieReport::End::NotAsked, QString::fromStdString(*lacking));
+        else
+            report.Failed(QString::fromStdString(*lacking));
         return false;
     }
     DownloadResult result;

@@ -65,7 +65,13 @@ private:
     enum class MovieState { Settled, ServedLast, Stopped, GoOn };
 
     RunEnd Run();
+    // Opens the sessions of the sources the run asks; false when one refused and the run ends.
     bool StartSources();
+    // Opens the session of `slot`; false when the source refused it and the run ends. A
+    // source whose session cannot be had is out of the run when another source the user
+    // chose goes on without it; otherwise its failure ends the run.
+    bool StartSession(RunSource& slot);
+    bool OthersGoOnWithout(const RunSource& slot) const;
     void EndSources();
     RunEnd RunItems();
     // Returns false when the user has asked to stop. Tells what each source said, also when
@@ -127,6 +133,8 @@ private:
     bool m_running = false;
     bool m_inItemLoop = false;      // where a stop ends a waiting request
     bool m_startingSources = false; // and here
+    // Whether a source's session opens when the first movie asks it, not before the movies.
+    bool m_sessionsOnDemand = false;
     // The movie under way, its row in the input, and whether it went through every step.
     std::filesystem::path m_moviePath;
     int m_movieRow = 0;

@@ -164,7 +164,7 @@ TEST_F(LorventCliTest, AgeLeavesOutMoviesChangedEarlier) {
     EXPECT_TRUE(rest.ApiCalls().empty());
 }
 
-TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
+TEST_F(LorventCliTest, ASourceOutOfReachFailsTheMovieItWasAskedForAndIsNotAskedAgain) {
     const fs::path first = Movie("First.mkv");
     const fs::path second = Movie("Second.mkv");
     const Ran ran = Run({"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)},
@@ -172,12 +172,15 @@ TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
     EXPECT_EQ(ran.status, 1);
     const std::vector<std::string> lines = ran.OutLines();
     ASSERT_EQ(lines.size(), 3u) << ran.out;
-    // Asked once; the second movie is not asked again, and failed as well.
-    for (const auto& [line, movie] : {std::pair{lines[0], first}, std::pair{lines[1], second}})
-        EXPECT_TRUE(line.starts_with("failed    SubDB: The connection was refused by 127.0.0.1.") &&
-                    line.ends_with(movie.native()))
-            << line;
-    EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 2 failed, 0 not asked");
+    // Asked once, for the first movie, which failed; the second movie is not asked.
+    EXPECT_TRUE(lines[0].starts_with("failed    SubDB: The connection was refused by 127.0.0.1.") &&
+                lines[0].ends_with(first.native()))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("not-asked SubDB: not asked (it could not be reached earlier "
+                                     "in the run): The connection was refused by 127.0.0.1.") &&
+                lines[1].ends_with(second.native()))
+        << lines[1];
+    EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 1 failed, 1 not asked");
 }
 
 TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOne) {
@@ -351,7 +354,9 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
                            QString::fromStdString("subdb=" + stalled.Url() +
                                                   " opensubtitles.rest=" + rest.Endpoint()));
         process.setProcessEnvironment(environment);
-        process.start(LORVENT_CLI, {"-l", "en", "--config", Q(config), Q(movies)});
+        // Without the waits and the skipping the sessions open before the first movie.
+        process.start(LORVENT_CLI, {"--ignore-history", "--force", "-l", "en", "--config",
+                                    Q(config), Q(movies)});
         process.closeWriteChannel();
         stalled.Accepted();
         ::kill(static_cast<pid_t>(process.processId()), signal);
@@ -368,7 +373,8 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
     }
 }
 
-TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNoMovieIsAsked) {
+// With the waits kept, the session opens when the first movie asks its source, after SubDB.
+TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNothingMoreIsAsked) {
     WriteSettings("Username=alice");
     Movie("Heat.1995.mkv", 101);
     StalledService stalledLogin;
@@ -386,7 +392,7 @@ TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNoMovieIsAsked) {
     EXPECT_EQ(process.exitCode(), 143);
     EXPECT_TRUE(
         process.readAllStandardOutput().toStdString().starts_with("not-asked the run was stopped"));
-    EXPECT_TRUE(subdb.Requests().empty());
+    EXPECT_EQ(subdb.Requests().size(), 1u);
 }
 
 TEST_F(LorventCliTest, AMediaManagersVariablesGiveThePaths) {

@@ -874,8 +874,8 @@ TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntil
     AddMovie("Heat.avi");
     const std::size_t asked = Requests().size();
     Download();
-    // Only the sessions' start and end.
-    EXPECT_EQ(Requests().size(), asked + 2);
+    // Nothing at all: no session is opened for a run that asks nothing.
+    EXPECT_EQ(Requests().size(), asked);
     const QStringList lines = FoundDetails(0).split('\n');
     ASSERT_EQ(lines.size(), 4);
     for (const QString& line : lines)
@@ -890,7 +890,8 @@ TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntil
 }
 
 // A subtitle under a name that media players load spares the requests for its language; any
-// other file beside the movie does not.
+// other file beside the movie does not. A movie that asks nothing opens no session: the login
+// comes when OpenSubtitles is first asked.
 TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) {
     ServiceChoices skipping;
     skipping.skipMoviesWithSubtitles = true;
@@ -919,11 +920,15 @@ TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) 
         const std::size_t seen = Requests().size();
         Download();
 
-        std::vector<std::string> expected = {"LogIn"};
-        for (const std::string& code : c.asked)
+        std::vector<std::string> expected;
+        for (const std::string& code : c.asked) {
+            if (code == "HRV")
+                expected.push_back("LogIn");
             expected.push_back(code.size() == 2 ? SubDBRequest(movie, code)
                                                 : SearchRequest(movie, code));
-        expected.push_back("LogOut");
+        }
+        if (!c.asked.empty())
+            expected.push_back("LogOut");
         const std::vector<std::string> all = Requests();
         EXPECT_EQ(
             std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end()),
