@@ -204,6 +204,30 @@ TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOn
     }
 }
 
+// With the default protocol of OpenSubtitles, whose service is out of reach, and Napiprojekt
+// switched on, OpenSubtitles is out of the run alone: Napiprojekt is still asked.
+TEST_F(LorventCliTest, AnOpenSubtitlesLoginOutOfReachLeavesTheSourceTheUserSwitchedOnAsked) {
+    LoopbackServer napiprojekt;
+    napiprojekt.Http().Post("/api", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<result><status>fail</status></result>", "text/xml");
+    });
+    WriteFile(config / "services.ini", "[Napiprojekt]\nAsk=true\n");
+    const fs::path movie = Movie("Heat.1995.mkv");
+    const Ran ran =
+        Run({"-l", "pl", "--ignore-history", "--force", "--config", Q(config), Q(movies)},
+            {{"LORVENT_ENDPOINTS",
+              QString::fromStdString("subdb=" + subdb.Url() +
+                                     " opensubtitles.xml-rpc=" + RefusingUrl("/xml-rpc") +
+                                     " napiprojekt=" + napiprojekt.Url("/api"))}});
+    EXPECT_EQ(ran.status, 1) << ran.err;
+    EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("OpenSubtitles is not asked again in this run."), std::string::npos)
+        << ran.err;
+    EXPECT_TRUE(ran.out.starts_with("none ")) << ran.out;
+    EXPECT_EQ(napiprojekt.Requests().size(), 1u);
+    EXPECT_EQ(subdb.Requests().size(), 1u);
+}
+
 TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
     Movie("Heat.1995.mkv", 101);
     const QString m = Q(movies);
