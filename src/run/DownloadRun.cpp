@@ -545,6 +545,14 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         report.NotAsked(MovieReport::End::NotAsked, *slot.switchedOff);
         return false;
     }
+    // A pair the source cannot search for is not asked, whatever its history says.
+    std::optional<std::string> cannotAsk = slot.source->WhyNotAsked(movie, code.ForSources());
+    if (!cannotAsk && slot.source->SearchesBy() == SearchKey::ReleaseName)
+        cannotAsk = movie.Lacks(SearchKey::ReleaseName);
+    if (cannotAsk) {
+        report.NotAsked(MovieReport::End::NotAsked, QString::fromStdString(*cannotAsk));
+        return false;
+    }
     if (m_keepsWaits) {
         if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
             report.NotAsked(MovieReport::End::Waiting, QString::fromStdString(*wait));
@@ -580,12 +588,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
-        // A name that tells nothing to search by leaves the source unasked; a movie file that
-        // cannot be read is a failure.
-        if (slot.source->SearchesBy() == SearchKey::ReleaseName)
-            report.NotAsked(MovieReport::End::NotAsked, QString::fromStdString(*lacking));
-        else
-            report.Failed(QString::fromStdString(*lacking));
+        report.Failed(QString::fromStdString(*lacking));
         return false;
     }
     DownloadResult result;
