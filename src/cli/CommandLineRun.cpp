@@ -149,9 +149,11 @@ void CommandLineRun::RunEnded(const RunEnd& end) {
 }
 
 int CommandLineRun::ExitStatus() const {
-    if (!m_withoutSubtitle)
-        return 0;
-    return m_refused ? 3 : 1;
+    // A refusal with no movie to leave unserved still tells: a key or an account that no
+    // longer holds must not pass for a quiet night.
+    if (m_refused && (m_withoutSubtitle || m_movies.empty()))
+        return 3;
+    return m_withoutSubtitle ? 1 : 0;
 }
 
 void CommandLineRun::ShowProgress(int row) {

@@ -183,7 +183,7 @@ TEST_F(LorventCliTest, ASourceOutOfReachFailsTheMovieItWasAskedForAndIsNotAskedA
     EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 1 failed, 1 not asked");
 }
 
-TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOne) {
+TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeEvenWithNoMovieAndOneOutOfReachWithOne) {
     rest.AddAccount("alice", "secret");
     WriteSettings("Username=alice");
     Movie("Heat.1995.mkv", 101);
@@ -202,6 +202,12 @@ TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOn
         EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
         EXPECT_TRUE(ran.out.starts_with("not-asked Cannot login to OpenSubtitles!")) << ran.out;
     }
+    // With no movie left unserved, a refused account still fails the run.
+    fs::create_directories(folder / "empty");
+    const Ran none = Run({"-l", "en", "--config", Q(config), Q(folder / "empty")},
+                         {{"LORVENT_OPENSUBTITLES_PASSWORD", "wrong"}});
+    EXPECT_EQ(none.status, 3) << none.err;
+    EXPECT_EQ(none.out, "0 movies: 0 found, 0 none, 0 skipped, 0 failed, 0 not asked\n");
 }
 
 // With the default protocol of OpenSubtitles, whose service is out of reach, and Napiprojekt
