@@ -202,10 +202,13 @@ TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeEvenWithNoMovieAndOneO
         EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
         EXPECT_TRUE(ran.out.starts_with("not-asked Cannot login to OpenSubtitles!")) << ran.out;
     }
-    // With no movie left unserved, a refused account still fails the run.
+    // With no movie left unserved, a refused account still fails the run. (Without the waits
+    // and the skipping the session opens before the movies; with them, a run over no movie
+    // opens none and is refused nothing.)
     fs::create_directories(folder / "empty");
-    const Ran none = Run({"-l", "en", "--config", Q(config), Q(folder / "empty")},
-                         {{"LORVENT_OPENSUBTITLES_PASSWORD", "wrong"}});
+    const Ran none =
+        Run({"--ignore-history", "--force", "-l", "en", "--config", Q(config), Q(folder / "empty")},
+            {{"LORVENT_OPENSUBTITLES_PASSWORD", "wrong"}});
     EXPECT_EQ(none.status, 3) << none.err;
     EXPECT_EQ(none.out, "0 movies: 0 found, 0 none, 0 skipped, 0 failed, 0 not asked\n");
 }
