@@ -56,7 +56,8 @@ HttpResponse GestdownClient::Get(const std::string& path) {
         std::optional<std::chrono::seconds> wait = RetryAfter(answer);
         if (!wait && answer.status == 423)
             wait = RefreshWait;
-        if (!later || !wait || waited + *wait > m_settings.longestWait) {
+        // Compared so that no wait, however long, overflows the sum.
+        if (!later || !wait || *wait > m_settings.longestWait - waited) {
             std::string message = answer.body.substr(0, 200);
             throw HttpProtocolError(answer.statusLine, answer.status, std::move(message),
                                     later ? MeaningOf(answer.status, waited.count() > 0) : "");

@@ -189,6 +189,16 @@ TEST_F(GestdownSourceTest, TooManyRequestsWaitWhenAskedAndOtherwiseStopTheSource
     const SourceFailure failure = Failure();
     EXPECT_EQ(failure.Reach(), FailureReach::Source);
     EXPECT_THAT(failure.Cause(), ::testing::HasSubstr("Gestdown refused too many requests"));
+
+    // A wait past the longest, however long, stops the source without being made.
+    for (const char* longest : {"3600", "9223372036854775807"}) {
+        m_waits.clear();
+        m_service.Answers({{429, "", "3"}, {429, "Too many requests", longest}, {200, Found}});
+        const SourceFailure refused = Failure();
+        EXPECT_EQ(refused.Reach(), FailureReach::Source) << longest;
+        EXPECT_THAT(refused.Cause(), ::testing::HasSubstr("Gestdown refused too many requests"));
+        EXPECT_THAT(m_waits, ElementsAre(3s)) << longest;
+    }
 }
 
 TEST_F(GestdownSourceTest, ADownloadCountBeyondAnyNumberCountsAsNone) {
