@@ -36,8 +36,9 @@ constexpr ReadStep StepOf(ssize_t result, int error) {
 // windows of a file at given offsets, so reads are positioned and never move a cursor.
 class ReadOnlyFile {
 public:
+    // A FIFO, no regular file, must not hold the open up until someone writes to it.
     explicit ReadOnlyFile(const std::filesystem::path& path)
-        : m_path(path), m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : m_path(path), m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~ReadOnlyFile() {
         if (m_fd >= 0)
             ::close(m_fd);

@@ -47,6 +47,23 @@ TEST_F(LorventCliTest, AFolderIsRunInTheListsOrderWithALinePerMovieAndASummary) 
     EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
 }
 
+// A ".smi" file is a SAMI subtitle when its text says so, and then lies beside its movie and is
+// no movie itself; any other is a movie.
+TEST_F(LorventCliTest, ASamiSubtitleIsNoMovieAndLiesBesideItsMovie) {
+    const fs::path heat = Movie("Heat.mkv");
+    const fs::path clip = Movie("Clip.smi");
+    WriteFile(movies / "Heat.smi", "<SAMI><BODY><SYNC Start=1000><P>Hi</BODY></SAMI>");
+
+    const Ran ran = Run({"-l", "en", "--config", Q(config), Q(movies)});
+
+    EXPECT_EQ(ran.status, 1) << ran.err; // Clip has none
+    EXPECT_EQ(ran.OutLines(), (std::vector<std::string>{
+                                  Column("none", 10) + Column("", 36) + clip.native(),
+                                  Column("skipped", 10) +
+                                      Column("Heat.smi lies beside the movie", 36) + heat.native(),
+                                  "2 movies: 0 found, 1 none, 1 skipped, 0 failed, 0 not asked"}));
+}
+
 TEST_F(LorventCliTest, TheHistoryWaitsAfterNothingFoundUntilIgnoredOrForgotten) {
     Movie("Other.mkv");
     const QStringList run{"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)};

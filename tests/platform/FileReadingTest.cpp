@@ -1,9 +1,11 @@
 #include "platform/MovieWindows.h"
 #include "platform/ReadOnlyFile.h"
+#include "platform/SamiFiles.h"
 #include "support/FailingReadFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lorvent;
 using namespace lorvent::test;
@@ -42,4 +44,13 @@ TEST(FileReadingTest, AFileWhoseReadFailsHasNoWindowsAndTellsWhy) {
     const MovieWindows read(folder / "Heat.avi");
     EXPECT_EQ(read.Size(), 5u);
     EXPECT_EQ(read.ReadFailure(), "");
+}
+
+// A FIFO named like a movie or a subtitle is no file to read: opening it waits for no writer.
+TEST(FileReadingTest, AFifoIsNoFileToReadAndHoldsNothingUp) {
+    TempDir folder;
+    for (const char* name : {"Heat.mkv", "Heat.smi"})
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+    EXPECT_FALSE(MovieWindows(folder / "Heat.mkv").Size());
+    EXPECT_FALSE(IsSamiSubtitleFile((folder / "Heat.smi").native()));
 }
