@@ -278,6 +278,29 @@ TEST_F(LorventCliTest, ADryRunSearchesAndDownloadsAndWritesNothing) {
         EXPECT_FALSE(call.starts_with("POST /download")) << call;
 }
 
+// A dry run reports the file a run would write: named after the movie with the extension of
+// the file the service serves, not of the name its search gives.
+TEST_F(LorventCliTest, ADryRunNamesTheFileARunWrites) {
+    const fs::path heat = Movie("Heat.1995.mkv");
+    RestResult result{101, "Heat.1995.XviD-FQM.en"};
+    result.servedName = "Heat.1995.XviD-FQM.en.srt";
+    rest.SetResults("en", HashMovie(heat).openSubtitlesHash->SixteenDigits(), {result});
+    rest.SetFileBytes(101, "subtitle of Heat");
+    const QStringList run{"--json", "-s",       "opensubtitles", "-l",
+                          "en",     "--config", Q(config),       Q(movies)};
+    const std::string written = "\"file\": " + JsonText((movies / "Heat.1995.srt").native());
+
+    const Ran dry = Run(QStringList{"--dry-run"} + run);
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find(written), std::string::npos) << dry.out;
+    EXPECT_FALSE(fs::exists(movies / "Heat.1995.srt"));
+
+    const Ran real = Run(run);
+    EXPECT_EQ(real.status, 0) << real.err;
+    EXPECT_NE(real.out.find(written), std::string::npos) << real.out;
+    EXPECT_EQ(ReadFile(movies / "Heat.1995.srt"), "subtitle of Heat");
+}
+
 // A three-second film at 23.976 frames with an English text track inside it: skipped for
 // English unless forced; then found by name, and with --fit a subtitle that ends a minute
 // after it is passed over.
