@@ -48,7 +48,10 @@ struct SubtitleCandidate {
     int position = 0;
     // Where the source fetches it: a link, or the service's own id of the file.
     std::string link;
-    // Its file name as the search answer gives it.
+    // The name whose extension its installed file takes: its file name as the search answer
+    // gives it, where the fetched file keeps it; where only the fetch tells the file's own name
+    // (a download that names it, an archive), the name of the format the service serves, so
+    // that a run that only searches names the file as a run that fetches it does.
     std::string fileName;
     // The subtitle itself, when the search answer is the subtitle.
     std::optional<std::string> bytes;

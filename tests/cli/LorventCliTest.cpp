@@ -47,6 +47,23 @@ TEST_F(LorventCliTest, AFolderIsRunInTheListsOrderWithALinePerMovieAndASummary) 
     EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
 }
 
+// A ".smi" file is a SAMI subtitle when its text says so, and then lies beside its movie and is
+// no movie itself; any other is a movie.
+TEST_F(LorventCliTest, ASamiSubtitleIsNoMovieAndLiesBesideItsMovie) {
+    const fs::path heat = Movie("Heat.mkv");
+    const fs::path clip = Movie("Clip.smi");
+    WriteFile(movies / "Heat.smi", "<SAMI><BODY><SYNC Start=1000><P>Hi</BODY></SAMI>");
+
+    const Ran ran = Run({"-l", "en", "--config", Q(config), Q(movies)});
+
+    EXPECT_EQ(ran.status, 1) << ran.err; // Clip has none
+    EXPECT_EQ(ran.OutLines(), (std::vector<std::string>{
+                                  Column("none", 10) + Column("", 36) + clip.native(),
+                                  Column("skipped", 10) +
+                                      Column("Heat.smi lies beside the movie", 36) + heat.native(),
+                                  "2 movies: 0 found, 1 none, 1 skipped, 0 failed, 0 not asked"}));
+}
+
 TEST_F(LorventCliTest, TheHistoryWaitsAfterNothingFoundUntilIgnoredOrForgotten) {
     Movie("Other.mkv");
     const QStringList run{"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)};
@@ -295,6 +312,29 @@ TEST_F(LorventCliTest, ADryRunSearchesAndDownloadsAndWritesNothing) {
     EXPECT_EQ(subdb.Requests().size(), 2u);
     for (const std::string& call : rest.ApiCalls())
         EXPECT_FALSE(call.starts_with("POST /download")) << call;
+}
+
+// A dry run reports the file a run would write: named after the movie with the extension of
+// the file the service serves, not of the name its search gives.
+TEST_F(LorventCliTest, ADryRunNamesTheFileARunWrites) {
+    const fs::path heat = Movie("Heat.1995.mkv");
+    RestResult result{101, "Heat.1995.XviD-FQM.en"};
+    result.servedName = "Heat.1995.XviD-FQM.en.srt";
+    rest.SetResults("en", HashMovie(heat).openSubtitlesHash->SixteenDigits(), {result});
+    rest.SetFileBytes(101, "subtitle of Heat");
+    const QStringList run{"--json", "-s",       "opensubtitles", "-l",
+                          "en",     "--config", Q(config),       Q(movies)};
+    const std::string written = "\"file\": " + JsonText((movies / "Heat.1995.srt").native());
+
+    const Ran dry = Run(QStringList{"--dry-run"} + run);
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find(written), std::string::npos) << dry.out;
+    EXPECT_FALSE(fs::exists(movies / "Heat.1995.srt"));
+
+    const Ran real = Run(run);
+    EXPECT_EQ(real.status, 0) << real.err;
+    EXPECT_NE(real.out.find(written), std::string::npos) << real.out;
+    EXPECT_EQ(ReadFile(movies / "Heat.1995.srt"), "subtitle of Heat");
 }
 
 // A three-second film at 23.976 frames with an English text track inside it: skipped for

@@ -350,7 +350,8 @@ TEST_F(GestdownSourceTest, TooManyRequestsWaitWhenAskedAndOtherwiseStopTheSource
     EXPECT_EQ(Outcome(Episode).installed, 1);
     EXPECT_THAT(m_waits, ElementsAre(3s));
 
-    for (const std::string retryAfter : {"", "61"}) {
+    // No wait at all, one past what is left, or one past any clock: none is made.
+    for (const std::string retryAfter : {"", "61", "9223372036854775807"}) {
         m_service.Answers({{429, "Too many requests", retryAfter}});
         const SourceFailure failure = Failure();
         EXPECT_EQ(failure.Reach(), FailureReach::Source);

@@ -3,6 +3,7 @@
 #include "napiprojekt/NapiprojektDescription.h"
 #include "napiprojekt/NapiprojektHash.h"
 #include "sources/SearchAndDownload.h"
+#include "support/FailingReadFile.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
@@ -87,6 +88,22 @@ TEST(NapiprojektHashTest, IsTheMd5OfTheFirstTenMebibytes) {
     WriteFile(folder / "short.mkv", "movie");
     EXPECT_EQ(NapiprojektHash(folder / "long.mkv"), "d9a6fbf6e6dbdfe64365f218c62dbcd7");
     EXPECT_EQ(NapiprojektHash(folder / "short.mkv"), MovieHash);
+}
+
+// A read that fails is no end of the file: the hash of the bytes before it would be another
+// file's.
+TEST(NapiprojektHashTest, AFailedReadNamesTheFileAndTheReason) {
+    TempDir folder;
+    const std::filesystem::path movie = folder / "Heat.mkv";
+    if (!MakeFailingReadFile(movie))
+        GTEST_SKIP() << "no file whose reads fail can be made here (no /proc)";
+    try {
+        NapiprojektHash(movie);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(),
+                  "The file \"" + movie.string() + "\" could not be read: Input/output error");
+    }
 }
 
 TEST_F(NapiprojektSourceTest, APolishSubtitleIsAskedForByTheHashAndInstalledAsItsFormat) {
