@@ -7,6 +7,7 @@
 // requests by a plain libcurl loop, also a process of its own, over 300 movies and none.
 #include "ChildProcess.h"
 #include "PlainExchanges.h"
+#include "WindowDownload.h"
 #include "app/StartedWindows.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedPrompts.h"
@@ -69,9 +70,8 @@ void DownloadRun(benchmark::State& state) {
         windows.FMain.AddMovieFile(entry.path().native());
     windows.FMain.FinishBatch();
     QApplication::processEvents();
-    auto* download = windows.FMain.findChild<QToolButton*>("GDownload");
     for (auto _ : state)
-        download->click();
+        bench::DownloadToTheEnd(windows.FMain);
     state.counters["per movie"] = benchmark::Counter(
         Movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -10,6 +10,7 @@
 // Stop: SubDB stalls with a stall time-out of several seconds; the user clicks Stop, and
 // answers Yes, shortly after the run started. The figure is the time from that click being due
 // to the end of the run.
+#include "WindowDownload.h"
 #include "app/StartedWindows.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedPrompts.h"
@@ -88,6 +89,7 @@ public:
     }
     test::ScriptedPrompts& Prompts() { return m_prompts; }
     QToolButton& Button(const char* name) { return *m_windows.FMain.findChild<QToolButton*>(name); }
+    void Download() { bench::DownloadToTheEnd(m_windows.FMain); }
 
 private:
     test::TempDir m_folder;
@@ -118,7 +120,7 @@ void AnswerTimeDuringRun(benchmark::State& state) {
             last = now;
         });
         ticker.start();
-        window.Button("GDownload").click();
+        window.Download();
         // The stretch from the last firing to the run's end counts too.
         lateness.push_back(std::max(0.0, Milliseconds(Clock::now() - last - TimerInterval)));
     }
@@ -141,7 +143,7 @@ void StopDuringStalledTransfer(benchmark::State& state) {
         const Clock::time_point clickDue = Clock::now() + std::chrono::milliseconds(300);
         QTimer::singleShot(std::chrono::milliseconds(300), &window.Button("GStop"),
                            [&window] { window.Button("GStop").click(); });
-        window.Button("GDownload").click();
+        window.Download();
         stopToEnd.push_back(Milliseconds(Clock::now() - clickDue));
     }
     state.counters["stop to end ms"] = *std::max_element(stopToEnd.begin(), stopToEnd.end());

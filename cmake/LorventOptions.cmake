@@ -21,5 +21,8 @@ endif()
 if(LORVENT_FUZZ)
   # Coverage for libFuzzer in every library the fuzz targets link.
   target_compile_options(lorvent_options INTERFACE -fsanitize=fuzzer-no-link)
+  # The C++ library's own checks too: an empty optional read or an index past a container's end
+  # is a finding, not a quiet read of whatever lies there.
+  target_compile_definitions(lorvent_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 set(CMAKE_CXX_EXTENSIONS OFF)

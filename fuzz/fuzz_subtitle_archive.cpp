@@ -1,11 +1,14 @@
-// Arbitrary bytes as a downloaded subtitle archive, unpacked and renamed beside a movie.
+// Arbitrary bytes as a downloaded subtitle archive, unpacked and renamed beside a movie, by
+// the member names OpenSubtitles gives and as SubDL's are taken (the first subtitle).
 // Refusing the archive is fine; writing outside the movie's folder, changing or removing
 // any file that was already in it (the movie, its subtitles, unrelated files), or leaving
 // a half-written file are findings.
 #include "platform/AtomicFile.h"
 #include "platform/ServiceSettings.h"
 #include "sources/SubtitleArchive.h"
+#include "sources/SubtitleExtensions.h"
 #include "sources/SubtitleInstaller.h"
+#include "sources/SubtitleTarget.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -69,6 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const lorvent::SubtitleArchiveError&) {
         } catch (const lorvent::FileWriteError&) {
         }
+    }
+    // SubDL's way: the first member with a subtitle's extension, named as it is stored.
+    try {
+        if (const std::optional<lorvent::ArchiveMember> member = lorvent::ReadFirstArchiveMember(
+                archive, lorvent::HasSubtitleExtension, lorvent::fixed::MaxSubtitleFileBytes)) {
+            const std::string name(lorvent::LastComponent(member->storedName));
+            lorvent::InstallSubtitle(movie, 0, {member->bytes, name, name}, false);
+        }
+    } catch (const lorvent::SubtitleArchiveError&) {
+    } catch (const lorvent::FileWriteError&) {
     }
 
     for (const auto& [name, bytes] : ExistingFiles)

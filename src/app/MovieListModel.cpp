@@ -132,6 +132,12 @@ std::vector<std::size_t> MovieListModel::PathOrder(Qt::SortOrder order) const {
 }
 
 int MovieListModel::RowOf(std::string_view path) const {
+    if (!m_inPathOrder) {
+        // Only after a header click sorted the list by another order.
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                        [path](const Entry& entry) { return entry.path == path; });
+        return found != m_entries.end() ? static_cast<int>(found - m_entries.begin()) : -1;
+    }
     const auto found = std::lower_bound(
         m_entries.begin(), m_entries.end(), path,
         [](const Entry& entry, std::string_view sought) { return PathLess(entry.path, sought); });

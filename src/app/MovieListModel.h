@@ -32,7 +32,7 @@ public:
 
     int Count() const { return static_cast<int>(m_entries.size()); }
     std::string_view Path(int row) const { return m_entries[std::size_t(row)].path; }
-    // The row of `path`, or -1 when it is not listed; the list must be in path order.
+    // The row of `path`, or -1 when it is not listed.
     int RowOf(std::string_view path) const;
 
     QString FoundText(int row) const;

@@ -27,7 +27,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,8 +51,8 @@ QString AdviceQuestion(const std::string& advice) {
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
                HistorySetup history, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts), m_catalogue(catalogue),
-      m_run(*this, *this, catalogue, std::move(environment), std::move(history)),
-      m_lastFolder(QDir::currentPath()) {
+      m_lastFolder(QDir::currentPath()),
+      m_run(*this, *this, catalogue, std::move(environment), std::move(history)) {
     setObjectName("FMain");
     setWindowTitle(ProgramTitle() + " " + SettingText(fixed::ProgramVersion));
     setStyleSheet("QWidget { font-family: \"DejaVu Sans Condensed\"; font-size: 7.5pt; }");
@@ -75,7 +74,10 @@ TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnviron
         move(desktop->availableGeometry().center() - rect().center());
 }
 
-TFMain::~TFMain() = default;
+TFMain::~TFMain() {
+    // The run's thread ends before the window goes: a password it waits for is not given.
+    m_closeWhenRunEnds = true;
+}
 
 QWidget* TFMain::BuildToolbarStrip() {
     auto* strip = new ToolbarStrip(this);
@@ -264,54 +266,52 @@ void TFMain::SetFound(int index, const QString& text, FoundImage image) {
     m_list->Model().SetFound(index, text, image);
 }
 
-void TFMain::SetProgressPosition(int position) {
-    // Movies added during a run may take the position past the maximum: the bar is full.
-    m_progress->setValue(std::min(position, m_progress->maximum()));
-}
-
-std::vector<LanguageCode> TFMain::Languages() const {
-    if (!m_languageDialog)
-        return {m_languageCodes.primary, m_languageCodes.secondary};
-    return {m_languageDialog->PrimaryCode(), m_languageDialog->SecondaryCode()};
-}
-
-bool TFMain::AllSubtitles() const {
-    return m_allSubtitles->isChecked();
-}
-
 ServiceChoices TFMain::Choices() const {
     return m_servicesDialog ? m_servicesDialog->Choices() : m_savedChoices;
+}
+
+RunSnapshot::Values TFMain::RunValues() const {
+    RunSnapshot::Values values;
+    const MovieListModel& movies = m_list->Model();
+    values.movies.reserve(std::size_t(movies.Count()));
+    for (int row = 0; row < movies.Count(); ++row)
+        values.movies.emplace_back(movies.Path(row));
+    if (m_languageDialog)
+        values.languages = {m_languageDialog->PrimaryCode(), m_languageDialog->SecondaryCode()};
+    else
+        values.languages = {m_languageCodes.primary, m_languageCodes.secondary};
+    values.allSubtitles = m_allSubtitles->isChecked();
+    values.choices = Choices();
+    // As the Services option chooses: off by default, so that the window asks as it always has.
+    values.keepsWaits = values.choices.waitAfterNothingFound;
+    return values;
+}
+
+int TFMain::RowOfRunMovie(int index) const {
+    return m_list->Model().RowOf(m_run.Input().MoviePath(index).native());
 }
 
 void TFMain::MoviesStarting(int movieCount) {
     // A bar whose range is 0 to 0 would show Qt's busy animation instead of an empty bar.
     m_progress->setRange(0, std::max(movieCount, 1));
-    SetProgressPosition(0);
-    StopRequested = false;
+    m_progress->setValue(0);
     m_stop->setEnabled(true);
 }
 
-void TFMain::FoundChanged(int row, const QString& text, bool found) {
-    SetFound(row, text, found ? FoundImage::Found : FoundImage::NotFound);
+void TFMain::FoundChanged(int index, const QString& text, bool found) {
+    if (const int row = RowOfRunMovie(index); row >= 0)
+        SetFound(row, text, found ? FoundImage::Found : FoundImage::NotFound);
 }
 
-void TFMain::SubtitleInstalled(int, const std::filesystem::path&) {
-    // Paints what waits to be painted, and handles no input.
-    repaint();
+void TFMain::MovieReported(int index, const MovieReport& report) {
+    if (const int row = RowOfRunMovie(index); row >= 0)
+        m_list->Model().SetFoundDetails(row, report.Text());
 }
 
-void TFMain::MovieReported(int row, const MovieReport& report) {
-    m_list->Model().SetFoundDetails(row, report.Text());
-}
-
-void TFMain::MovieDone(int row) {
-    SetProgressPosition(row + 1);
-    m_list->Select(row);
-    QCoreApplication::processEvents();
-}
-
-void TFMain::Waiting() {
-    QCoreApplication::processEvents();
+void TFMain::MovieDone(int index) {
+    m_progress->setValue(index + 1);
+    if (const int row = RowOfRunMovie(index); row >= 0)
+        m_list->Select(row);
 }
 
 void TFMain::MoviesEnded() {
@@ -337,8 +337,14 @@ void TFMain::Advice(const std::string& text) {
 }
 
 void TFMain::RunEnded(const RunEnd& end) {
+    m_runIndexes.clear();
     if (end.why == RunEnd::Why::Failed)
         m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
+    m_delete->setEnabled(m_deleteEnabledBeforeRun && m_list->HasSelection());
+    m_deleteAll->setEnabled(m_list->Model().Count() > 0);
+    if (m_closeWhenRunEnds.exchange(false))
+        close();
+    emit RunFinished();
 }
 
 void TFMain::GAddFileClick() {
@@ -379,9 +385,8 @@ void TFMain::GAddFolderClick() {
 }
 
 void TFMain::GDeleteClick() {
-    // The run writes to the entry of the movie under way when its requests end.
-    if (m_run.IsWorkingOnMovie())
-        return;
+    if (const std::optional<std::string> selected = m_list->SelectedPath())
+        WithdrawFromRun(*selected);
     m_list->RemoveSelected();
     if (m_list->Model().Count() == 0)
         DisableListCommands();
@@ -390,10 +395,17 @@ void TFMain::GDeleteClick() {
 }
 
 void TFMain::GDeleteAllClick() {
-    if (m_run.IsWorkingOnMovie())
-        return;
+    for (int row = 0; row < m_list->Model().Count(); ++row)
+        WithdrawFromRun(std::string(m_list->Model().Path(row)));
     m_list->RemoveAll();
     DisableListCommands();
+}
+
+void TFMain::WithdrawFromRun(const std::string& path) {
+    if (!m_run.IsRunning())
+        return;
+    if (const auto found = m_runIndexes.find(path); found != m_runIndexes.end())
+        m_run.Input().Withdraw(found->second);
 }
 
 void TFMain::DisableListCommands() {
@@ -429,21 +441,20 @@ void TFMain::ShowDownloadsLeft(const QString& text) {
 void TFMain::GDownloadClick() {
     if (m_run.IsRunning())
         return;
-    const bool deleteEnabled = m_delete->isEnabled();
+    m_deleteEnabledBeforeRun = m_delete->isEnabled();
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
-    const auto afterRun = qScopeGuard([this, deleteEnabled] {
-        m_delete->setEnabled(deleteEnabled && m_list->HasSelection());
-        m_deleteAll->setEnabled(m_list->Model().Count() > 0);
-        if (std::exchange(m_closeWhenRunEnds, false))
-            close();
-    });
-    m_run.Execute();
+    StopRequested = false;
+    RunSnapshot::Values values = RunValues();
+    for (std::size_t index = 0; index < values.movies.size(); ++index)
+        m_runIndexes.emplace(values.movies[index], static_cast<int>(index));
+    m_run.Start(std::make_unique<RunSnapshot>(
+        std::move(values), [this] { return StopRequested || m_closeWhenRunEnds; }));
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
-    // The run works inside this window's click handler: it ends first, as at a confirmed Stop,
-    // and the window closes after it.
+    // The run ends first, as at a confirmed Stop, and the window closes after it: what the run
+    // still tells has a window to go to.
     if (m_run.IsRunning()) {
         m_closeWhenRunEnds = true;
         event->ignore();

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "FoundImages.h"
-#include "run/DownloadRun.h"
-#include "run/RunInput.h"
+#include "RunThread.h"
+#include "run/HistorySetup.h"
 #include "run/RunListener.h"
 #include "settings/FirstStartLanguages.h"
 #include "settings/ServiceChoices.h"
 
 #include <QByteArrayList>
 #include <QMainWindow>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -31,15 +33,17 @@ class TFServices;
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar, the Stop button and a tip, which gives way to the downloads a service has
 // left once it has told them. A click on "Download Subtitles" runs a download over the list
-// with the sources of the catalogue given here: the window is the run's input (its list, the
-// language dialog's codes, the check box and the Services dialog's choices, read live) and
-// its listener (the Found column, the progress bar, Stop and every message of the run).
+// with the sources of the catalogue given here, on a thread of its own (RunThread): the run
+// takes the list, the language dialog's codes, the check box and the Services dialog's choices
+// as they stand at the click, and the window is its listener (the Found column, the progress
+// bar, Stop and every message of the run).
 //
-// The window answers during a run (the run lets its messages through while requests wait):
-// movies can be added, Delete and Delete all stay disabled, a second click on "Download
-// Subtitles" does nothing, and closing the window stops the run as a confirmed Stop does and
-// closes the window once the run has ended.
-class TFMain : public QMainWindow, private RunInput, private RunListener {
+// The window answers at once during a run: movies can be added, and are not part of it; the
+// Delete key takes a movie off the list, and the run does not ask for it; the Delete and
+// Delete all buttons stay disabled, a second click on "Download Subtitles" does nothing, and
+// closing the window stops the run as a confirmed Stop does and closes the window once the run
+// has ended.
+class TFMain : public QMainWindow, private RunListener {
     Q_OBJECT
 public:
     // Runs keep what they remember in `history`.
@@ -77,9 +81,11 @@ public:
     // drop of `paths` on the list adds them, errors shown as a drop shows them.
     void OpenPaths(const QByteArrayList& paths);
 
-    int MovieCount() const override;
+    int MovieCount() const;
     // The exact bytes of the movie's path.
-    std::filesystem::path MoviePath(int index) const override;
+    std::filesystem::path MoviePath(int index) const;
+    // From a click on "Download Subtitles" until the window has heard the run's end.
+    bool IsRunning() const { return m_run.IsRunning(); }
     // Replaces the movie's Found cell as a whole with `text` and `image`.
     void SetFound(int index, const QString& text, FoundImage image);
     // Shows `text`, what a service told of its downloads left, in the information bar in
@@ -90,24 +96,24 @@ public:
     QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
     QPushButton& GLanguage() const { return *m_language; }
     MovieListView& ListView1() const { return *m_list; }
-    bool StopRequested = false;
+    // Set by a confirmed Stop, read by the run on its thread.
+    std::atomic<bool> StopRequested = false;
+
+signals:
+    // The window has heard the end of a run and done what follows it.
+    void RunFinished();
 
 private:
-    // What a run reads.
-    std::vector<LanguageCode> Languages() const override;
-    bool AllSubtitles() const override;
-    ServiceChoices Choices() const override;
-    // As the Services option chooses: off by default, so that the window asks as it always
-    // has.
-    bool KeepsWaits() const override { return Choices().waitAfterNothingFound; }
-    bool IsStopRequested() const override { return StopRequested || m_closeWhenRunEnds; }
+    // What a run started now works on.
+    RunSnapshot::Values RunValues() const;
+    ServiceChoices Choices() const;
+    // The row where the run's movie `index` stands now; -1 when it was taken off the list.
+    int RowOfRunMovie(int index) const;
     // What a run tells.
     void MoviesStarting(int movieCount) override;
     void FoundChanged(int row, const QString& text, bool found) override;
-    void SubtitleInstalled(int row, const std::filesystem::path& file) override;
     void MovieReported(int row, const MovieReport& report) override;
     void MovieDone(int row) override;
-    void Waiting() override;
     void MoviesEnded() override;
     void LanguagesRefused() override;
     void Notice(const std::string& text, NoticeTone tone) override;
@@ -115,14 +121,14 @@ private:
     void Advice(const std::string& text) override;
     void RunEnded(const RunEnd& end) override;
 
-    void SetProgressPosition(int position);
-
     QWidget* BuildToolbarStrip();
     QWidget* BuildInformationBar();
     void ConnectHandlers();
     void ShowLanguageCodes(const LanguageCode& primary, const LanguageCode& secondary);
     // Delete, Delete all and Download Subtitles, for an empty list.
     void DisableListCommands();
+    // The run under way does not ask for the movie at `path`, which leaves the list.
+    void WithdrawFromRun(const std::string& path);
 
     void GAddFileClick();
     void GAddFolderClick();
@@ -155,12 +161,15 @@ private:
     ServiceChoices m_savedChoices;
     DialogMaker<TFServices, ServiceChoices> m_makeServicesDialog;
     std::unique_ptr<TFServices> m_servicesDialog;
-    DownloadRun m_run;
     // Where the folder dialog opens: the folder last chosen there, at first the folder
     // that was current when the window was made.
     QString m_lastFolder;
-    // The window was closed during a run.
-    bool m_closeWhenRunEnds = false;
+    // The window was closed during a run: the run stops, and the window closes at its end.
+    std::atomic<bool> m_closeWhenRunEnds = false;
+    // Whether Delete was enabled when the run under way started.
+    bool m_deleteEnabledBeforeRun = false;
+    // The movies of the run under way, by path.
+    std::unordered_map<std::string, int> m_runIndexes;
 
     QToolButton* m_addFile = nullptr;
     QToolButton* m_addFolder = nullptr;
@@ -176,6 +185,8 @@ private:
     QToolButton* m_stop = nullptr;
     QLabel* m_tip = nullptr;
     QLabel* m_downloadsLeft = nullptr;
+    // Last: a run under way ends before what it tells of goes.
+    RunThread m_run;
 };
 
 // The question after a run whose source gave `advice`: the advice, and whether to open the

@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "QtPrompts.h"
 #include "StartedWindows.h"
-#include "platform/HeapReuse.h"
 #include "platform/ServiceSettings.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/SettingText.h"
@@ -10,7 +9,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    lorvent::KeepFreedHeapForReuse();
     QApplication application(argc, argv);
     // The desktop finds the entry and the icon that were installed under this name.
     QApplication::setDesktopFileName(lorvent::SettingText(lorvent::fixed::ApplicationId));

@@ -243,8 +243,11 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
     AccountPasswords passwords(keyring, question);
     environment.endpoints = EndpointsFromEnvironment();
     environment.passwords = &passwords;
-    if (const std::string missing = MissingPassword(settings, passwords, question, checking);
-        !missing.empty()) {
+    const std::string missing = MissingPassword(settings, passwords, question, checking);
+    // A stop at the password's prompt gives no password: the stop is what happened.
+    if (const int signal = StopSignal(); signal != 0)
+        return 128 + signal;
+    if (!missing.empty()) {
         Say(stderr, "lorvent-cli: " + missing + "\n");
         return RefusedStatus;
     }

@@ -98,10 +98,11 @@ void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
 }
 
 void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
-    if (failure.Reach() == FailureReach::Source) {
-        m_refused = m_refused || failure.Refused();
+    // A session refused (a key, an account, a limit) refuses the run for the movies it leaves
+    // unserved, also when the other sources go on.
+    m_refused = m_refused || failure.Refused();
+    if (failure.Reach() == FailureReach::Source)
         Diagnostic(label + " is not asked again in this run: " + failure.Cause());
-    }
 }
 
 void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
@@ -148,9 +149,11 @@ void CommandLineRun::RunEnded(const RunEnd& end) {
 }
 
 int CommandLineRun::ExitStatus() const {
-    if (!m_withoutSubtitle)
-        return 0;
-    return m_refused ? 3 : 1;
+    // A refusal with no movie to leave unserved still tells: a key or an account that no
+    // longer holds must not pass for a quiet night.
+    if (m_refused && (m_withoutSubtitle || m_movies.empty()))
+        return 3;
+    return m_withoutSubtitle ? 1 : 0;
 }
 
 void CommandLineRun::ShowProgress(int row) {

@@ -7,9 +7,10 @@ namespace {
 
 using End = MovieReport::End;
 
-// A source failed for the movie: it failed when asked, or could not be reached earlier.
+// A source failed for the movie when it was asked. One out of the run by then (it could not be
+// reached, or stopped serving, earlier) was not asked.
 std::optional<QString> FailureOf(const MovieReport::Line& line) {
-    if (line.end == End::Failed || line.end == End::OutOfReach)
+    if (line.end == End::Failed)
         return line.label + ": " + line.why;
     return std::nullopt;
 }
@@ -57,6 +58,12 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     if (!events.done) {
         outcome.kind = MovieOutcome::Kind::NotAsked;
         outcome.what = notAskedWhy;
+        return outcome;
+    }
+    // Every source it would be asked of was out of the run, or could not search for it.
+    if (!events.lines.empty() && std::ranges::all_of(events.lines, IsNotAsked)) {
+        outcome.kind = MovieOutcome::Kind::NotAsked;
+        outcome.what = events.lines[0].label + ": " + events.lines[0].outcome;
         return outcome;
     }
     outcome.kind = MovieOutcome::Kind::None;

@@ -1,11 +1,9 @@
 #include "CommandLineProgram.h"
-#include "platform/HeapReuse.h"
 #include "run/AllSources.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-    lorvent::KeepFreedHeapForReuse();
     QCoreApplication application(argc, argv);
     // The window's settings: the per-user folder goes by the application's name.
     QCoreApplication::setApplicationName(QStringLiteral("lorvent"));

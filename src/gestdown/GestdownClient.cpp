@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
 #include <charconv>
 
 namespace lorvent::gestdown {
@@ -29,12 +30,27 @@ std::optional<std::chrono::seconds> RetryAfter(const HttpResponse& answer) {
     return std::chrono::seconds(seconds);
 }
 
-std::string MeaningOf(long status, bool waited) {
+// The wait before asking again after `answer`, the last wait of the same request for a
+// refresh being `refreshing`; empty when the answer asks for none.
+std::optional<std::chrono::seconds> WaitAsked(const HttpResponse& answer,
+                                              std::chrono::seconds refreshing) {
+    // A wait of nothing would ask again at once, and again.
+    constexpr std::chrono::seconds shortest{1};
+    const std::optional<std::chrono::seconds> named = RetryAfter(answer);
+    if (answer.status == 429 && named)
+        return std::max(*named, shortest);
+    if (answer.status == 423)
+        return std::max({named.value_or(RefreshWait), 2 * refreshing, shortest});
+    return std::nullopt;
+}
+
+std::string MeaningOf(long status, std::chrono::seconds waited) {
     if (status == 423)
-        return waited ? "Gestdown was still refreshing the show after Lorvent waited; try again "
-                        "later"
-                      : "Gestdown is refreshing the show and asks to try again later";
-    return "Gestdown refused too many requests";
+        return "Gestdown was still refreshing after Lorvent waited " +
+               std::to_string(waited.count()) + " seconds for it in this run";
+    if (status == 429)
+        return "Gestdown refused too many requests";
+    return {};
 }
 
 } // namespace
@@ -43,7 +59,7 @@ GestdownClient::GestdownClient(HttpClient http, GestdownClientSettings settings)
     : m_http(std::move(http)), m_settings(std::move(settings)) {}
 
 HttpResponse GestdownClient::Get(const std::string& path) {
-    std::chrono::seconds waited{0};
+    std::chrono::seconds refreshing{0};
     for (;;) {
         HttpResponse answer = m_http.Send(
             {"GET",
@@ -52,17 +68,19 @@ HttpResponse GestdownClient::Get(const std::string& path) {
              ""});
         if (answer.Succeeded() || answer.status == 404)
             return answer;
-        const bool later = answer.status == 423 || answer.status == 429;
-        std::optional<std::chrono::seconds> wait = RetryAfter(answer);
-        if (!wait && answer.status == 423)
-            wait = RefreshWait;
-        if (!later || !wait || waited + *wait > m_settings.longestWait) {
-            std::string message = answer.body.substr(0, 200);
-            throw HttpProtocolError(answer.statusLine, answer.status, std::move(message),
-                                    later ? MeaningOf(answer.status, waited.count() > 0) : "");
-        }
+        std::optional<std::chrono::seconds> wait = WaitAsked(answer, refreshing);
+        const std::chrono::seconds left = m_settings.waitBudget - m_waited;
+        // A refresh takes as long as it takes: its last wait is what is left. A pace the
+        // service asks for is kept to the second, or not at all.
+        if (wait && answer.status == 423)
+            wait = std::min(*wait, left);
+        if (!wait || *wait <= std::chrono::seconds{0} || *wait > left)
+            throw HttpProtocolError(answer.statusLine, answer.status, answer.body.substr(0, 200),
+                                    MeaningOf(answer.status, m_waited));
+        if (answer.status == 423)
+            refreshing = *wait;
         m_settings.sleep(*wait);
-        waited += *wait;
+        m_waited += *wait;
     }
 }
 

@@ -18,12 +18,11 @@ const SourceDescription& Description() {
                     .defaultValue = "false"}},
         .askField = "Ask",
         .make =
-            [](const SourceValues&, const SourceOptions& options, SourceEnvironment& environment) {
+            [](const SourceValues&, const SourceOptions&, SourceEnvironment& environment) {
                 return std::make_unique<GestdownSource>(
                     environment.http,
                     GestdownClientSettings{environment.Endpoint("gestdown", Endpoint),
-                                           &TransferWatch::Sleep},
-                    NameChoice{.alternatives = options.checkFit});
+                                           &TransferWatch::Sleep});
             },
     };
     return description;

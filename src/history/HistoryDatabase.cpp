@@ -66,6 +66,28 @@ CREATE TABLE inside_subtitles(
   PRIMARY KEY(movie_id, stream)) WITHOUT ROWID;
 )sql";
 
+// The answers' word checked by comparisons, which SQLite makes in place, where the list after
+// IN had it build a temporary table at every write. A table's checks cannot be altered: the
+// table is made anew and its rows copied over.
+constexpr const char* SchemaV3 = R"sql(
+CREATE TABLE answers_v3(
+  movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  language TEXT NOT NULL,
+  source TEXT NOT NULL,
+  last TEXT NOT NULL CHECK(last = 'served' OR last = 'none' OR last = 'failed'),
+  cause TEXT,
+  answered_at INTEGER NOT NULL,
+  nones_in_a_row INTEGER NOT NULL,
+  last_none_at INTEGER,
+  PRIMARY KEY(movie_id, language, source)) WITHOUT ROWID;
+INSERT INTO answers_v3(movie_id, language, source, last, cause, answered_at, nones_in_a_row,
+  last_none_at)
+SELECT movie_id, language, source, last, cause, answered_at, nones_in_a_row, last_none_at
+FROM answers;
+DROP TABLE answers;
+ALTER TABLE answers_v3 RENAME TO answers;
+)sql";
+
 const char* WordOf(AnswerKind kind) {
     switch (kind) {
     case AnswerKind::Served:
@@ -137,6 +159,8 @@ void Migrate(SqliteConnection& connection, const std::filesystem::path& file) {
         connection.Execute(SchemaV1);
     if (version < 2)
         connection.Execute(SchemaV2);
+    if (version < 3)
+        connection.Execute(SchemaV3);
     connection.Execute("PRAGMA user_version = " + std::to_string(HistoryDatabase::SchemaVersion));
     transaction.Commit();
 }
@@ -209,15 +233,13 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : m_file(fil
         // In WAL mode a commit is whole after a crash of the program; a power cut may lose
         // the last ones, never the database.
         m_connection->Execute("PRAGMA synchronous = NORMAL");
-        m_connection->Execute("PRAGMA foreign_keys = ON");
         // A run reads a few rows per movie all over the file: a large library's pages stay
         // in memory rather than being read again from the system's cache.
         m_connection->Execute("PRAGMA cache_size = -32768");
-        // The check on an answer's word builds a temporary table for its list at every write,
-        // the largest cost of keeping a movie's answers. The words this program writes come
-        // from WordOf alone; the check stays in the file for every other writer.
-        m_connection->Execute("PRAGMA ignore_check_constraints = ON");
+        // A table made anew in a migration is copied with the foreign keys off, as SQLite
+        // asks of a change to a table's definition.
         Migrate(*m_connection, file);
+        m_connection->Execute("PRAGMA foreign_keys = ON");
         m_statements = std::make_unique<Statements>(*m_connection);
     } catch (const SqliteError& error) {
         m_statements.reset();

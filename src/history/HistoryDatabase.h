@@ -39,7 +39,7 @@ class HistoryDatabase {
 public:
     // The version of the schema this build writes (kept as PRAGMA user_version); a file of an
     // older version is brought up to it, one of a newer version is refused.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // Opens `file`, creating it and the folders above it, for its owner alone, when missing.
     explicit HistoryDatabase(const std::filesystem::path& file);

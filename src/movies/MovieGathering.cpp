@@ -3,6 +3,7 @@
 #include "PathOrder.h"
 #include "VideoExtensions.h"
 #include "platform/FolderScan.h"
+#include "platform/SamiFiles.h"
 
 #include <algorithm>
 #include <system_error>
@@ -10,7 +11,21 @@
 namespace lorvent {
 
 void CollectMovieFolder(const std::filesystem::path& folder, std::vector<std::string>& movies) {
-    CollectFolderFiles(folder, IsVideoFile, movies);
+    const std::size_t before = movies.size();
+    // The walk offers names alone; the few video files whose bytes decide are looked at once
+    // it has found them, also those of the folders listed before one that fails.
+    const auto dropSubtitles = [&] {
+        movies.erase(std::remove_if(movies.begin() + static_cast<std::ptrdiff_t>(before),
+                                    movies.end(), IsSamiSubtitleFile),
+                     movies.end());
+    };
+    try {
+        CollectFolderFiles(folder, IsVideoFile, movies);
+    } catch (const FolderListingError&) {
+        dropSubtitles();
+        throw;
+    }
+    dropSubtitles();
 }
 
 void CollectMovies(const std::vector<std::string>& items, std::vector<std::string>& movies) {
@@ -18,7 +33,7 @@ void CollectMovies(const std::vector<std::string>& items, std::vector<std::strin
         std::error_code unknown;
         const std::filesystem::file_status status = std::filesystem::status(item, unknown);
         if (std::filesystem::is_regular_file(status)) {
-            if (IsVideoFile(item))
+            if (IsMovieFile(item))
                 movies.push_back(item);
         } else if (std::filesystem::is_directory(status)) {
             CollectMovieFolder(item, movies);

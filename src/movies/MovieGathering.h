@@ -8,13 +8,13 @@
 namespace lorvent {
 
 // Appends the movies of `folder` and of the folders below it as Add folder finds them: every
-// video file (IsVideoFile), symbolic links to files included, links to folders never
+// movie file (IsMovieFile), symbolic links to files included, links to folders never
 // followed. Raises FolderListingError at the first folder that cannot be listed; the movies
 // found before it stay appended.
 void CollectMovieFolder(const std::filesystem::path& folder, std::vector<std::string>& movies);
 
-// Appends the movies of dropped or named items: a video file as it is, a folder walked as
-// CollectMovieFolder walks it; anything else (a file of another kind, a path that names
+// Appends the movies of dropped or named items: a movie file (IsMovieFile) as it is, a folder
+// walked as CollectMovieFolder walks it; anything else (a file of another kind, a path that names
 // nothing) adds nothing. A link counts as what it points at. A listing error leaves at once:
 // the items after that folder are not looked at.
 void CollectMovies(const std::vector<std::string>& items, std::vector<std::string>& movies);

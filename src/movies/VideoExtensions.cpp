@@ -3,6 +3,7 @@
 #include "MoviePath.h"
 #include "platform/AsciiText.h"
 #include "platform/FileNames.h"
+#include "platform/SamiFiles.h"
 
 #include <algorithm>
 
@@ -27,6 +28,10 @@ bool IsVideoFile(std::string_view path) {
                        [&bare](std::string_view known) {
                            return bare == QLatin1String(known.data(), qsizetype(known.size()));
                        });
+}
+
+bool IsMovieFile(const std::string& path) {
+    return IsVideoFile(path) && !IsSamiSubtitleFile(path);
 }
 
 } // namespace lorvent

@@ -15,4 +15,8 @@ inline constexpr std::array<std::string_view, 28> VideoExtensions = {
 // VideoExtensions as a whole: "a.avi" is, "a.avi.txt", "a." and "movie.avc" are not.
 bool IsVideoFile(std::string_view path);
 
+// Whether the file at `path` is a movie: a video file that is no SAMI subtitle (a ".smi"
+// file may be either; see SamiFiles.h). Only a ".smi" file is read, and only its first bytes.
+bool IsMovieFile(const std::string& path);
+
 } // namespace lorvent

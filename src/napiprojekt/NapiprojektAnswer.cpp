@@ -54,8 +54,10 @@ std::optional<std::string> ParseSubtitleAnswer(std::string_view body) {
         throw NapiprojektAnswerError("The answer of Napiprojekt is not well-formed XML: " +
                                      std::string(parsed.description()));
     const pugi::xml_node result = document.child("result");
-    if (!result || !result.child("status"))
-        throw NapiprojektAnswerError("The answer of Napiprojekt has no <result> with a <status>");
+    if (!result)
+        throw NapiprojektAnswerError("The answer of Napiprojekt has no <result>");
+    // Only the status of the result itself tells a subtitle found: a result without one holds
+    // the movie's own status alone, or nothing.
     if (std::string_view(result.child("status").text().get()) != "success")
         return std::nullopt;
     const std::string subtitle =

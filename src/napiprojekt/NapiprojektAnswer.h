@@ -15,8 +15,10 @@ public:
 };
 
 // Reads the answer to a subtitle request: `<result>` with a `<status>` of "success" and the
-// subtitle's text in Base64 in `<subtitles><content>`. Empty when the status tells no success
-// or the answer holds no subtitle: the service has none for the movie.
+// subtitle's text in Base64 in `<subtitles><content>`. Empty, as the service's clients read
+// it, when the service has none for the movie: a `<result>` whose own `<status>` is another
+// word or missing (the `<movie>` in it may hold a status of its own, "failed"), or that holds
+// no subtitle (only the movie's cover and facts, or an empty `<content>`).
 std::optional<std::string> ParseSubtitleAnswer(std::string_view body);
 
 // The name whose extension a subtitle of text `bytes` takes: SubRip (".srt"), MicroDVD

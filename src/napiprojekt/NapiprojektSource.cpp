@@ -8,8 +8,15 @@ namespace lorvent::napiprojekt {
 NapiprojektSource::NapiprojektSource(HttpClient http, std::string endpoint)
     : m_client(std::move(http), std::move(endpoint)) {}
 
-SearchOutcome NapiprojektSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+std::optional<std::string> NapiprojektSource::WhyNotAsked(const MovieKeys&,
+                                                          const SourceLanguage& language) const {
     if (language.lowerCase != "pol")
+        return "Polish subtitles only";
+    return std::nullopt;
+}
+
+SearchOutcome NapiprojektSource::Search(const MovieKeys& movie, const SourceLanguage& language) {
+    if (WhyNotAsked(movie, language))
         return {};
     std::optional<std::string> subtitle;
     try {

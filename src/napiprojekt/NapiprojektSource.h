@@ -9,7 +9,7 @@ namespace lorvent::napiprojekt {
 
 // Napiprojekt as a subtitle source: Polish subtitles by the movie's own hash, which the
 // source makes from the movie's head (NapiprojektHash). Asked for Polish alone; any other
-// language has no subtitle there.
+// language is not asked.
 //
 // Too many requests stop the source for the rest of the run, and a service out of reach is
 // not asked again; any other failure is the movie's alone.
@@ -22,6 +22,8 @@ public:
     FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
 
     bool Start(std::span<const SourceLanguage>) override { return true; }
+    std::optional<std::string> WhyNotAsked(const MovieKeys& movie,
+                                           const SourceLanguage& language) const override;
     SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     void End() override {}

@@ -1,6 +1,7 @@
 #include "FailureCause.h"
 
 #include "Utf8Characters.h"
+#include "WebPages.h"
 
 namespace lorvent {
 namespace {
@@ -55,8 +56,9 @@ std::string ExcerptOf(std::string_view text) {
 
 std::string RefusalCause(const HttpProtocolError& error) {
     const std::string statusLine = error.what();
+    const bool webPage = IsWebPage(error.ServerMessage());
     std::string answered = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
-    if (!error.ServerMessage().empty())
+    if (!error.ServerMessage().empty() && !webPage)
         answered += (answered.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
     const std::string meaning = error.Meaning().empty()
                                     ? StatusMeaning(error.Status(), error.Credentials())
@@ -64,6 +66,8 @@ std::string RefusalCause(const HttpProtocolError& error) {
     if (answered.empty())
         answered =
             (meaning.empty() ? "with the status " : "status ") + std::to_string(error.Status());
+    if (webPage)
+        answered += ", a web page in place of the service's answer";
     if (meaning.empty())
         return "The server answered " + answered + ".";
     return meaning + " (" + answered + ").";

@@ -13,7 +13,8 @@ namespace lorvent {
 // api.opensubtitles.org.", "The connection was refused by api.opensubtitles.org.", "The
 // server answered HTTP/1.1 503 Service Unavailable." or "The service refused the API key
 // (HTTP/1.1 403 Forbidden: You cannot consume this service)."; what the server said is cut
-// and escaped.
+// and escaped, and a web page it sent in place of the service's answer (a proxy's challenge)
+// is only named.
 std::string PlainCause(const HttpError& error);
 
 // At most `maxBytes` of `bytes` (cut at a whole character, "..." appended when cut), with

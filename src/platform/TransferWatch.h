@@ -14,12 +14,10 @@ class TransferStopped {};
 // Takes part in the blocking waits made on the thread that installs it, while it lives: an
 // HTTP transfer or a pause between requests that has waited for Patience calls `goOn`, and
 // again at least every Interval, and ends at once with TransferStopped when it returns false.
-// A window's thread installs one that handles the window's pending messages, so that the
-// window answers while a request waits.
+// A run installs one on its thread that asks whether the user wants it to stop, so that a
+// Stop ends the request under way at once.
 //
-// A wait that ends within Patience asks nothing: a prompt answer costs no message handling,
-// and a window whose services answer promptly handles its messages where it would without a
-// watch.
+// A wait that ends within Patience asks nothing: a prompt answer costs no check.
 //
 // Watches nest: the latest one is asked, and the one before comes back when it goes.
 class TransferWatch {

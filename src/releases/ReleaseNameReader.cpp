@@ -1,6 +1,7 @@
 #include "ReleaseNameReader.h"
 
 #include "FoldedText.h"
+#include "FrameRateText.h"
 #include "ReleaseTerms.h"
 
 #include <algorithm>
@@ -257,10 +258,10 @@ void ReadFacts(const std::vector<Word>& words, const std::vector<std::string>& l
     static const std::regex rate("(\\d{2}(?:\\.\\d{1,3})?)fps");
     Match match;
     if (!facts.frameRate && std::regex_match(word, match, rate))
-        facts.frameRate = std::stod(match[1].str());
+        facts.frameRate = ReadFrameRate(match[1].str());
     else if (!facts.frameRate && reading.length == 2 && AllDigits(word))
-        facts.frameRate =
-            std::stod(word + "." + words[at + 1].lower.substr(0, words[at + 1].lower.size() - 3));
+        facts.frameRate = ReadFrameRate(
+            word + "." + words[at + 1].lower.substr(0, words[at + 1].lower.size() - 3));
 }
 
 // The group after the last "-" of the last word outside brackets, such as "GRP" in

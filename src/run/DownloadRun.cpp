@@ -16,6 +16,7 @@
 #include "subtitlefiles/Utf8Conversion.h"
 
 #include <QFile>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -63,6 +64,11 @@ public:
 [[noreturn]] void EndTheRun(const SubtitleSource& source, const SourceFailure& failure) {
     throw RunEndingFailure(source, failure);
 }
+
+// Leaves the walk over the movies when a source refuses a session it opens on demand and the
+// run cannot go on without it. No std::exception, like TransferStopped, so that nothing on the
+// way takes it for a failure of the movie.
+class RunRefused {};
 
 RunEnd FailedEnd(const std::exception& error) {
     const auto* sourceFailure = dynamic_cast<const RunEndingFailure*>(&error);
@@ -124,13 +130,10 @@ void DownloadRun::Execute() {
     if (m_running)
         return;
     ScopedMark running(m_running);
-    // The face has its turn while a request or a pause waits. A stop ends the wait in the
-    // walk over the movies and while the sessions start; the sessions' end goes through, so
-    // that every session opened is closed.
-    const TransferWatch watch([this] {
-        m_listener.Waiting();
-        return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested());
-    });
+    // A stop ends the wait of a request or a pause in the walk over the movies and while the
+    // sessions start; the sessions' end goes through, so that every session opened is closed.
+    const TransferWatch watch(
+        [this] { return !((m_inItemLoop || m_startingSources) && m_input.IsStopRequested()); });
     ListenerNotices notices(m_listener);
     m_environment.notices = &notices;
     RunEnd end;
@@ -139,6 +142,8 @@ void DownloadRun::Execute() {
         m_environment.http.LoadModule();
         m_choices = m_input.Choices();
         m_keepsWaits = m_input.KeepsWaits();
+        m_languages = m_input.Languages();
+        m_allSubtitles = m_input.AllSubtitles();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
         m_history = std::make_unique<RunHistory>(m_historySetup, m_listener);
         end = Run();
@@ -153,16 +158,23 @@ void DownloadRun::Execute() {
 }
 
 RunEnd DownloadRun::Run() {
-    try {
-        const ScopedMark starting(m_startingSources);
-        if (!StartSources())
-            return {RunEnd::Why::Refused};
-    } catch (const TransferStopped&) {
-        // The sessions opened before the one whose start was cut end as after a stop.
-        EndSources();
-        return {RunEnd::Why::Stopped};
+    // The sessions open before the first movie, as the window has always opened them, unless
+    // the run may pass over movies without asking anything (for their waits or the subtitles
+    // they have): a session then opens when the first movie that asks its source comes, so
+    // that a run in which every movie is passed over sends no request at all.
+    m_sessionsOnDemand = m_keepsWaits || m_choices.skipMoviesWithSubtitles;
+    if (!m_sessionsOnDemand) {
+        try {
+            const ScopedMark starting(m_startingSources);
+            if (!StartSources())
+                return {RunEnd::Why::Refused};
+        } catch (const TransferStopped&) {
+            // The sessions opened before the one whose start was cut end as after a stop.
+            EndSources();
+            return {RunEnd::Why::Stopped};
+        }
     }
-    for (const LanguageCode& language : m_input.Languages()) {
+    for (const LanguageCode& language : m_languages) {
         if (!language.HasValidLength()) {
             m_listener.LanguagesRefused();
             EndSources();
@@ -192,24 +204,58 @@ void DownloadRun::TellWhatWasLearnt() {
 }
 
 bool DownloadRun::StartSources() {
-    std::vector<SourceLanguage> languages;
-    for (const LanguageCode& language : m_input.Languages())
-        languages.push_back(language.ForSources());
     for (RunSource& slot : m_sources) {
         // A source the run never asks needs no session.
         if (slot.switchedOff)
             continue;
-        try {
-            if (!slot.source->Start(languages)) {
-                // The sessions opened before the refusal end; the refusing one has none.
-                EndSources();
-                return false;
-            }
-        } catch (const SourceFailure& failure) {
-            EndTheRun(*slot.source, failure);
+        if (!StartSession(slot)) {
+            // The sessions opened before the refusal end; the refusing one has none.
+            EndSources();
+            return false;
         }
-        slot.started = true;
     }
+    return true;
+}
+
+bool DownloadRun::OthersGoOnWithout(const RunSource& slot) const {
+    return std::any_of(m_sources.begin(), m_sources.end(), [&slot](const RunSource& other) {
+        return &other != &slot && other.chosen && !other.switchedOff && !other.stopped &&
+               !other.unreachable;
+    });
+}
+
+bool DownloadRun::StartSession(RunSource& slot) {
+    std::vector<SourceLanguage> languages;
+    for (const LanguageCode& language : m_languages)
+        languages.push_back(language.ForSources());
+    const std::string label(slot.source->Label());
+    try {
+        if (slot.source->Start(languages)) {
+            slot.started = true;
+            return true;
+        }
+    } catch (const SourceFailure& failure) {
+        // A session that cannot be had ends the run, unless the user switched on a source
+        // that can go on without it.
+        if (!OthersGoOnWithout(slot))
+            EndTheRun(*slot.source, failure);
+        if (failure.Reach() == FailureReach::Unreachable) {
+            // The source has told the user already.
+            slot.unreachable = QString::fromStdString(failure.Cause());
+        } else {
+            m_listener.Notice(OutOfReachMessage(label, failure), NoticeTone::Error);
+            slot.switchedOff =
+                "its session could not be opened: " + QString::fromStdString(failure.Cause());
+        }
+        m_listener.SourceStopped(label, failure);
+        return true;
+    }
+    // Refused: the source has told the user why.
+    if (!OthersGoOnWithout(slot))
+        return false;
+    slot.switchedOff = QStringLiteral("it refused the session");
+    m_listener.SourceStopped(label, SourceFailure::Refusal(SourceStep::Login, FailureReach::Source,
+                                                           "it refused the session"));
     return true;
 }
 
@@ -223,25 +269,29 @@ void DownloadRun::EndSources() {
 RunEnd DownloadRun::RunItems() {
     const ScopedMark inItemLoop(m_inItemLoop);
     try {
-        // Movies may come and go whenever the listener has its turn: count them every time.
-        for (int index = 0; index < m_input.MovieCount(); ++index) {
+        const int count = m_input.MovieCount();
+        for (int index = 0; index < count; ++index) {
+            if (m_input.IsWithdrawn(index))
+                continue;
             if (!ProcessMovie(index))
                 return {RunEnd::Why::Stopped};
         }
+    } catch (const RunRefused&) {
+        return {RunEnd::Why::Refused};
     } catch (const std::exception& error) {
         return FailedEnd(error);
     }
     return {RunEnd::Why::Finished};
 }
 
-bool DownloadRun::ProcessMovie(int& index) {
+bool DownloadRun::ProcessMovie(int index) {
     QStringList labels;
     for (const RunSource& slot : m_sources)
         labels << LabelOf(*slot.source);
     MovieReport report(labels, LanguageCount());
-    const ScopedMark working(m_workingOnMovie);
     m_moviePath = m_input.MoviePath(index);
     m_movieRow = index;
+    m_movieFinished = false;
     // What the movie brought is kept however its steps end: a stop and a failure keep the
     // answers given before them.
     struct KeepMovie {
@@ -250,9 +300,8 @@ bool DownloadRun::ProcessMovie(int& index) {
     } keep{*m_history};
     try {
         const bool goOn = ProcessSteps(report);
-        index = m_movieRow;
         // A movie that went through every step was reported already.
-        if (m_workingOnMovie && !report.IsEmpty())
+        if (!m_movieFinished && !report.IsEmpty())
             m_listener.MovieReported(index, report);
         return goOn;
     } catch (const TransferStopped&) {
@@ -262,6 +311,10 @@ bool DownloadRun::ProcessMovie(int& index) {
         StopChecked(report);
         m_listener.MovieReported(m_movieRow, report);
         return false;
+    } catch (const RunRefused&) {
+        ReportNotAsked(report, MovieReport::End::Unfinished, "a source refused the run");
+        m_listener.MovieReported(m_movieRow, report);
+        throw;
     } catch (const std::exception& error) {
         report.Failed(QString::fromUtf8(error.what()));
         ReportNotAsked(report, MovieReport::End::Unfinished, "the run ended");
@@ -270,32 +323,19 @@ bool DownloadRun::ProcessMovie(int& index) {
     }
 }
 
-void DownloadRun::FollowMovie() {
-    if (m_movieRow < m_input.MovieCount() && m_input.MoviePath(m_movieRow) == m_moviePath)
-        return;
-    // Movies were added before it or the order changed; none was removed.
-    for (int row = 0; row < m_input.MovieCount(); ++row) {
-        if (m_input.MoviePath(row) == m_moviePath) {
-            m_movieRow = row;
-            return;
-        }
-    }
-}
-
 QStringList DownloadRun::Codes() const {
     QStringList codes;
-    for (const LanguageCode& language : m_input.Languages())
+    for (const LanguageCode& language : m_languages)
         codes << language.Text();
     return codes;
 }
 
 std::size_t DownloadRun::LanguageCount() const {
-    return m_input.Languages().size();
+    return m_languages.size();
 }
 
 LanguageCode DownloadRun::Language(std::size_t language) const {
-    const std::vector<LanguageCode> languages = m_input.Languages();
-    return language < languages.size() ? languages[language] : LanguageCode();
+    return language < m_languages.size() ? m_languages[language] : LanguageCode();
 }
 
 void DownloadRun::ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
@@ -429,7 +469,7 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
             continue;
         served = true;
         // "Get all subtitles" asks the later sources for the first language too.
-        if (source + 1 < m_sources.size() && !m_input.AllSubtitles()) {
+        if (source + 1 < m_sources.size() && !m_allSubtitles) {
             ReportLanguageDone(report, 0,
                                LabelOf(*m_sources[source].source) + " had " +
                                    Language(0).Text().toUpper());
@@ -480,42 +520,39 @@ void DownloadRun::FinishMovie(MovieReport& report) {
     m_history->FinishMovie();
     if (!report.IsEmpty())
         m_listener.MovieReported(m_movieRow, report);
-    // The movie's steps are over: the listener may now remove movies, and the walk goes on
-    // with the next row, whatever now stands there.
-    m_workingOnMovie = false;
+    m_movieFinished = true;
     m_listener.MovieDone(m_movieRow);
 }
 
-DownloadResult DownloadRun::SearchAndDownloadFollowing(SubtitleSource& source,
-                                                       const MovieKeys& movie,
-                                                       const LanguageCode& language,
-                                                       const SubtitleFileRules& rules) {
-    try {
-        DownloadResult result = SearchAndDownload(
-            source, movie, language.ForSources(), m_input.AllSubtitles(),
-            [this](const std::filesystem::path& file) {
-                m_stepFiles.push_back(file);
-                m_listener.SubtitleInstalled(m_movieRow, file);
-            },
-            rules);
-        FollowMovie();
-        return result;
-    } catch (...) {
-        FollowMovie();
-        throw;
-    }
+DownloadResult DownloadRun::SearchAndDownloadTelling(SubtitleSource& source, const MovieKeys& movie,
+                                                     const LanguageCode& language,
+                                                     const SubtitleFileRules& rules) {
+    return SearchAndDownload(
+        source, movie, language.ForSources(), m_allSubtitles,
+        [this](const std::filesystem::path& file) {
+            m_stepFiles.push_back(file);
+            m_listener.SubtitleInstalled(m_movieRow, file);
+        },
+        rules);
 }
 
 bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys& movie,
                       MovieReport& report) {
     RunSource& slot = m_sources[source];
-    // The language is read afresh at every use: the user may change it between movies.
     const LanguageCode code = Language(language);
     report.Asking(language, source, code.Text());
     // How the history knows the language.
     const std::string kept = code.Text().toUpper().toStdString();
     if (slot.switchedOff) {
         report.NotAsked(MovieReport::End::NotAsked, *slot.switchedOff);
+        return false;
+    }
+    // A pair the source cannot search for is not asked, whatever its history says.
+    std::optional<std::string> cannotAsk = slot.source->WhyNotAsked(movie, code.ForSources());
+    if (!cannotAsk && slot.source->SearchesBy() == SearchKey::ReleaseName)
+        cannotAsk = movie.Lacks(SearchKey::ReleaseName);
+    if (cannotAsk) {
+        report.NotAsked(MovieReport::End::NotAsked, QString::fromStdString(*cannotAsk));
         return false;
     }
     if (m_keepsWaits) {
@@ -526,8 +563,26 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         }
     }
     m_movieAsked = true;
+    if (m_sessionsOnDemand && !slot.started && !slot.stopped && !slot.unreachable) {
+        bool goOn = false;
+        try {
+            goOn = StartSession(slot);
+        } catch (const RunEndingFailure& failure) {
+            // The movie was not asked: the run ends before its request, for this failure.
+            report.NotAsked(MovieReport::End::Unfinished,
+                            QString::fromUtf8(failure.what()).replace('\n', ' '));
+            throw;
+        }
+        if (!goOn)
+            throw RunRefused();
+        if (slot.switchedOff) {
+            report.NotAsked(MovieReport::End::NotAsked, *slot.switchedOff);
+            return false;
+        }
+    }
     if (slot.stopped) {
-        report.Failed(*slot.stopped);
+        report.NotAsked(MovieReport::End::NotAsked,
+                        "it stopped serving earlier in the run: " + *slot.stopped);
         return false;
     }
     if (slot.unreachable) {
@@ -541,7 +596,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     DownloadResult result;
     m_stepFiles.clear();
     try {
-        result = SearchAndDownloadFollowing(*slot.source, movie, code, FileRules(language, movie));
+        result = SearchAndDownloadTelling(*slot.source, movie, code, FileRules(language, movie));
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());

@@ -27,14 +27,14 @@ struct MovieKeys;
 // language only when none served the ones before. Subtitles are written beside the movies;
 // the listener is told the Found text of each movie and what each source said.
 //
-// Everything happens on the caller's thread. The listener is told when a request or a pause
-// between requests waits (RunListener::Waiting), and after each movie that went through every
-// step. A stop asked for ends a waiting request of the walk over the movies at once; the run
-// then ends as at a stop check between steps. One asked for while the sessions start ends the
-// start at once, and the sessions opened before it end. The movie under way is followed through the
-// input while its requests wait: movies may be added before it or reordered, and nothing may
-// remove it (IsWorkingOnMovie). A failure that reaches the whole run ends it where it
-// happens, told with the service's headline and its cause. A source that cannot be reached is
+// Everything happens on the caller's thread, which runs no event loop for it: a face with a
+// window runs it on a thread of its own (RunThread). The listener is told after each movie that
+// went through every step. A stop asked for ends a waiting request of the walk over the movies
+// at once; the run then ends as at a stop check between steps. One asked for while the
+// sessions start ends the start at once, and the sessions opened before it end. The movies,
+// languages and choices are read from the input when the run starts; a movie withdrawn from
+// the input before its turn is passed over. A failure that reaches the whole run ends it where
+// it happens, told with the service's headline and its cause. A source that cannot be reached is
 // not asked again in the run. With the choice to skip movies that have subtitles, a movie or
 // language whose subtitle already lies beside the movie, or inside it as a text track tagged
 // with the language, is not asked for. With the choice to check how subtitles fit, one found
@@ -58,9 +58,6 @@ public:
     // run would log in and out under the first one's session.
     void Execute();
     bool IsRunning() const { return m_running; }
-    // True while the steps of a movie are under way: nothing may remove the movie then, as the
-    // run tells of it when its requests end.
-    bool IsWorkingOnMovie() const { return m_workingOnMovie; }
 
 private:
     // Where a movie is after the steps for one language: settled early, without the end of a
@@ -68,12 +65,18 @@ private:
     enum class MovieState { Settled, ServedLast, Stopped, GoOn };
 
     RunEnd Run();
+    // Opens the sessions of the sources the run asks; false when one refused and the run ends.
     bool StartSources();
+    // Opens the session of `slot`; false when the source refused it and the run ends. A
+    // source whose session cannot be had is out of the run when another source the user
+    // chose goes on without it; otherwise its failure ends the run.
+    bool StartSession(RunSource& slot);
+    bool OthersGoOnWithout(const RunSource& slot) const;
     void EndSources();
     RunEnd RunItems();
     // Returns false when the user has asked to stop. Tells what each source said, also when
-    // an error ends the run. Leaves `index` at the row where the movie ended up.
-    bool ProcessMovie(int& index);
+    // an error ends the run.
+    bool ProcessMovie(int index);
     bool ProcessSteps(MovieReport& report);
     // `beside` holds the subtitles beside the movie when the run skips languages that have
     // one; null otherwise.
@@ -95,12 +98,10 @@ private:
     void FinishMovie(MovieReport& report);
     // Asks source `source` for the movie in the language at `language`; true when it served it.
     bool Ask(std::size_t source, std::size_t language, const MovieKeys& movie, MovieReport& report);
-    // SearchAndDownload, after which the movie is looked up where its requests left it.
-    DownloadResult SearchAndDownloadFollowing(SubtitleSource& source, const MovieKeys& movie,
-                                              const LanguageCode& language,
-                                              const SubtitleFileRules& rules);
-    // Finds the movie under way again after the listener had its turn.
-    void FollowMovie();
+    // SearchAndDownload, telling the listener of each subtitle installed.
+    DownloadResult SearchAndDownloadTelling(SubtitleSource& source, const MovieKeys& movie,
+                                            const LanguageCode& language,
+                                            const SubtitleFileRules& rules);
     LanguageCode Language(std::size_t language) const;
     QStringList Codes() const;
     std::size_t LanguageCount() const;
@@ -132,11 +133,16 @@ private:
     bool m_running = false;
     bool m_inItemLoop = false;      // where a stop ends a waiting request
     bool m_startingSources = false; // and here
-    bool m_workingOnMovie = false;
-    // The movie under way and its row in the input.
+    // Whether a source's session opens when the first movie asks it, not before the movies.
+    bool m_sessionsOnDemand = false;
+    // The movie under way, its row in the input, and whether it went through every step.
     std::filesystem::path m_moviePath;
     int m_movieRow = 0;
-    ServiceChoices m_choices; // as chosen when the current run started
+    bool m_movieFinished = false;
+    // As chosen when the current run started.
+    ServiceChoices m_choices;
+    std::vector<LanguageCode> m_languages;
+    bool m_allSubtitles = false;
     // The Found text of the languages served before the one asked for, when later languages
     // are asked for too (with the language in the names) and join it; and the text now.
     std::optional<QString> m_foundBefore;

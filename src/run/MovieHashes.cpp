@@ -13,6 +13,8 @@ MovieKeys HashMovie(const std::filesystem::path& moviePath) {
     const MovieWindows windows(moviePath);
     MovieKeys keys{
         moviePath, {}, {}, OpenSubtitlesHash(windows), releases::ReadMovieRelease(moviePath)};
+    if (!windows.ReadFailure().empty())
+        keys.readFailure = windows.ReadFailure() + ".";
     try {
         keys.subdbHash = subdb::SubDBHash(windows);
     } catch (const std::exception& error) {

@@ -36,8 +36,8 @@ struct RunEnd {
     bool refused = false;
 };
 
-// What a download run tells its face as it goes. Rows are the movies' indexes in the input at
-// the moment of the event. Every call has a default that ignores it.
+// What a download run tells its face as it goes, on the run's thread. Rows are the movies'
+// indexes in the run's input. Every call has a default that ignores it.
 class RunListener {
 public:
     virtual ~RunListener() = default;
@@ -54,9 +54,6 @@ public:
     virtual void MovieReported(int /*row*/, const MovieReport& /*report*/) {}
     // The movie went through every step.
     virtual void MovieDone(int /*row*/) {}
-    // The run waits on the network or on a pause between requests; the face may do its own
-    // work meanwhile, such as answering its window.
-    virtual void Waiting() {}
     // The walk over the movies is over (or was stopped); the sessions end next.
     virtual void MoviesEnded() {}
 

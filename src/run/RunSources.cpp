@@ -23,6 +23,12 @@ bool IsSourceOfRun(const SourceDescription& description, const ServiceChoices& c
            !(description.SearchesOnlyByName() && !choices.searchByName);
 }
 
+// A source that is off until switched on, or that needs a value the user gives.
+bool ChosenByTheUser(const SourceDescription& description) {
+    const SourceField* ask = description.Field(description.askField);
+    return !description.requiredFields.empty() || (ask && ask->defaultValue != "true");
+}
+
 bool SwitchedOff(const SourceDescription& description, const ServiceChoices& choices) {
     return !description.askField.empty() &&
            !description.Flag(choices.ValuesOf(description), description.askField);
@@ -43,6 +49,7 @@ std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const Serv
         RunSource slot{
             description->make(choices.ValuesOf(*description), choices.Options(), environment),
             description->name,
+            ChosenByTheUser(*description),
             {},
             {},
             {}};

@@ -17,7 +17,10 @@ struct RunSource {
     std::unique_ptr<SubtitleSource> source;
     // Its description's name, by which the history knows it.
     std::string name;
-    // Why it is not asked at all in this run.
+    // Whether the user switched it on, or gave it what it needs, rather than having it from the
+    // start: a run with such a source goes on without a source whose session cannot be had.
+    bool chosen = false;
+    // Why it is not asked at all in this run: switched off, or its session refused.
     std::optional<QString> switchedOff;
     // Why it is not asked any more in this run: the cause of the failure that stopped it.
     std::optional<QString> stopped;

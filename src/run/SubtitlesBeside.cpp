@@ -4,6 +4,7 @@
 #include "platform/AsciiText.h"
 #include "platform/FileNames.h"
 #include "platform/FolderScan.h"
+#include "platform/SamiFiles.h"
 #include "sources/SubtitleExtensions.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 namespace lorvent {
 
 SubtitlesBeside::SubtitlesBeside(const std::filesystem::path& moviePath)
-    : m_base(FileBaseName(moviePath.filename().string()) + "."),
-      m_names(FolderFileNames(moviePath.parent_path(),
+    : m_folder(moviePath.parent_path()), m_base(FileBaseName(moviePath.filename().string()) + "."),
+      m_names(FolderFileNames(m_folder,
                               [this](std::string_view name) { return name.starts_with(m_base); })) {
 }
 
@@ -43,6 +44,9 @@ std::optional<std::string> SubtitlesBeside::Named(const std::vector<std::string>
         // From the dot after the movie's name: ".srt", ".en.srt", ".en.sdh.srt".
         const std::string rest = AsciiLowerCase(std::string_view(name).substr(m_base.size() - 1));
         if (!HasSubtitleExtension(rest))
+            continue;
+        // A ".smi" file that is no SAMI subtitle is a movie of its own.
+        if (rest.ends_with(".smi") && !IsSamiSubtitleFile((m_folder / name).native()))
             continue;
         const std::string_view tag =
             std::string_view(rest).substr(0, rest.size() - FileExtension(rest).size());

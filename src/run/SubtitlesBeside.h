@@ -13,7 +13,8 @@ namespace lorvent {
 // movie's name with a subtitle extension (Heat.srt, for any language) or with a language code
 // before it (Heat.hr.srt, Heat.hrv.srt, and Heat.hr.sdh.srt for the hearing impaired; not
 // Heat.hr.forced.srt, which holds the foreign parts only). Extensions and codes are matched in
-// any letter case.
+// any letter case. A ".smi" file counts only when it is a SAMI subtitle (SamiFiles.h), not
+// when it is another movie.
 class SubtitlesBeside {
 public:
     // Lists the movie's folder once; a folder that cannot be listed holds none.
@@ -31,6 +32,7 @@ private:
     // `tags` (such as ".en" or "" for none).
     std::optional<std::string> Named(const std::vector<std::string>& tags) const;
 
+    std::filesystem::path m_folder;
     std::string m_base;               // the movie's name without its extension, and a dot
     std::vector<std::string> m_names; // of the files that start with m_base
 };

@@ -11,6 +11,8 @@ std::string OpenSubtitlesMovieHash::SixteenDigits() const {
 }
 
 std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
+    if (!readFailure.empty() && key != SearchKey::ReleaseName)
+        return readFailure;
     switch (key) {
     case SearchKey::SubDBHash:
         if (!subdbHashFailure.empty())

@@ -28,7 +28,8 @@ struct OpenSubtitlesMovieHash {
 // its file when its turn comes and reused by every request for it.
 struct MovieKeys {
     std::filesystem::path path;
-    // Empty when the file cannot be read; SubDB is asked with it all the same.
+    // Empty when the file cannot be read; SubDB is asked with it all the same, unless a read
+    // of it failed.
     std::string subdbHash;
     // Why there is no SubDB hash of a file that was read (this system's cryptography has no
     // MD5); SubDB is then not asked.
@@ -40,6 +41,9 @@ struct MovieKeys {
     // What its container tells; empty when the run did not need it or the container could
     // not be read.
     std::optional<MovieFacts> facts = {};
+    // Why a read of the file failed, naming it and the system's reason, as a sentence; no
+    // source that searches by the file is then asked.
+    std::string readFailure = {};
 
     // Why the movie cannot be searched by `key`; empty when it can.
     std::optional<std::string> Lacks(SearchKey key) const;

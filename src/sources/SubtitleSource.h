@@ -48,7 +48,10 @@ struct SubtitleCandidate {
     int position = 0;
     // Where the source fetches it: a link, or the service's own id of the file.
     std::string link;
-    // Its file name as the search answer gives it.
+    // The name whose extension its installed file takes: its file name as the search answer
+    // gives it, where the fetched file keeps it; where only the fetch tells the file's own name
+    // (a download that names it, an archive), the name of the format the service serves, so
+    // that a run that only searches names the file as a run that fetches it does.
     std::string fileName;
     // The subtitle itself, when the search answer is the subtitle.
     std::optional<std::string> bytes;
@@ -127,6 +130,15 @@ public:
     // Opens the session for a run that asks for `languages`. Returns false when the run must
     // end at once; the user has been told why.
     virtual bool Start(std::span<const SourceLanguage> languages) = 0;
+    // Why the source is not asked about `movie` in `language` at all, in words that follow
+    // "not asked (": a language it has no subtitles in, a movie its searches cannot name
+    // ("TV episodes only"). Empty when it is asked. Such a pair is told as not asked, never as
+    // one that found nothing or failed: nothing is sent, and no answer is kept for it.
+    virtual std::optional<std::string> WhyNotAsked(const MovieKeys& /*movie*/,
+                                                   const SourceLanguage& /*language*/) const {
+        return std::nullopt;
+    }
+    // Searches a pair WhyNotAsked() leaves asked; a pair it names finds nothing.
     virtual SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) = 0;
     virtual FetchedSubtitle Fetch(const SubtitleCandidate& candidate) = 0;
     // Ends the session; raises nothing.

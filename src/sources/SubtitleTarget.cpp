@@ -2,13 +2,15 @@
 
 #include "platform/FileNames.h"
 
-#include <string>
-
 namespace lorvent {
 
 std::string_view LastComponent(std::string_view name) {
     const std::size_t separator = name.find_last_of("/\\");
     return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
+
+std::string SubRipName(std::string_view name) {
+    return FileBaseName(LastComponent(name)) + ".srt";
 }
 
 std::filesystem::path SubtitleTargetPath(const std::filesystem::path& moviePath, int position,

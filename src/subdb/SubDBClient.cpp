@@ -3,20 +3,17 @@
 #include "platform/AsciiText.h"
 #include "platform/ByteOrderMarks.h"
 #include "platform/HttpError.h"
+#include "platform/WebPages.h"
 
 namespace lorvent::subdb {
 
 bool CanBeSubtitle(std::string_view body) {
-    if (body.empty())
+    if (body.empty() || IsWebPage(body))
         return false;
     body = WithoutUtf8ByteOrderMark(body);
     const std::size_t text = body.find_first_not_of(" \t\r\n\f\v");
-    if (text == std::string_view::npos)
-        return true;
-    body.remove_prefix(text);
-    return !StartsWithIgnoringAsciiCase(body, "<!doctype html") &&
-           !StartsWithIgnoringAsciiCase(body, "<html") &&
-           !StartsWithIgnoringAsciiCase(body, "<?xml");
+    return text == std::string_view::npos ||
+           !StartsWithIgnoringAsciiCase(body.substr(text), "<?xml");
 }
 
 SubDBClient::SubDBClient(HttpClient http, std::string endpoint, std::string projectAddress)

@@ -31,10 +31,11 @@ SearchOutcome SubDLSource::Search(const MovieKeys& movie, const SourceLanguage& 
     std::vector<NamedResult> named;
     for (const SubDLSubtitle& subtitle : answer.subtitles) {
         // A subtitle may fit several releases; the one that fits the movie best speaks for it.
+        // Its archive names its file, which is nearly always SubRip.
         for (const std::string& release : subtitle.releases)
             named.push_back({ServiceRelease(release, answer.title, answer.year, subtitle.season,
                                             subtitle.episode),
-                             0, release, subtitle.url, std::string(LastComponent(subtitle.url)),
+                             0, release, subtitle.url, SubRipName(subtitle.url),
                              SubtitleKind{.hearingImpaired = subtitle.hearingImpaired}});
     }
     return BestByName(movie.release, named, m_byName);

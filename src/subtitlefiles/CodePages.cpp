@@ -16,11 +16,22 @@ using Pages = std::vector<std::string_view>;
 struct LanguagePages {
     std::string_view codes; // blank-separated
     Pages pages;
+    // LanguageLetters(), where the pages read some bytes as other letters.
+    std::string_view letters = {};
 };
 
-const std::array<LanguagePages, 15>& Table() {
-    static const std::array<LanguagePages, 15> table{{
-        {"hrv scr bos slv pol cze ces slo slk hun rum ron alb sqi", {"windows-1250"}},
+// Central Europe wrote both windows-1250 and ISO-8859-2 (Unix, the web); they share most
+// bytes, but where one reads a letter of these languages the other often reads a sign (0xB1:
+// "ą" in ISO-8859-2, "±" in windows-1250) or another letter.
+const std::array<LanguagePages, 21>& Table() {
+    static const std::array<LanguagePages, 21> table{{
+        {"pol", {"windows-1250", "ISO-8859-2"}, "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"},
+        {"cze ces", {"windows-1250", "ISO-8859-2"}, "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"},
+        {"slo slk", {"windows-1250", "ISO-8859-2"}, "áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ"},
+        {"slv", {"windows-1250", "ISO-8859-2"}, "čćđšžČĆĐŠŽ"},
+        {"hrv scr bos", {"windows-1250", "ISO-8859-2"}, "čćđšžČĆĐŠŽ"},
+        {"hun", {"windows-1250", "ISO-8859-2"}, "áéíóöőúüűÁÉÍÓÖŐÚÜŰ"},
+        {"rum ron alb sqi", {"windows-1250"}},
         {"srp scc", {"windows-1250", "windows-1251"}},
         {"rus ukr bul bel mac mkd", {"windows-1251"}},
         {"eng fre fra ger deu spa spl ita por pob dut nld swe dan nor nob nno fin ice isl cat "
@@ -51,15 +62,25 @@ bool Lists(std::string_view codes, std::string_view code) {
     return false;
 }
 
-} // namespace
-
-std::vector<std::string_view> UsualCodePages(std::string_view languageCode) {
+const LanguagePages* EntryOf(std::string_view languageCode) {
     const std::string code = AsciiLowerCase(languageCode);
     for (const LanguagePages& entry : Table()) {
         if (Lists(entry.codes, code))
-            return entry.pages;
+            return &entry;
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string_view> UsualCodePages(std::string_view languageCode) {
+    const LanguagePages* entry = EntryOf(languageCode);
+    return entry ? entry->pages : Pages();
+}
+
+std::string_view LanguageLetters(std::string_view languageCode) {
+    const LanguagePages* entry = EntryOf(languageCode);
+    return entry ? entry->letters : std::string_view();
 }
 
 } // namespace lorvent

@@ -10,4 +10,9 @@ namespace lorvent {
 // `languageCode` is a three-letter code of the language dialog, in any case.
 std::vector<std::string_view> UsualCodePages(std::string_view languageCode);
 
+// The letters beyond ASCII the language writes, in UTF-8, both cases, for a language whose
+// usual code pages read some bytes as other characters: of those pages, the one that reads
+// the most of these letters in a text is the text's. Empty for any other language.
+std::string_view LanguageLetters(std::string_view languageCode);
+
 } // namespace lorvent

@@ -16,9 +16,12 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The number at the start of `text`, taken from it.
+// The digits at the start of `text` as a number, taken from it; empty, and nothing taken, where
+// no digit starts it or the number is too large to hold.
 std::optional<long long> TakeNumber(std::string_view& text) {
     long long value = 0;
+    if (text.empty() || !IsDigit(text.front()))
+        return std::nullopt;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc())
         return std::nullopt;
@@ -26,23 +29,38 @@ std::optional<long long> TakeNumber(std::string_view& text) {
     return value;
 }
 
+// `value` * `factor` + `add`; empty where that is too large to hold. A cue whose times overflow
+// is no cue.
+std::optional<long long> Scaled(long long value, long long factor, long long add = 0) {
+    long long product = 0;
+    long long sum = 0;
+    if (__builtin_mul_overflow(value, factor, &product) ||
+        __builtin_add_overflow(product, add, &sum))
+        return std::nullopt;
+    return sum;
+}
+
 // A clock time at the start of `text`: "h:mm:ss.cc", "mm:ss,mmm" or "hh:mm:ss" with a
 // fraction of a second after a dot or a comma; what follows it is left in `text`.
 std::optional<milliseconds> TakeClock(std::string_view& text) {
     std::vector<long long> parts;
     while (parts.size() < 3) {
-        if (text.empty() || !IsDigit(text.front()))
+        const std::optional<long long> part = TakeNumber(text);
+        if (!part)
             return std::nullopt;
-        parts.push_back(*TakeNumber(text));
+        parts.push_back(*part);
         if (text.empty() || text.front() != ':' || parts.size() == 3)
             break;
         text.remove_prefix(1);
     }
     if (parts.size() < 2)
         return std::nullopt;
-    long long seconds = 0;
-    for (const long long part : parts)
-        seconds = seconds * 60 + part;
+    std::optional<long long> seconds = 0;
+    for (const long long part : parts) {
+        seconds = Scaled(*seconds, 60, part);
+        if (!seconds)
+            return std::nullopt;
+    }
     long long fraction = 0;
     if (!text.empty() && (text.front() == '.' || text.front() == ',') && text.size() > 1 &&
         IsDigit(text[1])) {
@@ -54,7 +72,10 @@ std::optional<milliseconds> TakeClock(std::string_view& text) {
             text.remove_prefix(1);
         }
     }
-    return milliseconds(seconds * 1000 + fraction);
+    const std::optional<long long> total = Scaled(*seconds, 1000, fraction);
+    if (!total)
+        return std::nullopt;
+    return milliseconds(*total);
 }
 
 // The clock time that is all of `text` but blanks and what follows a blank.
@@ -80,8 +101,7 @@ std::optional<Bracketed> BracketedPair(std::string_view line, char open, char cl
         if (line.empty() || line.front() != open)
             return std::nullopt;
         line.remove_prefix(1);
-        if (!line.empty() && IsDigit(line.front()))
-            number = TakeNumber(line);
+        number = TakeNumber(line);
         if (line.empty() || line.front() != close)
             return std::nullopt;
         line.remove_prefix(1);
@@ -109,7 +129,9 @@ public:
         } else if (const std::optional<Bracketed> frames = BracketedPair(line, '{', '}')) {
             MicroDvd(*frames);
         } else if (const std::optional<Bracketed> tenths = BracketedPair(line, '[', ']')) {
-            Ended(milliseconds(tenths->end.value_or(tenths->start) * 100));
+            if (const std::optional<long long> time =
+                    Scaled(tenths->end.value_or(tenths->start), 100))
+                Ended(milliseconds(*time));
         } else {
             StartOnly(line);
         }
@@ -167,8 +189,10 @@ private:
         const std::optional<double> rate = m_frameRate ? m_frameRate : m_namedFrameRate;
         if (!rate)
             return;
-        const auto frame = static_cast<double>(frames.end.value_or(frames.start));
-        Ended(milliseconds(std::llround(frame * 1000.0 / *rate)));
+        const double time = static_cast<double>(frames.end.value_or(frames.start)) * 1000.0 / *rate;
+        // 2^63, the first time milliseconds cannot hold.
+        if (time < 0x1p63)
+            Ended(milliseconds(std::llround(time)));
     }
 
     // TMPlayer's "0:01:02:text" or "00:01:02=text", and SubViewer's "00:01:02.34,00:01:05.00".

@@ -60,13 +60,42 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
     return lines;
 }
 
-// The encoding that reads `bytes` without a character no subtitle holds: the first of the
-// language's usual code pages, else the one the detector names; none when neither does.
-std::optional<std::string> EncodingOf(std::string_view bytes, std::string_view languageCode) {
-    for (const std::string_view page : UsualCodePages(languageCode)) {
-        if (Decoded(bytes, std::string(page).c_str()))
-            return std::string(page);
+// How many characters of `text` are among `letters` (both UTF-8).
+std::size_t LetterCount(std::string_view text, std::string_view letters) {
+    std::size_t count = 0;
+    while (!letters.empty()) {
+        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(letters), 1);
+        const std::string_view letter = letters.substr(0, length);
+        for (std::size_t at = text.find(letter); at != std::string_view::npos;
+             at = text.find(letter, at + length))
+            ++count;
+        letters.remove_prefix(length);
     }
+    return count;
+}
+
+// The encoding that reads `bytes` without a character no subtitle holds: of the language's
+// usual code pages, the one that reads the most letters of the language (LanguageLetters),
+// the first of them when it names none or on a tie; else the one the detector names; none
+// when neither does.
+std::optional<std::string> EncodingOf(std::string_view bytes, std::string_view languageCode) {
+    const std::string_view letters = LanguageLetters(languageCode);
+    std::optional<std::string> best;
+    std::size_t bestLetters = 0;
+    for (const std::string_view page : UsualCodePages(languageCode)) {
+        const std::optional<std::string> text = Decoded(bytes, std::string(page).c_str());
+        if (!text)
+            continue;
+        if (letters.empty())
+            return std::string(page);
+        const std::size_t count = LetterCount(*text, letters);
+        if (!best || count > bestLetters) {
+            best = std::string(page);
+            bestLetters = count;
+        }
+    }
+    if (best)
+        return best;
     const std::string detected = DetectedEncoding(bytes);
     if (!detected.empty() && detected != "ASCII" && detected != "UTF-8" &&
         Decoded(bytes, detected.c_str()))

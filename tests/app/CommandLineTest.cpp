@@ -49,6 +49,20 @@ TEST_F(CommandLineTest, FilesAndFoldersAreAddedAsADropAddsThem) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+// A SAMI subtitle shares ".smi" with a video format: the file's text tells which it is, both
+// named and in a folder.
+TEST_F(CommandLineTest, ASmiFileIsAMovieUnlessItsTextIsSami) {
+    const std::string sami = "\xEF\xBB\xBF\r\n<SAMI><BODY><SYNC Start=1000><P>Hi</BODY></SAMI>";
+    const std::string video = std::string("\0\0\x01\xBA", 4) + " video frames";
+    WriteFile(tree / "Heat.mkv", "movie");
+    WriteFile(tree / "Heat.smi", sami);
+    WriteFile(tree / "Clip.smi", video);
+    WriteFile(tree / "F/Film.SMI", "  <sami>");
+    WriteFile(tree / "F/Other.SMI", video);
+    Open({tree / "Heat.smi", tree / "Clip.smi", tree / "F"});
+    EXPECT_EQ(Captions(), QPaths(tree.Path(), {"Clip.smi", "F/Other.SMI"}));
+}
+
 TEST_F(CommandLineTest, NothingToAddLeavesTheStartUpAsItWas) {
     WriteFile(tree / "notes.txt", "x");
     for (const std::vector<std::string>& arguments :

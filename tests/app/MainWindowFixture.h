@@ -67,6 +67,15 @@ protected:
         return *found;
     }
     void Click(const char* objectName) { QTest::mouseClick(&Find(objectName), Qt::LeftButton); }
+    // Clicks "Download Subtitles" and waits until the window has heard the run's end, answering
+    // meanwhile as it does for its user.
+    void Download() {
+        Click("GDownload");
+        WaitForTheRunsEnd();
+    }
+    void WaitForTheRunsEnd() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Main().IsRunning(); }, 120000));
+    }
     bool Enabled(const char* objectName) { return Find<QWidget>(objectName).isEnabled(); }
 
     QStringList Captions() {

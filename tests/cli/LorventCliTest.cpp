@@ -47,6 +47,23 @@ TEST_F(LorventCliTest, AFolderIsRunInTheListsOrderWithALinePerMovieAndASummary) 
     EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
 }
 
+// A ".smi" file is a SAMI subtitle when its text says so, and then lies beside its movie and is
+// no movie itself; any other is a movie.
+TEST_F(LorventCliTest, ASamiSubtitleIsNoMovieAndLiesBesideItsMovie) {
+    const fs::path heat = Movie("Heat.mkv");
+    const fs::path clip = Movie("Clip.smi");
+    WriteFile(movies / "Heat.smi", "<SAMI><BODY><SYNC Start=1000><P>Hi</BODY></SAMI>");
+
+    const Ran ran = Run({"-l", "en", "--config", Q(config), Q(movies)});
+
+    EXPECT_EQ(ran.status, 1) << ran.err; // Clip has none
+    EXPECT_EQ(ran.OutLines(), (std::vector<std::string>{
+                                  Column("none", 10) + Column("", 36) + clip.native(),
+                                  Column("skipped", 10) +
+                                      Column("Heat.smi lies beside the movie", 36) + heat.native(),
+                                  "2 movies: 0 found, 1 none, 1 skipped, 0 failed, 0 not asked"}));
+}
+
 TEST_F(LorventCliTest, TheHistoryWaitsAfterNothingFoundUntilIgnoredOrForgotten) {
     Movie("Other.mkv");
     const QStringList run{"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)};
@@ -164,7 +181,7 @@ TEST_F(LorventCliTest, AgeLeavesOutMoviesChangedEarlier) {
     EXPECT_TRUE(rest.ApiCalls().empty());
 }
 
-TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
+TEST_F(LorventCliTest, ASourceOutOfReachFailsTheMovieItWasAskedForAndIsNotAskedAgain) {
     const fs::path first = Movie("First.mkv");
     const fs::path second = Movie("Second.mkv");
     const Ran ran = Run({"-s", "subdb", "-l", "en", "--config", Q(config), Q(movies)},
@@ -172,15 +189,18 @@ TEST_F(LorventCliTest, ASourceOutOfReachFailsEveryMovieItWouldServe) {
     EXPECT_EQ(ran.status, 1);
     const std::vector<std::string> lines = ran.OutLines();
     ASSERT_EQ(lines.size(), 3u) << ran.out;
-    // Asked once; the second movie is not asked again, and failed as well.
-    for (const auto& [line, movie] : {std::pair{lines[0], first}, std::pair{lines[1], second}})
-        EXPECT_TRUE(line.starts_with("failed    SubDB: The connection was refused by 127.0.0.1.") &&
-                    line.ends_with(movie.native()))
-            << line;
-    EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 2 failed, 0 not asked");
+    // Asked once, for the first movie, which failed; the second movie is not asked.
+    EXPECT_TRUE(lines[0].starts_with("failed    SubDB: The connection was refused by 127.0.0.1.") &&
+                lines[0].ends_with(first.native()))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("not-asked SubDB: not asked (it could not be reached earlier "
+                                     "in the run): The connection was refused by 127.0.0.1.") &&
+                lines[1].ends_with(second.native()))
+        << lines[1];
+    EXPECT_EQ(lines[2], "2 movies: 0 found, 0 none, 0 skipped, 1 failed, 1 not asked");
 }
 
-TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOne) {
+TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeEvenWithNoMovieAndOneOutOfReachWithOne) {
     rest.AddAccount("alice", "secret");
     WriteSettings("Username=alice");
     Movie("Heat.1995.mkv", 101);
@@ -199,6 +219,39 @@ TEST_F(LorventCliTest, AnAccountRefusedEndsTheRunWithThreeAndOneOutOfReachWithOn
         EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
         EXPECT_TRUE(ran.out.starts_with("not-asked Cannot login to OpenSubtitles!")) << ran.out;
     }
+    // With no movie left unserved, a refused account still fails the run. (Without the waits
+    // and the skipping the session opens before the movies; with them, a run over no movie
+    // opens none and is refused nothing.)
+    fs::create_directories(folder / "empty");
+    const Ran none =
+        Run({"--ignore-history", "--force", "-l", "en", "--config", Q(config), Q(folder / "empty")},
+            {{"LORVENT_OPENSUBTITLES_PASSWORD", "wrong"}});
+    EXPECT_EQ(none.status, 3) << none.err;
+    EXPECT_EQ(none.out, "0 movies: 0 found, 0 none, 0 skipped, 0 failed, 0 not asked\n");
+}
+
+// With the default protocol of OpenSubtitles, whose service is out of reach, and Napiprojekt
+// switched on, OpenSubtitles is out of the run alone: Napiprojekt is still asked.
+TEST_F(LorventCliTest, AnOpenSubtitlesLoginOutOfReachLeavesTheSourceTheUserSwitchedOnAsked) {
+    LoopbackServer napiprojekt;
+    napiprojekt.Http().Post("/api", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<result><status>fail</status></result>", "text/xml");
+    });
+    WriteFile(config / "services.ini", "[Napiprojekt]\nAsk=true\n");
+    const fs::path movie = Movie("Heat.1995.mkv");
+    const Ran ran =
+        Run({"-l", "pl", "--ignore-history", "--force", "--config", Q(config), Q(movies)},
+            {{"LORVENT_ENDPOINTS",
+              QString::fromStdString("subdb=" + subdb.Url() +
+                                     " opensubtitles.xml-rpc=" + RefusingUrl("/xml-rpc") +
+                                     " napiprojekt=" + napiprojekt.Url("/api"))}});
+    EXPECT_EQ(ran.status, 1) << ran.err;
+    EXPECT_NE(ran.err.find("Cannot login to OpenSubtitles!"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find("OpenSubtitles is not asked again in this run."), std::string::npos)
+        << ran.err;
+    EXPECT_TRUE(ran.out.starts_with("none ")) << ran.out;
+    EXPECT_EQ(napiprojekt.Requests().size(), 1u);
+    EXPECT_EQ(subdb.Requests().size(), 1u);
 }
 
 TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
@@ -259,6 +312,29 @@ TEST_F(LorventCliTest, ADryRunSearchesAndDownloadsAndWritesNothing) {
     EXPECT_EQ(subdb.Requests().size(), 2u);
     for (const std::string& call : rest.ApiCalls())
         EXPECT_FALSE(call.starts_with("POST /download")) << call;
+}
+
+// A dry run reports the file a run would write: named after the movie with the extension of
+// the file the service serves, not of the name its search gives.
+TEST_F(LorventCliTest, ADryRunNamesTheFileARunWrites) {
+    const fs::path heat = Movie("Heat.1995.mkv");
+    RestResult result{101, "Heat.1995.XviD-FQM.en"};
+    result.servedName = "Heat.1995.XviD-FQM.en.srt";
+    rest.SetResults("en", HashMovie(heat).openSubtitlesHash->SixteenDigits(), {result});
+    rest.SetFileBytes(101, "subtitle of Heat");
+    const QStringList run{"--json", "-s",       "opensubtitles", "-l",
+                          "en",     "--config", Q(config),       Q(movies)};
+    const std::string written = "\"file\": " + JsonText((movies / "Heat.1995.srt").native());
+
+    const Ran dry = Run(QStringList{"--dry-run"} + run);
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find(written), std::string::npos) << dry.out;
+    EXPECT_FALSE(fs::exists(movies / "Heat.1995.srt"));
+
+    const Ran real = Run(run);
+    EXPECT_EQ(real.status, 0) << real.err;
+    EXPECT_NE(real.out.find(written), std::string::npos) << real.out;
+    EXPECT_EQ(ReadFile(movies / "Heat.1995.srt"), "subtitle of Heat");
 }
 
 // A three-second film at 23.976 frames with an English text track inside it: skipped for
@@ -351,7 +427,9 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
                            QString::fromStdString("subdb=" + stalled.Url() +
                                                   " opensubtitles.rest=" + rest.Endpoint()));
         process.setProcessEnvironment(environment);
-        process.start(LORVENT_CLI, {"-l", "en", "--config", Q(config), Q(movies)});
+        // Without the waits and the skipping the sessions open before the first movie.
+        process.start(LORVENT_CLI, {"--ignore-history", "--force", "-l", "en", "--config",
+                                    Q(config), Q(movies)});
         process.closeWriteChannel();
         stalled.Accepted();
         ::kill(static_cast<pid_t>(process.processId()), signal);
@@ -368,7 +446,8 @@ TEST_F(LorventCliTest, ASignalEndsAStalledTransferAndTheRunLogsOut) {
     }
 }
 
-TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNoMovieIsAsked) {
+// With the waits kept, the session opens when the first movie asks its source, after SubDB.
+TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNothingMoreIsAsked) {
     WriteSettings("Username=alice");
     Movie("Heat.1995.mkv", 101);
     StalledService stalledLogin;
@@ -386,7 +465,7 @@ TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNoMovieIsAsked) {
     EXPECT_EQ(process.exitCode(), 143);
     EXPECT_TRUE(
         process.readAllStandardOutput().toStdString().starts_with("not-asked the run was stopped"));
-    EXPECT_TRUE(subdb.Requests().empty());
+    EXPECT_EQ(subdb.Requests().size(), 1u);
 }
 
 TEST_F(LorventCliTest, AMediaManagersVariablesGiveThePaths) {

@@ -134,18 +134,39 @@ INSERT INTO answers VALUES(1, 'HRV', 'subdb', 'none', NULL, 1000, 2, 1000);
 PRAGMA user_version = 1;
 )sql";
 
+// What the second schema added to the first, with the movie's facts and one subtitle track.
+constexpr const char* SecondSchemaAdditions = R"sql(
+CREATE TABLE movie_facts(movie_id INTEGER PRIMARY KEY REFERENCES movies(id) ON DELETE CASCADE,
+  readable INTEGER NOT NULL, duration_ms INTEGER, frame_rate REAL, width INTEGER,
+  height INTEGER);
+CREATE TABLE inside_subtitles(movie_id INTEGER NOT NULL REFERENCES movies(id) ON DELETE CASCADE,
+  stream INTEGER NOT NULL, language TEXT NOT NULL, forced INTEGER NOT NULL,
+  hearing_impaired INTEGER NOT NULL, text INTEGER NOT NULL, codec TEXT NOT NULL,
+  PRIMARY KEY(movie_id, stream)) WITHOUT ROWID;
+INSERT INTO movie_facts VALUES(1, 1, 7261003, 23.976, 1920, 800);
+INSERT INTO inside_subtitles VALUES(1, 2, 'eng', 0, 1, 1, 'subrip');
+INSERT INTO answers VALUES(1, 'ENG', 'opensubtitles', 'failed', 'down', 1500, 2, 1000);
+PRAGMA user_version = 2;
+)sql";
+
+// Writes a history file as an older version did, with the statements `sql`.
+void WriteOldHistory(const fs::path& file, const std::vector<const char*>& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* statements : sql)
+        ASSERT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // An older history keeps its movies and answers; the container's facts are then kept beside
 // them, a container that could not be read as such, and each keeping replaces the last.
 TEST(HistoryDatabaseTest, AFirstSchemaHistoryKeepsItsMoviesAndGainsTheirFacts) {
     TempDir folder;
     const fs::path file = folder / "history.sqlite";
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, FirstSchemaHistory, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    WriteOldHistory(file, {FirstSchemaHistory});
 
     HistoryDatabase history(file);
-    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"), "2");
+    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"), "3");
     const MovieContent movie{"abc", "123", 42};
     EXPECT_EQ(history.ContentOf({1, 2, 42, 3}), movie);
     const std::vector<KeptAnswer> answers = history.AnswersFor(movie);
@@ -180,6 +201,85 @@ TEST(HistoryDatabaseTest, AFirstSchemaHistoryKeepsItsMoviesAndGainsTheirFacts) {
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->facts);
     EXPECT_EQ(QueryHistory(file, "SELECT count(*) FROM inside_subtitles"), "0");
+}
+
+// A second-schema history is brought up to date when opened, keeping every row it held; its
+// answers go on making their series.
+TEST(HistoryDatabaseTest, ASecondSchemaHistoryIsBroughtUpToDateWithItsRows) {
+    TempDir folder;
+    const fs::path file = folder / "history.sqlite";
+    WriteOldHistory(file, {FirstSchemaHistory, SecondSchemaAdditions});
+
+    HistoryDatabase history(file);
+    EXPECT_EQ(QueryHistory(file, "PRAGMA user_version"), "3");
+    const MovieContent movie{"abc", "123", 42};
+    EXPECT_EQ(history.ContentOf({1, 2, 42, 3}), movie);
+    std::vector<KeptAnswer> answers = history.AnswersFor(movie);
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(answers[0].language, "ENG");
+    EXPECT_EQ(answers[0].source, "opensubtitles");
+    EXPECT_EQ(answers[0].last, AnswerKind::Failed);
+    EXPECT_EQ(answers[0].cause, "down");
+    EXPECT_EQ(answers[0].answeredAt, 1500);
+    EXPECT_EQ(answers[0].nonesInARow, 2);
+    EXPECT_EQ(answers[0].lastNoneAt, 1000);
+    EXPECT_EQ(answers[1].language, "HRV");
+    EXPECT_EQ(answers[1].last, AnswerKind::None);
+    const std::optional<KeptFacts> kept = history.FactsOf(movie);
+    ASSERT_TRUE(kept && kept->facts);
+    EXPECT_EQ(kept->facts->duration, std::chrono::milliseconds(7'261'003));
+    ASSERT_EQ(kept->facts->subtitles.size(), 1U);
+    EXPECT_EQ(kept->facts->subtitles[0].codec, "subrip");
+
+    history.KeepMovie(movie, std::nullopt, {{"HRV", "subdb", AnswerKind::None, "", 2000}});
+    answers = history.AnswersFor(movie);
+    EXPECT_EQ(answers.at(1).nonesInARow, 3);
+    // Forgetting the movie still takes its answers with it.
+    EXPECT_TRUE(history.Forget(movie));
+    EXPECT_EQ(QueryHistory(file, "SELECT count(*) FROM answers"), "0");
+}
+
+// The connection SQLite opened last in this process, caught as it opens it.
+sqlite3* openedLast = nullptr;
+
+int CatchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    openedLast = db;
+    return SQLITE_OK;
+}
+
+// The database itself refuses an answer's word outside its list, written by any connection:
+// the history's own too, in a new file and in one brought up from the second schema.
+TEST(HistoryDatabaseTest, AnAnswersWordOutsideItsListIsRefusedByTheDatabase) {
+    const auto catcher = reinterpret_cast<void (*)()>(CatchConnection);
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "brought up from the second schema" : "new");
+        TempDir folder;
+        const fs::path file = folder / "history.sqlite";
+        if (older)
+            WriteOldHistory(file, {FirstSchemaHistory, SecondSchemaAdditions});
+        sqlite3_auto_extension(catcher);
+        HistoryDatabase history(file);
+        sqlite3_cancel_auto_extension(catcher);
+        sqlite3* const own = openedLast;
+        const MovieContent movie{"abc", "123", 42};
+        history.KeepMovie(movie, std::nullopt, {{"HRV", "subdb", AnswerKind::None, "", 1000}});
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        for (sqlite3* db : {own, other}) {
+            for (const char* write :
+                 {"UPDATE answers SET last = 'maybe'",
+                  "INSERT INTO answers SELECT movie_id, 'GER', source, 'served ', cause, "
+                  "answered_at, 0, NULL FROM answers"}) {
+                SCOPED_TRACE(write);
+                EXPECT_EQ(sqlite3_exec(db, write, nullptr, nullptr, nullptr), SQLITE_CONSTRAINT);
+                EXPECT_EQ(sqlite3_extended_errcode(db), SQLITE_CONSTRAINT_CHECK);
+            }
+        }
+        sqlite3_close(other);
+        const std::vector<KeptAnswer> answers = history.AnswersFor(movie);
+        ASSERT_EQ(answers.size(), older ? 2U : 1U);
+        EXPECT_EQ(answers.back().last, AnswerKind::None);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "napiprojekt/NapiprojektSource.h"
+
 #include "napiprojekt/NapiprojektDescription.h"
 #include "napiprojekt/NapiprojektHash.h"
 #include "sources/SearchAndDownload.h"
+#include "support/FailingReadFile.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
@@ -87,6 +90,22 @@ TEST(NapiprojektHashTest, IsTheMd5OfTheFirstTenMebibytes) {
     EXPECT_EQ(NapiprojektHash(folder / "short.mkv"), MovieHash);
 }
 
+// A read that fails is no end of the file: the hash of the bytes before it would be another
+// file's.
+TEST(NapiprojektHashTest, AFailedReadNamesTheFileAndTheReason) {
+    TempDir folder;
+    const std::filesystem::path movie = folder / "Heat.mkv";
+    if (!MakeFailingReadFile(movie))
+        GTEST_SKIP() << "no file whose reads fail can be made here (no /proc)";
+    try {
+        NapiprojektHash(movie);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(),
+                  "The file \"" + movie.string() + "\" could not be read: Input/output error");
+    }
+}
+
 TEST_F(NapiprojektSourceTest, APolishSubtitleIsAskedForByTheHashAndInstalledAsItsFormat) {
     m_service.Answer(200, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result>"
                                       "<status>success</status><subtitles><id>1</id><hash>") +
@@ -106,18 +125,54 @@ TEST_F(NapiprojektSourceTest, APolishSubtitleIsAskedForByTheHashAndInstalledAsIt
                                         "downloaded_subtitles_txt=1&mode=1"));
 }
 
-TEST_F(NapiprojektSourceTest, NoSubtitleAndAnotherLanguageFindNothing) {
-    m_service.Answer(200, "<result><status>fail</status></result>");
-    EXPECT_EQ(Outcome().listedCount, 0);
+// Every way the service's clients know it to tell that it has no subtitle for the movie: the
+// run keeps each as "none", whose wait spares the service the same question tomorrow.
+TEST_F(NapiprojektSourceTest, EveryShapeOfNoSubtitleFindsNothing) {
+    const char* answers[] = {
+        "<result><status>fail</status></result>",
+        // The status of the movie alone, with the service's other news.
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<result><movie><status>failed</status>"
+        "</movie><advertisment><type>flash</type></advertisment><update_info><version_number>"
+        "2.2.0.2399</version_number></update_info><response_time>0.08 s.</response_time></result>",
+        "<result><response_time>0.02 s.</response_time></result>",
+        // Found, with its cover and facts but no subtitle.
+        "<result><movie><status>success</status><title>Heat</title></movie>"
+        "<status>success</status></result>",
+        "<result><status>success</status><subtitles><content><![CDATA[]]></content>"
+        "</subtitles></result>",
+    };
+    for (const char* answer : answers) {
+        m_service.Answer(200, answer);
+        EXPECT_EQ(Outcome().listedCount, 0) << answer;
+    }
+}
+
+TEST_F(NapiprojektSourceTest, AnotherLanguageThanPolishIsNotAsked) {
+    WriteFile(m_movie, "movie");
+    NapiprojektSource source(QuickHttpClient(), m_service.Endpoint());
+    const MovieKeys movie{m_movie, {}, {}, {}, {}};
+    EXPECT_EQ(source.WhyNotAsked(movie, {"ENG", "eng"}), "Polish subtitles only");
+    EXPECT_EQ(source.WhyNotAsked(movie, {"POL", "pol"}), std::nullopt);
     EXPECT_EQ(Outcome({"ENG", "eng"}).listedCount, 0);
-    EXPECT_EQ(m_service.Requests().size(), 1u); // English is not asked
+    EXPECT_TRUE(m_service.Requests().empty());
 }
 
 TEST_F(NapiprojektSourceTest, TooManyRequestsStopTheSourceForTheRun) {
     m_service.Answer(429, "slow down");
     const SourceFailure failure = Failure();
     EXPECT_EQ(failure.Reach(), FailureReach::Source);
+    EXPECT_TRUE(failure.Refused());
     EXPECT_THAT(failure.Cause(), ::testing::HasSubstr("Napiprojekt refused too many requests"));
+}
+
+// A proxy's challenge in place of the service's answer: one line that names the status.
+TEST_F(NapiprojektSourceTest, AWebPageInPlaceOfTheAnswerIsToldInOneLine) {
+    m_service.Answer(403, "<!DOCTYPE html><html lang=\"en-US\"><head><title>Just a moment..."
+                          "</title><meta http-equiv=\"refresh\" content=\"360\"></head>\n<body>"
+                          "<noscript>Enable JavaScript and cookies to continue</noscript>" +
+                              std::string(4000, ' ') + "</body></html>\n");
+    EXPECT_EQ(Failure().Cause(), "The server answered HTTP/1.1 403 Forbidden, a web page in "
+                                 "place of the service's answer.");
 }
 
 TEST_F(NapiprojektSourceTest, ARefusalOrABrokenAnswerIsTheMoviesFailure) {
@@ -128,7 +183,7 @@ TEST_F(NapiprojektSourceTest, ARefusalOrABrokenAnswerIsTheMoviesFailure) {
     } cases[] = {
         {503, "busy", "503"},
         {200, "<html><body>Error", "The answer of Napiprojekt is not well-formed XML"},
-        {200, "<answer/>", "has no <result> with a <status>"},
+        {200, "<answer/>", "The answer of Napiprojekt has no <result>"},
         {200,
          "<result><status>success</status><subtitles><content>*not base64*</content>"
          "</subtitles></result>",

@@ -131,6 +131,22 @@ TEST(FailureCauseTest, RefusalsSayWhatTheStatusMeansAndWhatTheServerSaid) {
         {{"", 500}, "The server answered with the status 500."},
         {{"HTTP/1.1 400 Bad Request", 400, std::string(500, 'x')},
          "The server answered HTTP/1.1 400 Bad Request: " + std::string(200, 'x') + "...."},
+        // A web page in place of the service's answer (a proxy's challenge or error page) is
+        // named, never quoted.
+        {{"HTTP/2 403", 403,
+          "<!DOCTYPE html><html lang=\"en-US\"><head><title>Just a moment...</title>"},
+         "The server answered HTTP/2 403, a web page in place of the service's answer."},
+        {{"HTTP/1.1 429 Too Many Requests", 429,
+          "\r\n<HTML><HEAD><TITLE>429 Too Many Requests</TITLE></HEAD>",
+          "Napiprojekt refused too many requests"},
+         "Napiprojekt refused too many requests (HTTP/1.1 429 Too Many Requests, a web page in "
+         "place of the service's answer)."},
+        {{"", 503, "<html><body><h1>503 Service Unavailable</h1>"},
+         "The server answered with the status 503, a web page in place of the service's "
+         "answer."},
+        // Words about a page are no page.
+        {{"HTTP/1.1 400 Bad Request", 400, "Send JSON, not <html>"},
+         "The server answered HTTP/1.1 400 Bad Request: Send JSON, not <html>."},
     };
     for (const auto& [error, cause] : cases)
         EXPECT_EQ(PlainCause(error), cause) << error.Status();

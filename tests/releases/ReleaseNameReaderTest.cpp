@@ -1,5 +1,8 @@
 #include "releases/ReleaseNameReader.h"
 
+#include "releases/FrameRateText.h"
+#include "support/DecimalCommaLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace lorvent::releases {
@@ -25,11 +28,7 @@ std::string Described(const ReleaseFacts& facts) {
     add("source", facts.source);
     add("resolution", facts.resolution);
     add("edition", facts.edition);
-    if (facts.frameRate) {
-        char rate[16];
-        std::snprintf(rate, sizeof rate, "%g", *facts.frameRate);
-        add("fps", rate);
-    }
+    add("fps", facts.frameRate ? FrameRateText(*facts.frameRate) : "");
     return text;
 }
 
@@ -171,6 +170,20 @@ constexpr NameCase Names[] = {
 TEST(ReleaseNameReaderTest, ReadsEveryShapeOfName) {
     for (const NameCase& name : Names)
         EXPECT_EQ(Described(ReadMovieRelease(name.path)), name.facts) << name.path;
+}
+
+// Names write rates with a dot whatever the country, and so do messages.
+TEST(ReleaseNameReaderTest, FrameRatesAreReadAndWrittenWithADotUnderADecimalCommaLocale) {
+    const test::DecimalCommaLocale german;
+    if (!german.Failure().empty())
+        GTEST_SKIP() << german.Failure();
+    EXPECT_EQ(ReadReleaseName("Heat.1995.23.976fps.720p.mkv").frameRate, 23.976);
+    EXPECT_EQ(ReadReleaseName("Heat.1995.29.97fps.mkv").frameRate, 29.97);
+    EXPECT_EQ(FrameRateText(23.976), "23.976");
+    EXPECT_EQ(FrameRateText(24000.0 / 1001), "23.976");
+    EXPECT_EQ(FrameRateText(25), "25");
+    EXPECT_EQ(ReadFrameRate("23.976"), 23.976);
+    EXPECT_EQ(ReadFrameRate("23,976"), std::nullopt);
 }
 
 TEST(ReleaseNameReaderTest, OnlyNamesWithATitleAndAnEpisodesSeasonAreSearchedByName) {

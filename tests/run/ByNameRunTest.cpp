@@ -43,7 +43,7 @@ TEST_F(ByNameRunTest, ASubtitleFoundByNameSaysSoAndTellsWhatItMatched) {
                         {{7002, "b.srt", false, "hr", "Heat.1995.720p.BluRay.x264-OTHER", 40}});
     rest.SetFileBytes(7002, "by name");
     StartWithMovie();
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(), std::make_pair(QString(" HRV (OpenSubtitles, by name)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.1995.1080p.BluRay.x264-GRP.srt"), "by name");
     EXPECT_EQ(Tooltip(), "SubDB HRV: no subtitle\n"
@@ -58,7 +58,7 @@ TEST_F(ByNameRunTest, SubDLIsAskedAfterOpenSubtitlesForEachLanguage) {
     rest.SetNameResults("hr", "heat", {{7001, "a.srt", false, "hr", "Heat.1995.DVDRip-DVD", 900}});
     subdl.SetOffers("Heat", "EN", "Heat", 1995, {{"Heat.1995.1080p.BluRay.x264-GRP", {}, "subdl"}});
     StartWithMovie(FakeSubDLService::ApiKey);
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(), std::make_pair(QString(" ENG (SubDL, by name)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.1995.1080p.BluRay.x264-GRP.srt"), "subdl");
     EXPECT_EQ(Tooltip(),
@@ -79,7 +79,7 @@ TEST_F(ByNameRunTest, TheCheckBoxTurnsEverySearchByNameOff) {
     Click("GServices");
     QTest::mouseClick(&Find<QCheckBox>("CSearchByName"), Qt::LeftButton);
     Click("GSave");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(), std::make_pair(QString(" "), 1));
     EXPECT_EQ(rest.ApiCalls().size(), 2u); // the hash, in each language
     EXPECT_TRUE(subdl.Calls().empty());

@@ -2,6 +2,7 @@
 #include "platform/ServiceSettings.h"
 #include "run/MovieHashes.h"
 #include "settings/ServiceChoicesFile.h"
+#include "support/FakeSubDLService.h"
 #include "support/FolderSnapshot.h"
 #include "support/OneAnswerServer.h"
 #include "support/RawHttpServer.h"
@@ -42,7 +43,8 @@ class DownloadRunTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         m_server.Http().Get("/", [this](const httplib::Request& request, httplib::Response& r) {
-            if (onSubDBRequest)
+            if (onSubDBRequest &&
+                (onlyForHash.empty() || request.get_param_value("hash") == onlyForHash))
                 std::exchange(onSubDBRequest, nullptr)();
             const auto hit = subdbHits.find(
                 {request.get_param_value("hash"), request.get_param_value("language")});
@@ -179,6 +181,11 @@ protected:
     // Holds the next SubDB request unanswered and runs `action` on the window's thread while
     // the run waits for the answer.
     void WhileNextSubDBRequestIsHeld(std::function<void()> action) {
+        WhileSubDBRequestIsHeld({}, std::move(action));
+    }
+    // The same for the first SubDB request for `movie`.
+    void WhileSubDBRequestIsHeld(const fs::path& movie, std::function<void()> action) {
+        onlyForHash = movie.empty() ? std::string() : HashMovie(movie).subdbHash;
         auto held = std::make_shared<std::atomic<bool>>(false);
         onSubDBRequest = [this, held] {
             *held = true;
@@ -203,21 +210,6 @@ protected:
         return {List().Model().FoundText(index), List().Model().FoundImageIndex(index)};
     }
     QProgressBar& Progress() { return Find<QProgressBar>("Progress"); }
-    // Runs `action` where the run lets window messages through after the first movie: its
-    // step of the bar comes just before. (A request that waits long enough lets them through
-    // too, and a slow machine must not move the action into one.)
-    void AtNextMessages(std::function<void()> action) {
-        auto stepped = std::make_shared<QMetaObject::Connection>();
-        *stepped =
-            QObject::connect(&Progress(), &QProgressBar::valueChanged, &Main(),
-                             [this, stepped, action = std::move(action)](int value) {
-                                 if (value < 1)
-                                     return;
-                                 QObject::disconnect(*stepped);
-                                 QMetaObject::invokeMethod(&Main(), action, Qt::QueuedConnection);
-                             });
-    }
-
     std::map<std::pair<std::string, std::string>, std::string> subdbHits;
     std::map<std::pair<std::string, std::string>, std::vector<ResultMembers>> searchResults;
     std::map<std::string, std::string> archives;
@@ -225,8 +217,9 @@ protected:
     int loginHttpStatus = 200;
     // The XML-RPC method whose requests the server takes and never answers.
     std::string silentMethod;
-    // Called once, at the next SubDB request.
+    // Called once, at the next SubDB request, or at the next one for this hash when set.
     std::function<void()> onSubDBRequest;
+    std::string onlyForHash;
     // The status and body every search is answered with, when set.
     std::optional<std::pair<int, std::string>> searchReply;
 
@@ -243,7 +236,7 @@ TEST_F(DownloadRunTest, EachMovieGetsWhatTheServicesHaveInTheirOrder) {
     ServeSubDB(a, "hr", "subtitle of a");
     ServeOpenSubtitles(b, "ENG", "b.zip", "b.English.srt", "subtitle of b");
     ServeSubDB(d, "hr", std::string("d\0\xE8\r\n", 5));
-    Click("GDownload");
+    Download();
 
     EXPECT_EQ(ReadFile(folder / "Movies/a.sub"), "subtitle of a");
     EXPECT_EQ(ReadFile(folder / "Movies/b.srt"), "subtitle of b");
@@ -298,7 +291,7 @@ TEST_F(DownloadRunTest, MoviesNamedInLatin1GetTheirSubtitlesBesideThemUnderTheir
         fs::remove(old / "caf\xE9.sub");
         intake();
         ASSERT_EQ(List().Model().Count(), 2);
-        Click("GDownload");
+        Download();
 
         EXPECT_EQ(SnapshotFolder(old),
                   (FolderSnapshot{{"caf\xE9.avi", ReadFile(cafe)},
@@ -323,7 +316,7 @@ TEST_F(DownloadRunTest, EachMovieIsReadOnceWhenItsTurnComes) {
                                                "LogOut"};
     // Every request for the movie carries what was read before the first one.
     onSubDBRequest = [&] { fs::remove(gone); };
-    Click("GDownload");
+    Download();
 
     EXPECT_EQ(Requests(), expected);
     EXPECT_EQ(FoundDetails(1), "SubDB HRV: no subtitle\n"
@@ -339,7 +332,7 @@ TEST_F(DownloadRunTest, AllSubtitlesAsksOpenSubtitlesAfterASubDBHitButNeverTheSe
     ServeSubDB(a, "hr", "from SubDB");
     ServeOpenSubtitles(a, "HRV", "a.zip", "a.Croatian.srt", "from OpenSubtitles");
     Find<QCheckBox>("CAllSubtitles").setChecked(true);
-    Click("GDownload");
+    Download();
 
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.sub"), "from SubDB");
@@ -354,7 +347,7 @@ TEST_F(DownloadRunTest, CodesAreReadFromTheEditsAsTheyStandAtEachUse) {
     const fs::path a = AddMovie("a.avi");
     Languages().EPrimaryLanguage().setText("deu");
     Languages().ESecondaryLanguage().setText("FRA");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Requests(),
               (std::vector<std::string>{"LogIn", SubDBRequest(a, "de"), SearchRequest(a, "DEU"),
                                         SubDBRequest(a, "fr"), SearchRequest(a, "FRA"), "LogOut"}));
@@ -364,7 +357,7 @@ TEST_F(DownloadRunTest, CodesAreReadFromTheEditsAsTheyStandAtEachUse) {
 TEST_F(DownloadRunTest, CodesOfTheWrongLengthEndTheRunAfterLoggingOut) {
     AddMovie("a.avi");
     Languages().EPrimaryLanguage().setText("HR");
-    Click("GDownload");
+    Download();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "Language code");
     EXPECT_EQ(prompts.shown[0].text, "Language codes must be 3 characters long!");
@@ -377,7 +370,7 @@ TEST_F(DownloadRunTest, CodesOfTheWrongLengthEndTheRunAfterLoggingOut) {
 TEST_F(DownloadRunTest, RefusedLoginEndsTheRunWithoutLoggingOut) {
     AddMovie("a.avi");
     loginStatus = "401 Unauthorized";
-    Click("GDownload");
+    Download();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "Lorvent");
     EXPECT_EQ(prompts.shown[0].text, "Cannot login to OpenSubtitles!");
@@ -436,7 +429,7 @@ TEST_F(DownloadRunTest, AFailedLoginSaysWhyAndEndsTheRun) {
         RestartWithOpenSubtitlesAt(endpoints.at(call.what));
         AddMovie("a.avi");
         prompts.shown.clear();
-        Click("GDownload");
+        Download();
         ASSERT_EQ(prompts.shown.size(), 1) << call.what;
         EXPECT_EQ(prompts.shown[0].title, "Lorvent");
         EXPECT_EQ(prompts.shown[0].text,
@@ -476,7 +469,7 @@ TEST_F(DownloadRunTest, AFailedSearchSaysWhyAndEndsTheRun) {
         const fs::path a = AddMovie("a.avi");
         AddMovie("b.avi");
         prompts.shown.clear();
-        Click("GDownload");
+        Download();
         ReleaseHeldAnswers();
         ASSERT_EQ(prompts.shown.size(), 1) << what;
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
@@ -520,7 +513,7 @@ TEST_F(DownloadRunTest, FoundTooltipsTellWhatEachServiceSaid) {
     ServeSubDB(a, "hr", "subtitle of a");
     ServeOpenSubtitles(c, "ENG", "c.zip", "c.srt", "subtitle of c");
     searchReply.reset();
-    Click("GDownload");
+    Download();
     // d is asked last; its searches are refused with a status.
     EXPECT_EQ(FoundDetails(0), "SubDB HRV: served\n"
                                "OpenSubtitles HRV: not asked (SubDB had HRV)\n"
@@ -541,7 +534,7 @@ TEST_F(DownloadRunTest, FoundTooltipsTellWhatEachServiceSaid) {
     searchReply = {200, SearchAnswer("401 Unauthorized", "<boolean>0</boolean>")};
     ServeSubDB(d, "en", "subtitle of d");
     prompts.shown.clear();
-    Click("GDownload");
+    Download();
     EXPECT_EQ(FoundDetails(3), "SubDB HRV: no subtitle\n"
                                "OpenSubtitles HRV: failed: The service answered with the status "
                                "\"401 Unauthorized\".\n"
@@ -573,7 +566,7 @@ TEST_F(DownloadRunTest, FoundTooltipsTellWhySubDBFailed) {
     for (const auto& [endpoint, cause, unreachable] : cases) {
         RestartWithSubDBAt(endpoint);
         AddMovie("a.avi");
-        Click("GDownload");
+        Download();
         const std::string secondary =
             unreachable ? "not asked (it could not be reached earlier in the run): " : "failed: ";
         EXPECT_EQ(FoundDetails(0),
@@ -600,7 +593,7 @@ TEST_F(DownloadRunTest, SubDBAnswersThatAreNoSubtitleAreNotSaved) {
     WriteFile(folder / "Movies/page.sub", "older subtitle");
     FolderSnapshot expected = SnapshotFolder(folder.Path());
     expected["Movies/subtitle.sub"] = text;
-    Click("GDownload");
+    Download();
     EXPECT_EQ(SnapshotFolder(folder.Path()), expected);
     // In path order: empty, page, subtitle, xml.
     EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
@@ -613,12 +606,14 @@ TEST_F(DownloadRunTest, SubDBAnswersThatAreNoSubtitleAreNotSaved) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
-TEST_F(DownloadRunTest, StopConfirmedWhileMessagesAreLetThroughEndsTheRun) {
+// Stop confirmed once a movie is done ends the run before the next movie is asked for.
+TEST_F(DownloadRunTest, StopConfirmedBetweenMoviesEndsTheRunBeforeTheNext) {
+    RestartWithPatientSubDB();
     const fs::path a = AddMovie("a.avi");
-    AddMovie("b.avi");
+    const fs::path b = AddMovie("b.avi");
     prompts.answers = {true};
-    AtNextMessages([this] { Click("GStop"); });
-    Click("GDownload");
+    WhileSubDBRequestIsHeld(b, [this] { Click("GStop"); });
+    Download();
 
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].title, "Stop");
@@ -634,36 +629,18 @@ TEST_F(DownloadRunTest, StopConfirmedWhileMessagesAreLetThroughEndsTheRun) {
 }
 
 TEST_F(DownloadRunTest, StopAnsweredNoLetsTheRunGoOn) {
+    RestartWithPatientSubDB();
     AddMovie("a.avi");
-    AddMovie("b.avi");
+    const fs::path b = AddMovie("b.avi");
     prompts.answers = {false};
-    AtNextMessages([this] { Click("GStop"); });
-    Click("GDownload");
+    WhileSubDBRequestIsHeld(b, [this] {
+        Click("GStop");
+        ReleaseHeldAnswers();
+    });
+    Download();
     EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
     EXPECT_EQ(Progress().value(), 2);
     EXPECT_EQ(Requests().back(), "LogOut");
-}
-
-TEST_F(DownloadRunTest, ListChangesAndClicksWhileMessagesAreLetThrough) {
-    const fs::path a = AddMovie("a.avi");
-    AddMovie("b.avi");
-    const fs::path c = AddMovie("c.avi");
-    // During a's messages: a second click on Download, and a's entry deleted, so that b
-    // moves into a's place and the run passes over it.
-    AtNextMessages([this] {
-        Click("GDownload");
-        ClickEntry(0);
-        QTest::keyClick(&List(), Qt::Key_Delete);
-    });
-    Click("GDownload");
-    EXPECT_EQ(Requests(),
-              (std::vector<std::string>{"LogIn", SubDBRequest(a, "hr"), SearchRequest(a, "HRV"),
-                                        SubDBRequest(a, "en"), SearchRequest(a, "ENG"),
-                                        SubDBRequest(c, "hr"), SearchRequest(c, "HRV"),
-                                        SubDBRequest(c, "en"), SearchRequest(c, "ENG"), "LogOut"}));
-    EXPECT_EQ(Captions().size(), 2);
-    EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
-    EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
 }
 
 TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
@@ -672,7 +649,7 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     ServeSubDB(a, "hr", "subtitle of a");
     ServeOpenSubtitles(b, "HRV", "b.zip", "b.srt", "x");
     archives.erase("b.zip"); // the link answers 404
-    Click("GDownload");
+    Download();
 
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text,
@@ -692,7 +669,7 @@ TEST_F(DownloadRunTest, AnErrorEndsTheRunWhereItHappensAndKeepsWhatWasWritten) {
     EXPECT_FALSE(Main().StopRequested);
     // The window stays usable and the next run starts afresh.
     archives["b.zip"] = BuildZip({{"b.srt", "x"}});
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_FALSE(Enabled("GStop"));
 }
@@ -706,7 +683,7 @@ TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
     WriteFile(folder / "Movies/notes.txt", "mine");
     const FolderSnapshot files = SnapshotFolder(folder.Path());
     silentMethod = GetParam();
-    Click("GDownload");
+    Download();
     const std::vector<std::string> answered = Requests();
     ReleaseHeldAnswers();
 
@@ -724,7 +701,7 @@ TEST_P(SilentServiceTest, TheTimeOutEndsTheRunAndTheWindowStaysUsable) {
 
     silentMethod.clear();
     ServeOpenSubtitles(a, "HRV", "a.zip", "a.srt", "subtitle of a");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "subtitle of a");
     EXPECT_FALSE(Enabled("GStop"));
@@ -780,7 +757,7 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
             searchResults[{OsHash(a), "HRV"}] = {
                 {{"SubFileName", "a.Croatian.srt"}, {"ZipDownloadLink", c.link}}};
         prompts.shown.clear();
-        Click("GDownload");
+        Download();
         ASSERT_EQ(prompts.shown.size(), 1) << c.what;
         EXPECT_TRUE(prompts.shown[0].text.startsWith(
             QString::fromStdString("Error getting response from OpenSubtitles!\n" + c.error)))
@@ -790,7 +767,7 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
     }
 
     ServeOpenSubtitles(a, "HRV", "a.zip", "a.Croatian.srt", "new");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/a.srt"), "new");
     EXPECT_EQ(ReadFile(folder / "Movies/notes.txt"), "mine");
@@ -800,7 +777,7 @@ TEST_F(DownloadRunTest, BrokenArchivesShowWhatHappenedAndLeaveTheFolderAsItWas) 
 TEST_F(DownloadRunTest, EmptyListStillOpensAndClosesTheSession) {
     Progress().setValue(50);
     Find<QToolButton>("GDownload").setEnabled(true); // as after deleting entries mid-run
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Requests(), (std::vector<std::string>{"LogIn", "LogOut"}));
     EXPECT_EQ(Progress().value(), 0);
     EXPECT_FALSE(Enabled("GStop"));
@@ -827,7 +804,7 @@ TEST_F(DownloadRunTest, AnAdvertisementInPlaceOfASubtitleIsNotInstalledAndToldOn
     ServeOpenSubtitles(b, "HRV", "b.zip", "b.srt", Advertisement);
     ServeOpenSubtitles(c, "HRV", "c.zip", "c.srt", mentioning);
     const FolderSnapshot before = SnapshotFolder(folder / "Movies");
-    Click("GDownload");
+    Download();
 
     FolderSnapshot expected = before;
     expected["c.srt"] = mentioning;
@@ -847,7 +824,7 @@ TEST_F(DownloadRunTest, AnAdvertisementInPlaceOfASubtitleIsNotInstalledAndToldOn
 
     // Answered Yes, the question of the next run opens the Services dialog.
     prompts.answers = {true};
-    Click("GDownload");
+    Download();
     EXPECT_EQ(prompts.shown.size(), 2);
     EXPECT_TRUE(Services().isVisible());
     EXPECT_EQ(SnapshotFolder(folder / "Movies"), expected);
@@ -862,7 +839,7 @@ TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
     const QString cause = "The connection was refused by 127.0.0.1.";
     const QString notAsked = "not asked (it could not be reached earlier in the run): " + cause;
     for (int run = 0; run < 2; ++run) {
-        Click("GDownload");
+        Download();
         EXPECT_EQ(FoundDetails(0), "SubDB HRV: failed: " + cause +
                                        "\nOpenSubtitles HRV: no subtitle\nSubDB ENG: " + notAsked +
                                        "\nOpenSubtitles ENG: no subtitle");
@@ -882,8 +859,8 @@ TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
 // whose services found nothing is not asked again at once, and its tooltip says until when.
 TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntilWhen) {
     const fs::path heat = AddMovie("Heat.avi");
-    Click("GDownload");
-    Click("GDownload");
+    Download();
+    Download();
     const std::vector<std::string> requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), SubDBRequest(heat, "hr")), 2);
 
@@ -896,9 +873,9 @@ TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntil
     Services().reject();
     AddMovie("Heat.avi");
     const std::size_t asked = Requests().size();
-    Click("GDownload");
-    // Only the sessions' start and end.
-    EXPECT_EQ(Requests().size(), asked + 2);
+    Download();
+    // Nothing at all: no session is opened for a run that asks nothing.
+    EXPECT_EQ(Requests().size(), asked);
     const QStringList lines = FoundDetails(0).split('\n');
     ASSERT_EQ(lines.size(), 4);
     for (const QString& line : lines)
@@ -913,7 +890,8 @@ TEST_F(DownloadRunTest, WithWaitingChosenAMovieThatFoundNothingWaitsAndSaysUntil
 }
 
 // A subtitle under a name that media players load spares the requests for its language; any
-// other file beside the movie does not.
+// other file beside the movie does not. A movie that asks nothing opens no session: the login
+// comes when OpenSubtitles is first asked.
 TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) {
     ServiceChoices skipping;
     skipping.skipMoviesWithSubtitles = true;
@@ -940,13 +918,17 @@ TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) 
         const fs::path movie = AddMovie("Heat.mkv");
         WriteFile(folder / "Movies" / c.beside, "subtitle");
         const std::size_t seen = Requests().size();
-        Click("GDownload");
+        Download();
 
-        std::vector<std::string> expected = {"LogIn"};
-        for (const std::string& code : c.asked)
+        std::vector<std::string> expected;
+        for (const std::string& code : c.asked) {
+            if (code == "HRV")
+                expected.push_back("LogIn");
             expected.push_back(code.size() == 2 ? SubDBRequest(movie, code)
                                                 : SearchRequest(movie, code));
-        expected.push_back("LogOut");
+        }
+        if (!c.asked.empty())
+            expected.push_back("LogOut");
         const std::vector<std::string> all = Requests();
         EXPECT_EQ(
             std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end()),
@@ -972,7 +954,7 @@ TEST_F(DownloadRunTest, WithSkipChosenASubtitleBesideTheMovieSparesItsRequests) 
     Start();
     const fs::path movie = AddMovie("Heat.mkv");
     WriteFile(folder / "Movies/Heat.srt", "subtitle");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Requests().back(), "LogOut");
     EXPECT_EQ(Requests()[Requests().size() - 2], SearchRequest(movie, "ENG"));
 }
@@ -988,7 +970,7 @@ TEST_F(DownloadRunTest, StopConfirmedWhileARequestStallsEndsTheRun) {
     const FolderSnapshot before = SnapshotFolder(folder / "Movies");
     prompts.answers = {true};
     WhileNextSubDBRequestIsHeld([this] { Click("GStop"); });
-    Click("GDownload");
+    Download();
 
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to stop?");
@@ -1005,43 +987,72 @@ TEST_F(DownloadRunTest, StopConfirmedWhileARequestStallsEndsTheRun) {
                                "OpenSubtitles ENG: not asked (the run was stopped)");
 }
 
-// While a request stalls, movies dropped on the list are added, also before the movie under
-// way, whose outcome still reaches its own entry; nothing can be deleted and a second click on
-// Download does nothing. The run goes on after the movie under way, with the movies after it.
-TEST_F(DownloadRunTest, WhileARequestStallsDropsAreAddedAndNothingIsRemoved) {
+// While the run waits on a stalled request, the window answers at once: movies dropped on the
+// list are added and are not part of the run; a movie taken off the list with the Delete key is
+// not asked for; the Delete buttons stay disabled and a second click on Download does nothing.
+// No movie is asked for twice, and each outcome reaches its movie's entry wherever it now stands.
+TEST_F(DownloadRunTest, ListEditsDuringARunLeaveTheRunsMoviesAsTheyWere) {
     RestartWithPatientSubDB();
-    const fs::path b = AddMovie("b.avi");
+    const fs::path b = AddMovie("b.avi"), c = AddMovie("c.avi"), d = AddMovie("d.avi");
     ServeSubDB(b, "hr", "subtitle of b");
-    const fs::path a = folder / "Movies/a.avi", c = folder / "Movies/c.avi";
+    const fs::path a = folder / "Movies/a.avi", e = folder / "Movies/e.avi";
     WriteFile(a, PatternBytes(70000) + "a");
-    WriteFile(c, PatternBytes(70000) + "c");
+    WriteFile(e, PatternBytes(70000) + "e");
     ClickEntry(0);
     ASSERT_TRUE(Enabled("GDelete"));
-    WhileNextSubDBRequestIsHeld([&, this] {
+    WhileSubDBRequestIsHeld(b, [&, this] {
         EXPECT_FALSE(Enabled("GDelete"));
         EXPECT_FALSE(Enabled("GDeleteAll"));
-        Drop({a, c});
-        ClickEntry(1);
+        Drop({a, e});
+        ASSERT_EQ(List().Caption(2), QPath(c));
+        ClickEntry(2);
         QTest::keyClick(&List(), Qt::Key_Delete);
         EXPECT_FALSE(Enabled("GDelete"));
         EXPECT_FALSE(Enabled("GDeleteAll"));
         Click("GDownload");
         ReleaseHeldAnswers();
     });
-    Click("GDownload");
+    Download();
 
-    EXPECT_EQ(Captions(), QPaths(folder / "Movies", {"a.avi", "b.avi", "c.avi"}));
+    EXPECT_EQ(Captions(), QPaths(folder / "Movies", {"a.avi", "b.avi", "d.avi", "e.avi"}));
     EXPECT_EQ(Requests(),
-              (std::vector<std::string>{"LogIn", SubDBRequest(b, "hr"), SubDBRequest(c, "hr"),
-                                        SearchRequest(c, "HRV"), SubDBRequest(c, "en"),
-                                        SearchRequest(c, "ENG"), "LogOut"}));
+              (std::vector<std::string>{"LogIn", SubDBRequest(b, "hr"), SubDBRequest(d, "hr"),
+                                        SearchRequest(d, "HRV"), SubDBRequest(d, "en"),
+                                        SearchRequest(d, "ENG"), "LogOut"}));
     EXPECT_EQ(ReadFile(folder / "Movies/b.sub"), "subtitle of b");
     EXPECT_EQ(Found(0), std::make_pair(QString(), -1));
     EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (SubDB)"), 0));
     EXPECT_EQ(Found(2), std::make_pair(QString(" "), 1));
+    EXPECT_EQ(Found(3), std::make_pair(QString(), -1));
+    EXPECT_EQ(Progress().value(), 3);
     EXPECT_TRUE(prompts.shown.isEmpty());
     // After the run, the list commands are back.
     EXPECT_TRUE(Enabled("GDeleteAll"));
+}
+
+// A Services Check made while the run waits on a stalled request answers at once, and the run's
+// request, which the check's own leaves alone, goes on to install its subtitle.
+TEST_F(DownloadRunTest, ACheckWhileARequestStallsAnswersAtOnceAndLeavesTheRunAlone) {
+    FakeSubDLService subdl;
+    environment.endpoints["subdl"] = subdl.Endpoint();
+    RestartWithPatientSubDB();
+    const fs::path a = AddMovie("a.avi");
+    ServeSubDB(a, "hr", "subtitle of a");
+    WhileNextSubDBRequestIsHeld([&, this] {
+        Click("GServices");
+        Find<QLineEdit>("ESubDLApiKey").setText(FakeSubDLService::ApiKey);
+        Click("GCheckSubDL");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Services().IsChecking(); }, 10000));
+        EXPECT_TRUE(Main().IsRunning());
+        EXPECT_EQ(prompts.shown.size(), 1);
+        ReleaseHeldAnswers();
+    });
+    Download();
+
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "SubDL accepts the API key.");
+    EXPECT_EQ(ReadFile(folder / "Movies/a.sub"), "subtitle of a");
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (SubDB)"), 0));
 }
 
 // Closing the window during a run stops the run as a confirmed Stop does, without asking, and
@@ -1053,7 +1064,7 @@ TEST_F(DownloadRunTest, ClosingTheWindowDuringARunStopsItAndClosesItAfterwards) 
         Main().close();
         EXPECT_TRUE(Main().isVisible());
     });
-    Click("GDownload");
+    Download();
 
     EXPECT_FALSE(Main().isVisible());
     EXPECT_TRUE(prompts.shown.isEmpty());

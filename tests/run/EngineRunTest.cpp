@@ -1,6 +1,7 @@
 // The download run driven directly, without a window.
 #include "EngineRunFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace lorvent::test {
@@ -142,7 +143,8 @@ TEST(EngineRunTest, AFailureReachesAsFarAsItSays) {
         {FailureReach::Source,
          {"A Start HRV", "B Start HRV", "A Search Heat HRV", "B Search Heat HRV",
           "B Search Ronin HRV", "A End", "B End"},
-         finished("A HRV: failed: A broke down | B HRV: no subtitle")},
+         finished("A HRV: not asked (it stopped serving earlier in the run: A broke down) | "
+                  "B HRV: no subtitle")},
         {FailureReach::Unreachable,
          {"A Start HRV", "B Start HRV", "A Search Heat HRV", "B Search Heat HRV",
           "B Search Ronin HRV", "A End", "B End"},
@@ -211,6 +213,50 @@ TEST(EngineRunTest, ARefusedStartEndsTheSessionsOpenedBeforeIt) {
     run.Execute();
     EXPECT_EQ(run.calls, (Lines{"A Start HRV", "B Start HRV", "A End"}));
     EXPECT_EQ(run.listener.events, Lines{"RunEnded Refused"});
+}
+
+// A session that cannot be had ends the run when the run has nothing else the user chose; beside
+// a source the user switched on, it takes only its own source out of the run, whose steps then
+// say why they were not asked, and the run goes on with the others.
+TEST(EngineRunTest, ASessionThatCannotBeHadBesideAChosenSourceIsOutOfThatRunAlone) {
+    const struct {
+        const char* name;
+        SourceScript a;
+        std::string notAsked;
+    } cases[] = {
+        {"refused", {"A", {}, true}, "it refused the session"},
+        {"failed",
+         {"A", {}, false, std::nullopt, std::nullopt, FailureReach::Run},
+         "its session could not be opened: A broke down"},
+        {"out of reach",
+         {"A", {}, false, std::nullopt, std::nullopt, FailureReach::Unreachable},
+         "it could not be reached earlier in the run): A broke down"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRun run;
+        run.input.languages = {LanguageCode("HRV")};
+        run.AddMovie("Heat.mkv");
+        run.AddMovie("Ronin.mkv");
+        run.AddSource(c.a);
+        // Off until the user switches it on, and switched on.
+        SourceDescription& chosen = run.AddSource({"B", {{"Ronin HRV", {1}}}});
+        chosen.fields = {{.key = "Ask",
+                          .label = "Ask",
+                          .kind = SourceField::Kind::Flag,
+                          .defaultValue = "false"}};
+        chosen.askField = "Ask";
+        run.input.choices.sources["B"] = {{"Ask", "true"}};
+        run.Execute();
+        EXPECT_EQ(run.calls, (Lines{"A Start HRV", "B Start HRV", "B Search Heat HRV",
+                                    "B Search Ronin HRV", "B Fetch Ronin HRV 1", "B End"}));
+        const std::string line = c.name == std::string("out of reach")
+                                     ? "A HRV: not asked (" + c.notAsked
+                                     : "A HRV: not asked (" + c.notAsked + ")";
+        EXPECT_THAT(run.listener.events,
+                    testing::Contains("MovieReported 0: " + line + " | B HRV: no subtitle"));
+        EXPECT_EQ(run.listener.events.back(), "RunEnded Finished");
+    }
 }
 
 // After the sessions end, the run tells the downloads left of each source that told them,

@@ -4,6 +4,7 @@
 #include "EngineRunFixture.h"
 #include "history/HistoryDatabase.h"
 #include "run/RunHistory.h"
+#include "support/FailingReadFile.h"
 #include "support/HistoryQuery.h"
 
 #include <csignal>
@@ -237,6 +238,24 @@ TEST(HistoryRunTest, AMovieIsKnownByItsContentAndAnUnchangedFileIsNotReadAgain) 
         run.RunAgain();
         EXPECT_EQ(run.Searched(), !c.waits);
     }
+}
+
+// A movie whose file fails to be read is no movie of empty or zero bytes: its sources by the
+// file are not asked, its step fails naming the file and the reason, and the history keeps
+// nothing of it, so that the next run reads it again.
+TEST(HistoryRunTest, AMovieWhoseReadFailsFailsItsStepAndIsNotKept) {
+    RememberingRun run;
+    const fs::path movie = run.folder / "movies" / "Heat.mkv";
+    if (!MakeFailingReadFile(movie))
+        GTEST_SKIP() << "no file whose reads fail can be made here (no /proc)";
+    run.input.movies = {movie};
+    run.SetSources({Answering("A", {})});
+    run.RunAgain();
+    EXPECT_FALSE(run.Searched());
+    EXPECT_EQ(run.Reported(), "A HRV: failed: The file \"" + movie.string() +
+                                  "\" could not be read: Input/output error.");
+    EXPECT_EQ(QueryHistory(run.Database(), "SELECT count(*) FROM movies"), "0");
+    EXPECT_EQ(QueryHistory(run.Database(), "SELECT count(*) FROM answers"), "0");
 }
 
 // Forgetting finds a movie by its content wherever it lies now; its sources are asked again.

@@ -53,7 +53,7 @@ TEST_F(RestRunTest, ChosenInTheServicesDialogTheKeyAloneFetchesSubtitles) {
     QTest::keyClick(&Find<QLineEdit>("EOpenSubtitlesApiKey"), Qt::Key_Return);
     ASSERT_FALSE(Services().isVisible());
 
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.srt"), "subtitle of Heat.mkv");
     // No account: no login and no logout, only the search and the download.
@@ -68,7 +68,7 @@ TEST_F(RestRunTest, AnAccountLogsInWithThePasswordFromTheKeyringAndOutAtTheEnd) 
     keyring.passwords["ana"] = "secret";
     StartWith(Rest("ana"));
     AddServedMovie("Heat.mkv", 9120001);
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(rest.ApiCalls().front(), "POST /login");
     EXPECT_EQ(rest.ApiCalls().back(), "DELETE /logout");
@@ -82,8 +82,8 @@ TEST_F(RestRunTest, WithoutAKeyringThePasswordIsAskedForOnceASession) {
     prompts.passwordAnswers = {QString("secret")};
     StartWith(Rest("ana"));
     AddServedMovie("Heat.mkv", 9120001);
-    Click("GDownload");
-    Click("GDownload");
+    Download();
+    Download();
     EXPECT_EQ(prompts.passwordQuestions, QStringList{"The OpenSubtitles password of ana:"});
     const std::vector<std::string> calls = rest.ApiCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "POST /login"), 2);
@@ -95,7 +95,7 @@ TEST_F(RestRunTest, ARefusedLoginEndsTheRunWithTheCause) {
     keyring.passwords["ana"] = "wrong";
     StartWith(Rest("ana"));
     AddServedMovie("Heat.mkv", 9120001);
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Shown(), QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                    "key, the username or the password (HTTP/1.1 401 "
                                    "Unauthorized: Wrong username or password)."});
@@ -106,7 +106,7 @@ TEST_F(RestRunTest, ARefusedLoginEndsTheRunWithTheCause) {
 
     // The refused password is not sent again: the next run asks for one, showing why.
     prompts.passwordAnswers = {QString("secret")};
-    Click("GDownload");
+    Download();
     EXPECT_EQ(prompts.passwordQuestions,
               QStringList{"The service refused the API key, the username or the password "
                           "(HTTP/1.1 401 Unauthorized: Wrong username or password).\n"
@@ -119,7 +119,7 @@ TEST_F(RestRunTest, ALanguageTheServiceDoesNotHaveStopsTheRunBeforeAnythingIsAsk
     StartWith(Rest());
     AddServedMovie("Heat.mkv", 9120001);
     Find<QLineEdit>("ESecondaryLanguage").setText("XXQ");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Shown(), QStringList{"OpenSubtitles has no language for the code \"XXQ\"."});
     EXPECT_TRUE(rest.Requests().empty());
     EXPECT_EQ(SubDBRequests(), 0u);
@@ -130,7 +130,7 @@ TEST_F(RestRunTest, AUsedUpQuotaIsToldOnceAndOnlySubDBIsAskedForTheRestOfTheRun)
     AddServedMovie("A.mkv", 9120001);
     AddServedMovie("B.mkv", 9120002);
     rest.SetRemainingDownloads(0);
-    Click("GDownload");
+    Download();
 
     const QDateTime renewal(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC);
     EXPECT_EQ(Shown(), QStringList{"The download limit of OpenSubtitles is reached; it renews on " +
@@ -145,7 +145,7 @@ TEST_F(RestRunTest, AUsedUpQuotaIsToldOnceAndOnlySubDBIsAskedForTheRestOfTheRun)
     // The next run asks again.
     rest.SetRemainingDownloads(5);
     prompts.shown.clear();
-    Click("GDownload");
+    Download();
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
@@ -156,7 +156,7 @@ TEST_F(RestRunTest, SubDBIsNotAskedWhenTheUserSaysSo) {
     choices.sources["subdb"]["Ask"] = "false";
     StartWith(choices);
     AddServedMovie("Heat.mkv", 9120001);
-    Click("GDownload");
+    Download();
     EXPECT_EQ(SubDBRequests(), 0u);
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
 }
@@ -167,7 +167,7 @@ TEST_F(RestRunTest, AFailureOfOneMovieIsToldInItsTooltipAndTheRunGoesOn) {
     AddServedMovie("A.mkv", 9120001);
     AddServedMovie("B.mkv", 9120002);
     rest.ExpireLinks(2);
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
     EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/B.srt"), "subtitle of B.mkv");
@@ -187,7 +187,7 @@ TEST_F(RestRunTest, AnAdvertisementServedOverRestIsNotInstalledAndToldOnce) {
     for (const std::int64_t file : {9120001, 9120002})
         rest.SetFileBytes(file, "1\n00:00:01,000 --> 00:00:04,000\nBecome OpenSubtitles.org VIP "
                                 "member\nto get subtitles -> osdb.link/vip\n");
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" "), 1));
     EXPECT_EQ(Found(1), std::make_pair(QString(" "), 1));
     EXPECT_FALSE(fs::exists(folder / "Movies/A.srt"));
@@ -205,7 +205,7 @@ TEST_F(RestRunTest, TheInformationBarShowsTheDownloadsLeftAfterARunAndACheck) {
     AddServedMovie("Heat.mkv", 9120001);
     auto& downloadsLeft = Find<QLabel>("LDownloadsLeft");
     EXPECT_FALSE(downloadsLeft.isVisible());
-    Click("GDownload");
+    Download();
     EXPECT_EQ(downloadsLeft.text(), "OpenSubtitles: 99 of 100 downloads left, renewed on " +
                                         LocalTimeText(RenewalTime()) + ".");
     EXPECT_TRUE(downloadsLeft.isVisible());
@@ -214,6 +214,7 @@ TEST_F(RestRunTest, TheInformationBarShowsTheDownloadsLeftAfterARunAndACheck) {
     rest.SetRemainingDownloads(7);
     Click("GServices");
     Click("GCheckOpenSubtitles");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Services().IsChecking(); }, 60000));
     using namespace std::chrono;
     EXPECT_EQ(downloadsLeft.text(), "OpenSubtitles: 7 of 8 downloads left, renewed on " +
                                         LocalTimeText(floor<days>(system_clock::now()) + days(1)) +
@@ -234,7 +235,7 @@ TEST_F(RestRunTest, WithTheLanguageInNamesAMovieKeepsEachLanguageInUtf8) {
                     {{9120002, "Heat.en.srt"}});
     rest.SetFileBytes(9120002, cue + "Take care!\r\n");
 
-    Click("GDownload");
+    Download();
     EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles), ENG (opensubtitles)"), 0));
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.hr.srt"), cue + "\xC4\x8Cuvaj se!\r\n");
     EXPECT_EQ(ReadFile(folder / "Movies/Heat.en.srt"), cue + "Take care!\r\n");

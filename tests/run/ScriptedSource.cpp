@@ -16,6 +16,9 @@ bool ScriptedSource::Start(std::span<const SourceLanguage> languages) {
     for (const SourceLanguage& language : languages)
         call += " " + language.code;
     Called(call);
+    if (m_script.startFailure)
+        throw SourceFailure(SourceStep::Login, *m_script.startFailure,
+                            m_script.label + " broke down");
     return !m_script.refusesToStart;
 }
 

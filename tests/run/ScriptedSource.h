@@ -25,6 +25,8 @@ struct SourceScript {
     bool refusesToStart = false;
     std::optional<DownloadQuota> quota = std::nullopt;
     std::optional<std::string> advice = std::nullopt;
+    // Its session fails so, with the cause "<label> broke down", instead of starting.
+    std::optional<FailureReach> startFailure = std::nullopt;
 };
 
 // A subtitle source that answers as its script says and writes each call made of it into

@@ -180,7 +180,7 @@ TEST_F(SourceFailureTest, EveryFailureOfEverySourceReadsTheSameInTheBoxAndTheToo
                 continue; // how SubDB says that it has no subtitle
             prompts.shown.clear();
             StartFailingAt(failure, where);
-            Click("GDownload");
+            Download();
             const std::string cause = where == Failing::RestSearch && !failure.restCause.empty()
                                           ? failure.restCause
                                           : failure.cause;
@@ -222,7 +222,7 @@ TEST_F(SourceFailureTest, WithoutTheHttpModuleTheRunEndsWithOneMessageAndNoMovie
     WriteFile(broken / HttpModuleFile, "not a library");
     environment.http = HttpClient(HttpLimits{}, ModuleLoader({broken.Path()}));
     StartFailingAt(Failures().front(), Failing::SubDB);
-    Click("GDownload");
+    Download();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text.toStdString(),
               "The module lorvent-http.so cannot be loaded: " + (broken / HttpModuleFile).native() +

@@ -34,7 +34,7 @@ TEST(SubtitlesBesideTest, FullSubtitlesCountForTheirLanguageForcedOnesDoNot) {
         const test::TempDir folder;
         test::WriteFile(folder / "Heat.mkv", "movie");
         for (const char* name : c.beside)
-            test::WriteFile(folder / name, "subtitle");
+            test::WriteFile(folder / name, "<SAMI><BODY><P>subtitle</BODY></SAMI>");
         const SubtitlesBeside beside(folder / "Heat.mkv");
         const auto expected = [](const char* name) {
             return name ? std::optional<std::string>(name) : std::nullopt;
@@ -42,6 +42,39 @@ TEST(SubtitlesBesideTest, FullSubtitlesCountForTheirLanguageForcedOnesDoNot) {
         EXPECT_EQ(beside.ForLanguage(LanguageCode(QStringLiteral("ENG"))), expected(c.english))
             << c.beside.back();
         EXPECT_EQ(beside.ForAnyLanguage(), expected(c.any)) << c.beside.back();
+    }
+}
+
+// ".smi" names SAMI subtitles and a video format alike: only a file whose text starts as
+// SAMI's, after white space and any byte-order mark, is a subtitle. Another is a movie of its
+// own, a subtitle neither of the movie beside it nor of itself.
+TEST(SubtitlesBesideTest, ASmiFileIsASubtitleOnlyWhenItsTextIsSami) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool subtitle;
+    } cases[] = {
+        {"SAMI", "<SAMI>\r\n<HEAD><TITLE>Heat</TITLE></HEAD><BODY><SYNC Start=1000><P>Hi", true},
+        {"after a UTF-8 mark and blanks, in lower case", "\xEF\xBB\xBF \t\r\n<sami><body>", true},
+        {"UTF-16LE", "\xFF\xFE\n\0<\0S\0A\0M\0I\0>\0"s, true},
+        {"UTF-16BE", "\xFE\xFF\0 \0<\0s\0a\0m\0i\0>"s, true},
+        {"a video", "\0\0\x01\xBASMI video frames"s, false},
+        {"SAMI further on", "<HTML>\n<SAMI>", false},
+        {"the start of SAMI's tag alone", "<SAM", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir folder;
+        test::WriteFile(folder / "Heat.mkv", "movie");
+        test::WriteFile(folder / "Heat.smi", c.bytes);
+        EXPECT_EQ(SubtitlesBeside(folder / "Heat.mkv").ForAnyLanguage(),
+                  c.subtitle ? std::optional<std::string>("Heat.smi") : std::nullopt)
+            << c.what;
+        if (!c.subtitle) {
+            EXPECT_EQ(SubtitlesBeside(folder / "Heat.smi").ForAnyLanguage(), std::nullopt)
+                << c.what;
+        }
     }
 }
 

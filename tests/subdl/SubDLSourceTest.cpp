@@ -19,16 +19,18 @@ namespace {
 class SubDLSourceTest : public ::testing::Test {
 protected:
     // The movie `name` (with folders, when it names some) searched for in Croatian, and the
-    // subtitle installed beside it.
+    // subtitle installed beside it, under `rules`.
     DownloadResult Outcome(const std::string& name,
-                           const std::string& key = FakeSubDLService::ApiKey) {
+                           const std::string& key = FakeSubDLService::ApiKey,
+                           const InstalledCallback& installed = {},
+                           const SubtitleFileRules& rules = {}) {
         const std::filesystem::path movie = m_folder / name;
         WriteFile(movie, "movie");
         SubDLSource source(QuickHttpClient(),
                            {m_service.Endpoint(), m_service.DownloadEndpoint(), key});
         EXPECT_TRUE(source.Start({}));
         const MovieKeys keys{movie, {}, {}, {}, releases::ReadMovieRelease(movie)};
-        return SearchAndDownload(source, keys, {"HRV", "hrv"}, false, {});
+        return SearchAndDownload(source, keys, {"HRV", "hrv"}, false, installed, rules);
     }
     // The failure that leaves a search.
     SourceFailure Failure(const std::string& key = FakeSubDLService::ApiKey) {
@@ -62,6 +64,21 @@ TEST_F(SubDLSourceTest, AMovieIsSearchedByTitleAndYearAndTheSubtitleThatFitsBest
     EXPECT_EQ(ReadFile(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"), "fits");
     ASSERT_TRUE(outcome.byName);
     EXPECT_EQ(outcome.byName->release, "Heat.1995.1080p.BluRay.x264-GRP");
+}
+
+// A search alone names the file as a run that fetches it would: after the subtitle in the
+// archive, not after the archive.
+TEST_F(SubDLSourceTest, ASearchAloneNamesTheFileAsTheSubtitleInTheArchiveNamesIt) {
+    m_service.SetOffers("Heat", "HR", "Heat", 1995,
+                        {{"Heat.1995.1080p.BluRay.x264-GRP", {}, "fits", "Heat.1995.hr.srt"}});
+    std::vector<std::filesystem::path> named;
+    SubtitleFileRules rules;
+    rules.searchOnly = true;
+    Outcome(
+        "Heat.1995.1080p.BluRay.x264-GRP.mkv", FakeSubDLService::ApiKey,
+        [&named](const std::filesystem::path& file) { named.push_back(file); }, rules);
+    EXPECT_THAT(named, ElementsAre(m_folder / "Heat.1995.1080p.BluRay.x264-GRP.srt"));
+    EXPECT_EQ(m_service.Calls().size(), 1u); // the search alone
 }
 
 TEST_F(SubDLSourceTest, AnEpisodeIsSearchedByItsShowSeasonAndEpisode) {

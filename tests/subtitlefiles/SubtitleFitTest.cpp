@@ -52,6 +52,38 @@ TEST(SubtitleTimingTest, LastCueEndOfEveryFormat) {
         EXPECT_EQ(LastCueEnd(each.text, each.frameRate), each.end) << each.format;
 }
 
+// Each text holds a cue that ends at 2 s, then one whose numbers are too large for a time: that
+// one is no cue, whatever its numbers would wrap around to.
+TEST(SubtitleTimingTest, ACueWhoseNumbersOverflowIsNoCue) {
+    const struct {
+        const char* format;
+        const char* text;
+        std::optional<double> frameRate;
+    } cases[] = {
+        {"SubRip, hours beyond any time",
+         "1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 5555555555555:00:00,000\n",
+         std::nullopt},
+        {"SubRip, a number beyond any integer",
+         "00:00:01,000 --> 00:00:02,000\n99999999999999999999:00:00,000 --> 00:00:04,000\n"
+         "00:00:03,000 --> 00:99999999999999999999:00,000\n",
+         std::nullopt},
+        {"ASS",
+         "Dialogue: 0,0:00:01.00,0:00:02.00,D,,0,0,0,,Hi\n"
+         "Dialogue: 0,0:00:03.00,5555555555555:00:00.00,D,,0,0,0,,Bye\n",
+         std::nullopt},
+        {"TMPlayer", "00:00:02:Hi\n5555555555555:00:00:Bye\n", std::nullopt},
+        // What the fuzzer found first: a line that is a number beyond any integer.
+        {"a number alone", "00:00:02:Hi\n9999999999999999999999999999999990\n", std::nullopt},
+        {"MPL2", "[10][20]Hi\n[30][200000000000000000]Bye\n", std::nullopt},
+        {"MicroDVD", "{25}{50}Hi\n{75}{9000000000000000000}Bye\n", 25.0},
+        {"SAMI, a signed start",
+         "<SAMI><SYNC Start=2000><P>Hi<SYNC Start=-5><SYNC Start=99999999999999999999><P>",
+         std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(LastCueEnd(each.text, each.frameRate), milliseconds(2000)) << each.format;
+}
+
 TEST(SubtitleFitTest, EndsTooLateOrCoversTooLittle) {
     const milliseconds twoHours = minutes(120);
     const milliseconds halfHour = minutes(30);

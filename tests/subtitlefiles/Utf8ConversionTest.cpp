@@ -54,6 +54,55 @@ TEST(Utf8ConversionTest, EachLanguagesCodePageBecomesUtf8) {
     }
 }
 
+// Central European subtitles come in windows-1250 or in ISO-8859-2, which give some bytes
+// other letters: the bytes that only one of them reads as letters of the language decide
+// (ISO-8859-2 has no characters at 0x80-0x9F, where windows-1250 keeps Š, Ś, Ť, Ž, Ź and
+// quotes), and the language breaks a tie (0xB9 is Polish "ą" in windows-1250, Czech "š" in
+// ISO-8859-2).
+TEST(Utf8ConversionTest, Iso8859_2IsToldFromWindows1250) {
+    constexpr const char* Windows = "windows-1250";
+    constexpr const char* Iso = "ISO-8859-2";
+    struct Case {
+        const char* language;
+        const char* line;
+        const char* encoding;
+        // What the text is taken to be in; the same as `encoding` unless both read it alike.
+        const char* from = nullptr;
+    };
+    const Case cases[] = {
+        {"POL", "Nie wiem, dokąd ją zabrał. Może ktoś coś widział?", Windows},
+        {"POL", "Nie wiem, dokąd ją zabrał. Może ktoś coś widział?", Iso},
+        {"POL", "Źle się czuję, zostań ze mną.", Windows},
+        {"POL", "Źle się czuję, zostań ze mną.", Iso},
+        {"POL", "Dokąd tak pędzą?", Windows},
+        {"POL", "Dokąd tak pędzą?", Iso},
+        {"POL", "Weź to, proszę.", Iso},
+        {"CZE", "Šťastnou cestu! Žádné další řeči.", Windows},
+        {"CZE", "Šťastnou cestu! Žádné další řeči.", Iso},
+        {"CZE", "Ještě není hotovo, to víš.", Windows},
+        {"CZE", "Ještě není hotovo, to víš.", Iso},
+        // Letters both read alike: the language's first code page.
+        {"CES", "Počkej, neřekl jsem, kde to je.", Iso, Windows},
+        {"SLO", "Ľudia sa na to pýtajú každý deň.", Windows},
+        {"SLO", "Ľudia sa na to pýtajú každý deň.", Iso},
+        {"SLK", "Môžeš mi povedať, čo sa stalo v piatok?", Windows},
+        {"SLK", "Môžeš mi povedať, čo sa stalo v piatok?", Iso},
+        {"SLV", "Že spet zamujaš? Šef bo jezen.", Windows},
+        {"SLV", "Že spet zamujaš? Šef bo jezen.", Iso},
+        {"HRV", "Što se događa? Žena je već otišla.", Windows},
+        {"HRV", "Što se događa? Žena je već otišla.", Iso},
+        {"HRV", "Čekaj me ispred škole, u šest.", Iso},
+        {"HUN", "„Ő az, akit kerestünk” – mondta a rendőr.", Windows},
+        {"HUN", "Köszönöm, de már túl késő.", Iso, Windows},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        const Utf8Text converted = ConvertToUtf8(Cue(line, c.encoding), c.language);
+        EXPECT_EQ(converted.bytes, Utf8Cue(line)) << c.language << " " << c.encoding;
+        EXPECT_EQ(converted.from, c.from ? c.from : c.encoding) << c.language << " " << c.line;
+    }
+}
+
 TEST(Utf8ConversionTest, AByteOrderMarkDecidesAndUtf8StaysAsItIs) {
     const QString text = QString::fromUtf8("Čuvaj se!");
     const std::string utf8 = Utf8Cue(text);

@@ -86,7 +86,8 @@ FakeRestService::FakeRestService() : m_baseUrl(Authority()) {
                       response.set_content(RestErrorAnswer("Invalid file_id", 400), Json);
                       return;
                   }
-                  const std::string fileName = result->fileName;
+                  const std::string fileName =
+                      result->servedName.empty() ? result->fileName : result->servedName;
                   if (const std::optional<std::string> refused = RefusedConversion(body)) {
                       response.status = 400;
                       response.set_content(RestErrorAnswer(*refused, 400), Json);

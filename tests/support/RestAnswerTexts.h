@@ -28,6 +28,10 @@ struct RestResult {
     bool hearingImpaired = false;
     bool foreignPartsOnly = false;
     double fps = 23.976; // the frame rate it is timed for
+    // The file's name in the download's answer, where it is not `fileName`: the service's
+    // searches often give names without an extension ("Heat.1995.XviD-FQM.en"), its downloads
+    // the name of the file served ("Heat.1995.XviD-FQM.en.srt").
+    std::string servedName = {};
 };
 
 std::string JsonText(const std::string& text); // quoted, with JSON escapes

@@ -40,8 +40,13 @@ int CountedFileInput::Read(void* opaque, std::uint8_t* into, int size) {
     auto& input = *static_cast<CountedFileInput*>(opaque);
     if (size <= 0 || input.m_position >= input.m_size)
         return AVERROR_EOF;
-    const std::size_t got =
-        input.m_file.ReadAt(into, static_cast<std::size_t>(size), input.m_position);
+    std::size_t got = 0;
+    try {
+        got = input.m_file.ReadAt(into, static_cast<std::size_t>(size), input.m_position);
+    } catch (const FileReadError&) {
+        // Nothing may leave this function but what libavformat expects.
+        return AVERROR(EIO);
+    }
     if (got == 0)
         return AVERROR_EOF;
     input.m_position += got;

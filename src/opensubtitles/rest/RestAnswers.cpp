@@ -76,7 +76,10 @@ QuotaReport QuotaOf(const QJsonObject& object, std::string_view answer) {
     QuotaReport report;
     const int requests = Count(object, "requests", answer);
     report.quota.remaining = Count(object, "remaining", answer);
-    report.quota.allowed = requests + report.quota.remaining;
+    if (__builtin_add_overflow(requests, report.quota.remaining, &report.quota.allowed))
+        throw RestAnswerError("The " + std::string(answer) +
+                              " answer of OpenSubtitles counts more downloads than a count holds "
+                              "(\"requests\" and \"remaining\")");
     report.message = OptionalText(object, "message", answer);
     report.quota.renewsIn = OptionalText(object, "reset_time", answer);
     const QDateTime renewsAt = QDateTime::fromString(

@@ -63,7 +63,10 @@ void RestPacing::AfterAnswer(const HttpResponse& answer) {
     if (!wait && !refused)
         return;
     m_askedSeconds = refused ? std::max(wait.value_or(1), 1L) : *wait;
-    m_readyAt = m_waiter.Now() + std::chrono::seconds(m_askedSeconds);
+    // A wait longer than the longest one is never made, however long: held at just past it,
+    // the time it ends is one the clock can hold.
+    m_readyAt = m_waiter.Now() +
+                std::chrono::seconds(std::min<long>(m_askedSeconds, m_longestWait.count() + 1));
 }
 
 } // namespace lorvent::rest

@@ -6,6 +6,7 @@
 #include "platform/FailureCause.h"
 #include "platform/ServiceSettings.h"
 #include "sources/NameSearch.h"
+#include "sources/SubtitleTarget.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,6 +41,13 @@ SourceFailure Failure(SourceStep step, FailureReach movieReach) {
         // A language the service has no code for, once the user changed it during a run.
         return SourceFailure(step, movieReach, std::string(error.what()) + ".");
     }
+}
+
+// The name whose extension a result's subtitle takes. The download names the file (a search's
+// name often has no extension: "Heat.1995.XviD-FQM.en"), and serves SubRip unless asked for
+// another format.
+std::string ServedName(const SubtitleFile& file) {
+    return SubRipName(file.fileName);
 }
 
 QString Text(std::string_view text) {
@@ -147,7 +155,7 @@ SearchOutcome RestSource::Search(const MovieKeys& movie, const SourceLanguage& l
         if (!result.files.empty())
             outcome.candidates.push_back({outcome.listedCount,
                                           std::to_string(result.files.front().fileId),
-                                          result.files.front().fileName,
+                                          ServedName(result.files.front()),
                                           {},
                                           {},
                                           KindOf(result.made)});
@@ -179,7 +187,7 @@ SearchOutcome RestSource::SearchByName(const releases::ReleaseFacts& movie,
         named.push_back(
             {ServiceRelease(made.release, title, made.year, made.seasonNumber, made.episodeNumber),
              made.downloadCount, made.release, std::to_string(result.files.front().fileId),
-             result.files.front().fileName, KindOf(made)});
+             ServedName(result.files.front()), KindOf(made)});
         if (!named.back().made.frameRate)
             named.back().made.frameRate = made.fps;
     }

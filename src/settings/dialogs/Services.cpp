@@ -2,24 +2,24 @@
 
 #include "SourceSection.h"
 #include "SubtitleFilesBox.h"
-#include "platform/TransferWatch.h"
 #include "settings/AccountPasswords.h"
 #include "settings/ServiceChoicesFile.h"
 #include "sources/SubtitleSource.h"
 #include "uisupport/DownloadsLeftText.h"
+#include "uisupport/FacePasswords.h"
+#include "uisupport/FaceThread.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QShortcut>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace lorvent {
@@ -46,6 +46,21 @@ private:
     PasswordProvider& m_kept;
 };
 
+// What a source tells during a Check, shown on the dialog's thread.
+class DialogNotices : public SourceNotices {
+public:
+    DialogNotices(QObject& dialog, Prompts& prompts) : m_dialog(dialog), m_prompts(prompts) {}
+    void Tell(const std::string& text, NoticeTone tone) override {
+        TellOnThreadOf(m_dialog, [&prompts = m_prompts, text, tone] {
+            PromptNotices(prompts).Tell(text, tone);
+        });
+    }
+
+private:
+    QObject& m_dialog;
+    Prompts& m_prompts;
+};
+
 } // namespace
 
 TFServices::TFServices(const QString& iniPath, Prompts& prompts, AccountPasswords& passwords,
@@ -68,7 +83,7 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
         m_sections.push_back(section);
         column->addWidget(section);
         ConnectGuarded(section, &SourceSection::CheckClicked, this, m_prompts,
-                       [this, section] { Checking([this, section] { Check(*section); }); });
+                       [this, section] { Check(*section); });
     }
 
     m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", this);
@@ -152,41 +167,59 @@ ServiceChoices TFServices::Entered() const {
     return choices;
 }
 
-void TFServices::Checking(const std::function<void()>& check) {
-    // A click on a Check button while a check waits does nothing.
-    if (m_checking)
-        return;
-    const QScopedValueRollback checking(m_checking, true);
-    // The windows answer while the check waits. A check is never cut short, and this watch
-    // hides the one of a run under way, whose stop is no matter for the dialog.
-    const TransferWatch answering([] {
-        QCoreApplication::processEvents();
-        return true;
-    });
-    check();
+TFServices::~TFServices() {
+    // A check under way ends before the dialog goes: a password it waits for is not given.
+    m_closing = true;
+    if (m_checkThread)
+        m_checkThread->wait();
 }
 
 void TFServices::Check(SourceSection& section) {
-    const SourceDescription& source = section.Source();
-    TypedOrKeptPassword password(section.TypedPassword(), m_passwords);
-    PromptNotices notices(m_prompts);
-    SourceEnvironment environment = m_environment;
-    environment.passwords = &password;
-    environment.notices = &notices;
-    const QString label = QString::fromStdString(source.label);
-    try {
-        const SourceCheck check = source.check(section.Entered(), environment);
-        QString message = QString::fromStdString(check.message);
-        if (check.quota) {
-            emit DownloadsLeftLearnt(DownloadsLeftStatus(label, *check.quota));
-            message += "\n" + DownloadsLeftText(*check.quota);
-        }
-        if (!message.isEmpty())
-            m_prompts.PlainMessage(message, MessageIcon::Information);
-    } catch (const SourceFailure& failure) {
-        m_prompts.StandardError(QString::fromStdString(FailureMessage(source.label, failure)));
+    // A click on a Check button while a check waits does nothing.
+    if (m_checkThread)
+        return;
+    // The check asks its service on a thread of its own, so that the windows answer at once
+    // and a run under way is left alone; what it learns is shown here when it ends.
+    m_checkThread.reset(
+        QThread::create([this, &section, &source = section.Source(), values = section.Entered(),
+                         typed = section.TypedPassword(), environment = m_environment]() mutable {
+            FacePasswords kept(m_passwords, *this, [this] { return m_closing.load(); });
+            TypedOrKeptPassword password(typed, kept);
+            DialogNotices notices(*this, m_prompts);
+            environment.passwords = &password;
+            environment.notices = &notices;
+            std::function<void()> tell;
+            try {
+                tell = [this, check = source.check(values, environment),
+                        label = QString::fromStdString(source.label)] { Checked(check, label); };
+            } catch (const SourceFailure& failure) {
+                tell = [this,
+                        message = QString::fromStdString(FailureMessage(source.label, failure))] {
+                    m_prompts.StandardError(message);
+                };
+            } catch (const std::exception& error) {
+                tell = [this, message = QString::fromUtf8(error.what())] {
+                    m_prompts.StandardError(message);
+                };
+            }
+            TellOnThreadOf(*this, [this, &section, tell = std::move(tell)] {
+                m_checkThread->wait();
+                m_checkThread.reset();
+                tell();
+                section.ShowPasswordKept();
+            });
+        }));
+    m_checkThread->start();
+}
+
+void TFServices::Checked(const SourceCheck& check, const QString& label) {
+    QString message = QString::fromStdString(check.message);
+    if (check.quota) {
+        emit DownloadsLeftLearnt(DownloadsLeftStatus(label, *check.quota));
+        message += "\n" + DownloadsLeftText(*check.quota);
     }
-    section.ShowPasswordKept();
+    if (!message.isEmpty())
+        m_prompts.PlainMessage(message, MessageIcon::Information);
 }
 
 void TFServices::GSaveClick() {

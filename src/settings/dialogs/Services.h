@@ -4,11 +4,13 @@
 #include "sources/SourceDescription.h"
 
 #include <QDialog>
-#include <functional>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QShortcut;
+class QThread;
 
 namespace lorvent {
 
@@ -23,7 +25,7 @@ class SubtitleFilesBox;
 // subtitles, whether it leaves unasked for a while the sources that found nothing, and how subtitle
 // files are named, written and chosen (SubtitleFilesBox). Save keeps the choices in the per-user
 // settings file and a typed password in the keyring; a source's Check asks its service with what
-// its section holds.
+// its section holds, on a thread of its own, and tells what it learnt when it ends.
 class TFServices : public QDialog {
     Q_OBJECT
 public:
@@ -36,9 +38,13 @@ public:
     TFServices(ServiceChoices saved, const QString& iniPath, Prompts& prompts,
                AccountPasswords& passwords, const SourceCatalogue& catalogue,
                SourceEnvironment environment = {}, QWidget* parent = nullptr);
+    // Waits for a check under way to end.
+    ~TFServices() override;
 
     // The saved choices, which runs use.
     const ServiceChoices& Choices() const { return m_saved; }
+    // From a click on a Check button until what the check learnt is shown.
+    bool IsChecking() const { return m_checkThread != nullptr; }
 
     QCheckBox& CSearchByName() const { return *m_searchByName; }
     QCheckBox& CSkipSubtitled() const { return *m_skipSubtitled; }
@@ -57,9 +63,9 @@ private:
     void PasteKey();
     // Lets Ctrl+V choose a protocol only while a key field waits for one.
     void ShowPasteKey();
-    // Runs `check`, which asks a service, with the windows answering while it waits.
-    void Checking(const std::function<void()>& check);
     void Check(SourceSection& section);
+    // What a check learnt from the source labelled `label`.
+    void Checked(const SourceCheck& check, const QString& label);
     void GSaveClick();
 
     QString m_iniPath;
@@ -68,7 +74,10 @@ private:
     const SourceCatalogue& m_catalogue;
     SourceEnvironment m_environment;
     ServiceChoices m_saved;
-    bool m_checking = false;
+    // The check under way, if any.
+    std::unique_ptr<QThread> m_checkThread;
+    // The dialog goes: a check under way takes no password.
+    std::atomic<bool> m_closing = false;
 
     std::vector<SourceSection*> m_sections;
     QCheckBox* m_searchByName = nullptr;

@@ -8,8 +8,11 @@ namespace {
 
 constexpr const char* KeyringService = "Lorvent OpenSubtitles";
 
-// QtKeychain works through signals; the program has one thread and waits for the answer,
-// letting no input through meanwhile.
+// QtKeychain has no blocking call: a job talks to the keyring over D-Bus and tells its end
+// through a signal, which only an event loop of the calling thread delivers. The caller waits
+// for the answer here, letting no input through meanwhile. The window asks the keyring on its
+// own thread (a run on its thread asks the window), so no run waits in this loop; the command
+// line, which has no event loop of its own, waits in it for the job alone.
 void RunToTheEnd(QKeychain::Job& job) {
     job.setAutoDelete(false);
     QEventLoop loop;

@@ -99,6 +99,14 @@ TEST(RestAnswersTest, BrokenAnswersAreClearErrors) {
               "The download answer of OpenSubtitles has no whole number \"remaining\"");
     EXPECT_EQ(ErrorOf([] { ParseDownloadAnswer(R"({"file_name":"a.srt"})"); }),
               "The download answer of OpenSubtitles has no text \"link\"");
+    // Each count fits, their sum would not.
+    EXPECT_EQ(ErrorOf([] {
+                  ParseDownloadAnswer(
+                      R"({"link":"https://x","requests":2147483647,"remaining":1})");
+              }),
+              "The download answer of OpenSubtitles counts more downloads than a count holds "
+              "(\"requests\" and \"remaining\")");
+    EXPECT_FALSE(ParseQuota(R"({"requests":-2147483648,"remaining":-1})"));
 }
 
 TEST(RestAnswersTest, ErrorMessagesComeFromTheAnswerWhenItHasOne) {

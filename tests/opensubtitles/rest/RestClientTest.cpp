@@ -171,6 +171,21 @@ TEST(RestClientTest, AWindowWithNoRequestsLeftIsWaitedOutBeforeTheNextRequest) {
     EXPECT_THAT(waiter.Waits(), ElementsAre(2000ms, 2000ms));
 }
 
+// However long the wait an answer asks for, it is refused as any wait too long is: never made,
+// and never miscounted into one the clock has already passed.
+TEST(RestClientTest, AWaitLongerThanTheClockHoldsIsRefused) {
+    RecordingWaiter waiter;
+    RestPacing pacing(waiter, 60s);
+    pacing.AfterAnswer({200,
+                        "HTTP/1.1 200 OK",
+                        {{"RateLimit-Remaining", "0"}, {"RateLimit-Reset", "9223372036854775807"}},
+                        {}});
+    EXPECT_EQ(RefusalOf([&] { pacing.BeforeRequest(); }),
+              "429 The service asks to wait 9223372036854775807 seconds before the next request, "
+              "longer than Lorvent waits");
+    EXPECT_TRUE(waiter.Waits().empty());
+}
+
 TEST(RestClientTest, AUsedUpQuotaIsReportedWithWhenItRenews) {
     FakeRestService service;
     service.SetResults("en", "0123456789abcdef", {{9120001, "Heat.srt"}});

@@ -50,6 +50,11 @@ protected:
     void Click(const char* objectName) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(objectName), Qt::LeftButton);
     }
+    // Clicks the Check button `objectName` and waits until the check has shown what it learnt.
+    void Check(const char* objectName) {
+        Click(objectName);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->IsChecking(); }, 60000));
+    }
     QStringList Shown() const {
         QStringList texts;
         for (const ShownMessage& message : prompts.shown)
@@ -175,9 +180,9 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
     ApiKey().setText(FakeRestService::ApiKey);
     Username().setText("ana");
     Password().setText("wrong");
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     Password().setText("secret");
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                     "key, the username or the password (HTTP/1.1 401 "
                                     "Unauthorized: Wrong username or password).",
@@ -196,11 +201,11 @@ TEST_F(ServicesTest, CheckLogsInAndShowsTheDownloadsLeft) {
 TEST_F(ServicesTest, SubDLsKeyIsCheckedAndSavedWithTheChoiceToSearchByName) {
     Open();
     EXPECT_TRUE(dialog->CSearchByName().isChecked());
-    Click("GCheckSubDL");
+    Check("GCheckSubDL");
     Find<QLineEdit>("ESubDLApiKey").setText("not-the-key");
-    Click("GCheckSubDL");
+    Check("GCheckSubDL");
     Find<QLineEdit>("ESubDLApiKey").setText(FakeSubDLService::ApiKey);
-    Click("GCheckSubDL");
+    Check("GCheckSubDL");
     EXPECT_EQ(Shown(), QStringList({"Enter your SubDL API key to check it.",
                                     "Cannot login to SubDL!\nThe service refused the API key "
                                     "(HTTP/1.1 403 Forbidden: not_authorized).",
@@ -224,9 +229,9 @@ TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
     Open();
     Protocol().setCurrentIndex(1);
     ApiKey().setText("not-the-key");
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     ApiKey().setText(FakeRestService::ApiKey);
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     EXPECT_EQ(Shown(), (QStringList{"Cannot login to OpenSubtitles!\nThe service refused the API "
                                     "key (HTTP/1.1 403 Forbidden: You cannot consume this "
                                     "service).",
@@ -236,7 +241,7 @@ TEST_F(ServicesTest, CheckWithTheKeyAloneSaysWhatAKeyWithoutAnAccountAllows) {
     EXPECT_EQ(service.ApiCalls(),
               (std::vector<std::string>{"GET /infos/formats", "GET /infos/formats"}));
     ApiKey().clear();
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     EXPECT_EQ(Shown().back(), "Enter your OpenSubtitles API key to check it.");
     EXPECT_EQ(service.ApiCalls().size(), 2u);
 }
@@ -305,12 +310,12 @@ TEST_F(ServicesTest, ARefusedPasswordIsAskedForAgainNeverResent) {
     WriteServiceChoices(IniPath(), Rest(FakeRestService::ApiKey, "ana"), AllSources());
     Open();
     prompts.passwordAnswers = {QString("secret")};
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     EXPECT_EQ(PasswordKept().text(),
               "The password in the system keyring was refused by OpenSubtitles; it is asked for "
               "at the next login.");
-    Click("GCheckOpenSubtitles");
-    Click("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
+    Check("GCheckOpenSubtitles");
     const QString refusal = "The service refused the API key, the username or the password "
                             "(HTTP/1.1 401 Unauthorized: Wrong username or password).";
     EXPECT_EQ(prompts.passwordQuestions,
@@ -398,7 +403,7 @@ TEST_F(ServicesTest, ASourceAddedFromItsDescriptionAloneHasItsSection) {
 
     Find<QLineEdit>("ETestSourceApiKey").setText("k-123");
     Find<QCheckBox>("CTestSourceAsk").setChecked(false);
-    Click("GCheckTestSource");
+    Check("GCheckTestSource");
     EXPECT_EQ(checked, (SourceValues{{"ApiKey", "k-123"}, {"Ask", "false"}}));
     EXPECT_EQ(Shown(), QStringList{"Test Source accepts the key k-123."});
 
