@@ -28,8 +28,6 @@
 namespace lorvent {
 namespace {
 
-const char* const RunPageTitle = "Runs";
-
 // The password a Check logs in with: the one typed into the dialog, else the one a run
 // would use.
 class TypedOrKeptPassword : public PasswordProvider {
@@ -95,7 +93,7 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
                        [this, section] { Check(*section); });
     }
 
-    auto* run = new QGroupBox(RunPageTitle);
+    auto* run = new QGroupBox("Runs");
     run->setObjectName("GBRun");
     m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", run);
     m_searchByName->setObjectName("CSearchByName");

@@ -11,6 +11,7 @@ SettingsPages::SettingsPages(QWidget* parent)
     m_list->setObjectName("LPages");
     m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setSpacing(2);
     // As wide as its longest entry, whatever the entries come to say.
     m_list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* row = new QHBoxLayout(this);
