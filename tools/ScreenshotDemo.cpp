@@ -1,18 +1,21 @@
 // The real main window with a few movies in its list, for scripts/screenshot: movie files
 // made in a temporary folder, added through AddMovieFile, and Found cells as a download run
 // writes them, without a run against the real services. Given a view, it also shows the
-// Services dialog with one protocol chosen ("services-xmlrpc", "services-rest"), or the
-// question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
+// Services dialog on the page of OpenSubtitles with one protocol chosen ("services-xmlrpc",
+// "services-rest") or on its first page ("services"), the window in a dark palette ("dark"), or
+// the question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
 #include "app/MovieListView.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
 #include "movies/MoviePath.h"
 #include "opensubtitles/common/MembershipAdvertisement.h"
 #include "settings/ServiceChoicesFile.h"
+#include "settings/dialogs/SettingsPages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPalette>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,11 +39,26 @@ private:
     std::map<QString, QString> m_passwords;
 };
 
+// A dark palette as a desktop's dark theme sets it.
+QPalette DarkPalette() {
+    const QColor ground(0x35, 0x35, 0x35), text(0xee, 0xee, 0xee);
+    QPalette dark(text, ground, ground.lighter(130), ground.darker(150), ground.darker(120), text,
+                  text, QColor(0x25, 0x25, 0x25), ground);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QString view = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (view == "dark")
+        QApplication::setPalette(DarkPalette());
     QTemporaryDir folder;
     const QString movies = folder.path() + "/Movies";
     const char* names[] = {"Big Buck Bunny (2008).mkv", "Elephants Dream (2006).avi",
@@ -75,6 +93,11 @@ int main(int argc, char* argv[]) {
     windows.FMain.show();
     if (view.startsWith("services"))
         windows.FServices().show();
+    if (view.startsWith("services-")) {
+        lorvent::TFServices& services = windows.FServices();
+        services.findChild<lorvent::SettingsPages*>()->ShowPage(
+            services.findChild<QWidget*>("SOpenSubtitles"));
+    }
     if (view == "advertisement")
         QTimer::singleShot(0, [&prompts] {
             prompts.PlainQuestion(lorvent::AdviceQuestion(lorvent::AdvertisementAdvice()),

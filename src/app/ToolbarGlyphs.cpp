@@ -1,18 +1,32 @@
 #include "ToolbarGlyphs.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <algorithm>
 
 namespace lorvent {
 namespace {
 
-// Every glyph is drawn on a grid of 24 by 24, scaled to the rectangle asked for.
+// Every glyph is drawn on a grid of 24 by 24, scaled to the rectangle asked for, in one colour:
+// outlines, and the same colour faint where a shape is filled.
 constexpr qreal Grid = 24.0;
+constexpr float FillOpacity = 0.18f;
 
-QPen Outline(const QColor& colour, qreal width = 1.2) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+void Outline(QPainter& painter, qreal width = 1.5) {
+    painter.setPen(QPen(painter.pen().color(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Faint(QPainter& painter) {
+    QColor fill = painter.pen().color();
+    fill.setAlphaF(FillOpacity);
+    painter.setBrush(fill);
+}
+
+void Solid(QPainter& painter) {
+    painter.setBrush(painter.pen().color());
 }
 
 void DrawPage(QPainter& painter) {
@@ -23,15 +37,13 @@ void DrawPage(QPainter& painter) {
     page.lineTo(19.5, 21.5);
     page.lineTo(5.5, 21.5);
     page.closeSubpath();
-    painter.setPen(Outline(QColor(0x7a, 0x8a, 0x99)));
-    painter.setBrush(Qt::white);
+    Faint(painter);
     painter.drawPath(page);
     QPainterPath corner;
     corner.moveTo(14.5, 2.5);
     corner.lineTo(14.5, 7.5);
     corner.lineTo(19.5, 7.5);
-    corner.closeSubpath();
-    painter.setBrush(QColor(0xdd, 0xe3, 0xea));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(corner);
 }
 
@@ -44,56 +56,42 @@ void DrawFolder(QPainter& painter) {
     back.lineTo(21.5, 19.5);
     back.lineTo(2.5, 19.5);
     back.closeSubpath();
-    painter.setPen(Outline(QColor(0x2f, 0x6d, 0xb0)));
-    painter.setBrush(QColor(0x4a, 0x90, 0xd9));
+    Faint(painter);
     painter.drawPath(back);
-    QLinearGradient front(0, 9.5, 0, 19.5);
-    front.setColorAt(0, QColor(0x8c, 0xc4, 0xf5));
-    front.setColorAt(1, QColor(0x5a, 0xa0, 0xe6));
-    painter.setBrush(front);
-    painter.drawRect(QRectF(2.5, 9.5, 19.0, 10.0));
+    painter.drawLine(QPointF(2.5, 10.5), QPointF(21.5, 10.5));
 }
 
-void DrawCross(QPainter& painter, const QColor& colour, qreal width) {
-    painter.setPen(Outline(colour, width));
+void DrawCross(QPainter& painter) {
+    Outline(painter, 3.0);
     painter.drawLine(QPointF(6, 6), QPointF(18, 18));
     painter.drawLine(QPointF(18, 6), QPointF(6, 18));
 }
 
 void DrawBin(QPainter& painter) {
-    const QColor edge(0x5f, 0x66, 0x6d);
-    painter.setPen(Outline(edge));
-    QLinearGradient metal(5, 0, 19, 0);
-    metal.setColorAt(0, QColor(0xc9, 0xce, 0xd3));
-    metal.setColorAt(0.5, QColor(0xf2, 0xf4, 0xf6));
-    metal.setColorAt(1, QColor(0xb4, 0xba, 0xc0));
-    painter.setBrush(metal);
     QPainterPath body;
     body.moveTo(6.0, 7.5);
     body.lineTo(18.0, 7.5);
     body.lineTo(17.0, 21.5);
     body.lineTo(7.0, 21.5);
     body.closeSubpath();
+    Faint(painter);
     painter.drawPath(body);
     for (const qreal x : {9.5, 12.0, 14.5})
         painter.drawLine(QPointF(x, 10.5), QPointF(x, 18.5));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(4.5, 4.5, 15.0, 3.0), 1.0, 1.0);
     painter.drawLine(QPointF(10.0, 4.5), QPointF(10.5, 2.5));
     painter.drawLine(QPointF(10.5, 2.5), QPointF(13.5, 2.5));
     painter.drawLine(QPointF(13.5, 2.5), QPointF(14.0, 4.5));
 }
 
-void DrawDisc(QPainter& painter, const QColor& light, const QColor& dark) {
-    QRadialGradient shade(QPointF(9, 8), 14);
-    shade.setColorAt(0, light);
-    shade.setColorAt(1, dark);
-    painter.setPen(Outline(dark.darker(130)));
-    painter.setBrush(shade);
+void DrawDisc(QPainter& painter) {
+    Faint(painter);
     painter.drawEllipse(QRectF(2.5, 2.5, 19.0, 19.0));
 }
 
 void DrawDownload(QPainter& painter) {
-    DrawDisc(painter, QColor(0x7c, 0xd0, 0x6b), QColor(0x2e, 0x8b, 0x2e));
+    DrawDisc(painter);
     QPainterPath arrow;
     arrow.moveTo(10.0, 6.5);
     arrow.lineTo(14.0, 6.5);
@@ -103,14 +101,13 @@ void DrawDownload(QPainter& painter) {
     arrow.lineTo(7.0, 11.5);
     arrow.lineTo(10.0, 11.5);
     arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    Solid(painter);
     painter.drawPath(arrow);
 }
 
 void DrawGlobe(QPainter& painter) {
-    DrawDisc(painter, QColor(0x8f, 0xc8, 0xf4), QColor(0x25, 0x6e, 0xbd));
-    painter.setPen(Outline(QColor(255, 255, 255, 210), 1.0));
+    DrawDisc(painter);
+    Outline(painter, 1.0);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(8.0, 2.5, 8.0, 19.0));
     painter.drawLine(QPointF(12.0, 2.5), QPointF(12.0, 21.5));
@@ -120,16 +117,16 @@ void DrawGlobe(QPainter& painter) {
 }
 
 void DrawInformation(QPainter& painter) {
-    DrawDisc(painter, QColor(0x8f, 0xc8, 0xf4), QColor(0x25, 0x6e, 0xbd));
+    DrawDisc(painter);
+    Solid(painter);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(10.6, 5.5, 2.8, 2.8));
     painter.drawRoundedRect(QRectF(10.7, 9.8, 2.6, 8.7), 0.8, 0.8);
 }
 
 void DrawStop(QPainter& painter) {
-    DrawDisc(painter, QColor(0xf2, 0x7a, 0x6e), QColor(0xc0, 0x1e, 0x1e));
-    painter.setPen(Outline(Qt::white, 2.4));
+    DrawDisc(painter);
+    Outline(painter, 2.4);
     painter.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
     painter.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
 }
@@ -143,7 +140,7 @@ void Draw(QPainter& painter, Glyph glyph) {
         DrawFolder(painter);
         break;
     case Glyph::Delete:
-        DrawCross(painter, QColor(0xc8, 0x2a, 0x2a), 3.0);
+        DrawCross(painter);
         break;
     case Glyph::DeleteAll:
         DrawBin(painter);
@@ -177,6 +174,9 @@ public:
         // A disabled button's picture is faded, as the style fades its caption.
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.35);
+        // The palette of the moment: a picture is drawn again when its button is painted.
+        painter->setPen(QGuiApplication::palette().color(QPalette::ButtonText));
+        Outline(*painter);
         Draw(*painter, m_glyph);
         painter->restore();
     }

@@ -2,21 +2,33 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace lorvent {
+namespace {
 
-ToolbarStrip::ToolbarStrip(QWidget* parent) : QFrame(parent) {
+QString StripSheet(const QPalette& palette) {
+    const QColor ground = palette.color(QPalette::Window);
+    const QColor tint = palette.color(QPalette::Highlight);
+    return "#AdvToolBarPager1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 " +
+           Tinted(ground, tint, 0.04) + ", stop:1 " + Tinted(ground, tint, 0.22) +
+           "); border-bottom: 1px solid " + Tinted(ground, tint, 0.5) +
+           "; }"
+           " QFrame[class=\"ToolbarGroup\"] { background: transparent; border: 1px solid " +
+           Tinted(ground, tint, 0.35) +
+           "; border-radius: 3px; }"
+           " QLabel[class=\"ToolbarGroupCaption\"] { color: " +
+           Tinted(palette.color(QPalette::WindowText), tint, 0.55) +
+           "; border: none; font-size: 7pt; }"
+           " QToolButton { padding: 1px; }";
+}
+
+} // namespace
+
+ToolbarStrip::ToolbarStrip(QWidget* parent) : PaletteStyledFrame(StripSheet, parent) {
     setObjectName("AdvToolBarPager1");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setStyleSheet(
-        "#AdvToolBarPager1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #EFF6FD, stop:1 #C7DAF0); border-bottom: 1px solid #99B4D1; }"
-        " QFrame[class=\"ToolbarGroup\"] { background: transparent; border: 1px solid #A9C2E0;"
-        " border-radius: 3px; }"
-        " QLabel[class=\"ToolbarGroupCaption\"] { color: #3E6AAA; border: none;"
-        " font-size: 7pt; }"
-        " QToolButton { padding: 1px; }");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
@@ -51,12 +63,10 @@ void ToolbarStrip::EndGroups() {
     static_cast<QHBoxLayout*>(layout())->addStretch(1);
 }
 
-QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const QString& caption,
-                               const QIcon& glyph) {
+QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const QString& caption) {
     auto* button = new QToolButton(group);
     button->setObjectName(objectName);
     button->setText(caption);
-    button->setIcon(glyph);
     button->setIconSize({24, 24});
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);

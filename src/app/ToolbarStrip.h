@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QFrame>
-#include <QIcon>
+#include "PaletteStyledFrame.h"
+
 #include <QString>
 #include <QToolButton>
 
 namespace lorvent {
 
 // The strip of toolbar groups along the top of the main window: groups side by side, each
-// with its caption, if it has one, centred below its controls.
-class ToolbarStrip : public QFrame {
+// with its caption, if it has one, centred below its controls; its colours come from the
+// palette, tinted with its highlight.
+class ToolbarStrip : public PaletteStyledFrame {
 public:
     explicit ToolbarStrip(QWidget* parent);
 
@@ -20,8 +21,7 @@ public:
     void EndGroups();
 };
 
-// A toolbar button with its glyph above its caption.
-QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const QString& caption,
-                               const QIcon& glyph);
+// A toolbar button with its picture above its caption.
+QToolButton* MakeToolbarButton(QWidget* group, const QString& objectName, const QString& caption);
 
 } // namespace lorvent

@@ -1,7 +1,8 @@
 #include "Vozudo.h"
 
 #include "MovieListView.h"
-#include "ToolbarGlyphs.h"
+#include "PaletteStyledFrame.h"
+#include "ToolbarIcons.h"
 #include "ToolbarStrip.h"
 #include "movies/MovieGathering.h"
 #include "movies/MoviePath.h"
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,16 +83,20 @@ TFMain::~TFMain() {
 
 QWidget* TFMain::BuildToolbarStrip() {
     auto* strip = new ToolbarStrip(this);
+    const auto button = [this](QWidget* group, const char* objectName, const QString& caption,
+                               Glyph glyph) {
+        QToolButton* made = MakeToolbarButton(group, objectName, caption);
+        m_icons.Add(*made, glyph);
+        return made;
+    };
 
     QWidget* addMovies = strip->AddGroup("AdvToolBar1", "Add movies");
-    m_addFile = MakeToolbarButton(addMovies, "GAddFile", "Add file", GlyphIcon(Glyph::AddFile));
-    m_addFolder =
-        MakeToolbarButton(addMovies, "GAddFolder", "Add folder", GlyphIcon(Glyph::AddFolder));
+    m_addFile = button(addMovies, "GAddFile", "Add file", Glyph::AddFile);
+    m_addFolder = button(addMovies, "GAddFolder", "Add folder", Glyph::AddFolder);
 
     QWidget* removal = strip->AddGroup("AdvToolBar2");
-    m_delete = MakeToolbarButton(removal, "GDelete", "Delete", GlyphIcon(Glyph::Delete));
-    m_deleteAll =
-        MakeToolbarButton(removal, "GDeleteAll", "Delete all", GlyphIcon(Glyph::DeleteAll));
+    m_delete = button(removal, "GDelete", "Delete", Glyph::Delete);
+    m_deleteAll = button(removal, "GDeleteAll", "Delete all", Glyph::DeleteAll);
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
 
@@ -110,23 +116,27 @@ QWidget* TFMain::BuildToolbarStrip() {
     static_cast<QBoxLayout*>(languages->layout())->addLayout(languageColumn);
 
     QWidget* download = strip->AddGroup("AdvToolBar5");
-    m_download =
-        MakeToolbarButton(download, "GDownload", "Download Subtitles", GlyphIcon(Glyph::Download));
+    m_download = button(download, "GDownload", "Download Subtitles", Glyph::Download);
     m_download->setEnabled(false);
 
     QWidget* about = strip->AddGroup("AdvToolBar4");
-    m_services = MakeToolbarButton(about, "GServices", "Services", GlyphIcon(Glyph::Services));
-    m_about = MakeToolbarButton(about, "GAbout", "About", GlyphIcon(Glyph::About));
+    m_services = button(about, "GServices", "Services", Glyph::Services);
+    m_about = button(about, "GAbout", "About", Glyph::About);
     strip->EndGroups();
     return strip;
 }
 
 QWidget* TFMain::BuildInformationBar() {
-    auto* bar = new QFrame(this);
+    // Its ground is the window's, tinted yellow.
+    const auto sheet = [](const QPalette& palette) {
+        const QColor ground = palette.color(QPalette::Window);
+        const QColor tint(0xff, 0xe0, 0x66);
+        return "#W7InformationBar1 { background: " + Tinted(ground, tint, 0.16) +
+               "; border-top: 1px solid " + Tinted(ground, tint, 0.45) + "; }";
+    };
+    auto* bar = new PaletteStyledFrame(sheet, this);
     bar->setObjectName("W7InformationBar1");
     bar->setFixedHeight(38);
-    bar->setStyleSheet(
-        "#W7InformationBar1 { background: #FFFBE6; border-top: 1px solid #E5D9A6; }");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(5, 3, 3, 3);
     row->setSpacing(6);
@@ -146,7 +156,7 @@ QWidget* TFMain::BuildInformationBar() {
 
     m_stop = new QToolButton(bar);
     m_stop->setObjectName("GStop");
-    m_stop->setIcon(GlyphIcon(Glyph::Stop));
+    m_icons.Add(*m_stop, Glyph::Stop);
     m_stop->setToolTip("Stop");
     m_stop->setFixedSize(31, 32);
     m_stop->setAutoRaise(true);
@@ -450,6 +460,32 @@ void TFMain::GDownloadClick() {
         m_runIndexes.emplace(values.movies[index], static_cast<int>(index));
     m_run.Start(std::make_unique<RunSnapshot>(
         std::move(values), [this] { return StopRequested || m_closeWhenRunEnds; }));
+}
+
+void TFMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_themeIconsShown)
+        return;
+    m_themeIconsShown = true;
+    QTimer::singleShot(0, this, [this] { m_icons.ShowThemeIcons(); });
+}
+
+void TFMain::changeEvent(QEvent* event) {
+    // The style sheet pins the palette each widget had when it was polished: taken off, it
+    // gives them back to the application's palette, and put back, it takes the new one.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const QString sheet = styleSheet();
+        setStyleSheet({});
+        setStyleSheet(sheet);
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        for (PaletteStyledFrame* frame : findChildren<PaletteStyledFrame*>())
+            frame->Restyle();
+    }
+    if (m_themeIconsShown &&
+        (event->type() == QEvent::ThemeChange || event->type() == QEvent::PaletteChange))
+        m_icons.ShowThemeIcons();
+    QMainWindow::changeEvent(event);
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "FoundImages.h"
 #include "RunThread.h"
+#include "ToolbarIcons.h"
 #include "run/HistorySetup.h"
 #include "run/RunListener.h"
 #include "settings/FirstStartLanguages.h"
@@ -148,6 +149,10 @@ private:
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget& dialog);
     void closeEvent(QCloseEvent* event) override;
+    // The icon theme is looked up once the window has shown, and again when the desktop's
+    // theme or palette changes.
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Adds what `collect` puts into a batch to the list in one step, also what it had put
     // there when it raises an error.
     void AddCollected(const std::function<void(std::vector<std::string>&)>& collect);
@@ -171,6 +176,8 @@ private:
     // The movies of the run under way, by path.
     std::unordered_map<std::string, int> m_runIndexes;
 
+    ToolbarIcons m_icons;
+    bool m_themeIconsShown = false;
     QToolButton* m_addFile = nullptr;
     QToolButton* m_addFolder = nullptr;
     QToolButton* m_delete = nullptr;

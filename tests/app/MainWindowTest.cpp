@@ -1,10 +1,15 @@
 #include "MainWindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <stdexcept>
@@ -173,4 +178,104 @@ TEST_F(MainWindowTest, LanguageButtonShowsTheCodesTheDialogSaves) {
     Languages().EPrimaryLanguage().setText("ITA");
     Languages().close();
     EXPECT_EQ(Find("GLanguage").text(), "DEU;FRA...");
+}
+
+namespace {
+
+// The application's palette and icon theme as a test sets them, put back when it ends.
+class ToolbarIconsTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        // A theme of one icon, document-open, in plain red.
+        const std::filesystem::path theme = folder / "icons" / "lorvent-test";
+        WriteFile(theme / "index.theme", "[Icon Theme]\nName=Lorvent test\n"
+                                         "Directories=24x24/actions\n\n"
+                                         "[24x24/actions]\nSize=24\nType=Fixed\n");
+        std::filesystem::create_directories(theme / "24x24" / "actions");
+        QImage red(24, 24, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(QPath(theme / "24x24" / "actions" / "document-open.png"), "PNG"));
+        QIcon::setThemeSearchPaths({QPath(folder / "icons")});
+        QIcon::setFallbackSearchPaths({});
+        QIcon::setThemeName("lorvent-test");
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        QApplication::setPalette(m_palette);
+        QIcon::setThemeName(m_themeName);
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setFallbackSearchPaths(m_fallbackPaths);
+    }
+
+    // A dark palette as a desktop's dark theme sets it.
+    static QPalette Dark() {
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        return dark;
+    }
+    // The lightness of the drawn pixels of `icon` at 48 pixels, from the darkest to the
+    // lightest; the faint ground of a filled shape is left out.
+    static std::pair<float, float> DrawnLightness(const QIcon& icon) {
+        const QImage image = icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32);
+        float darkest = 1, lightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 160)
+                    continue;
+                darkest = std::min(darkest, pixel.lightnessF());
+                lightest = std::max(lightest, pixel.lightnessF());
+            }
+        }
+        return {darkest, lightest};
+    }
+
+private:
+    QPalette m_palette = QApplication::palette();
+    QString m_themeName = QIcon::themeName();
+    QStringList m_searchPaths = QIcon::themeSearchPaths();
+    QStringList m_fallbackPaths = QIcon::fallbackSearchPaths();
+};
+
+} // namespace
+
+// The toolbar's own glyphs are drawn in the palette's text colour: dark on a light palette,
+// light on a dark one, and drawn again when the palette changes; the strip's ground follows.
+TEST_F(ToolbarIconsTest, OwnGlyphsAndTheStripFollowThePalette) {
+    const QPalette light = QApplication::style()->standardPalette();
+    for (const auto& [palette, isDark] : {std::pair{light, false}, std::pair{Dark(), true}}) {
+        QApplication::setPalette(palette);
+        // What a running application's windows are told; a test runs no event loop of its own.
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(&Main(), &changed);
+        for (const char* button :
+             {"GAddFolder", "GDelete", "GDeleteAll", "GDownload", "GServices", "GAbout", "GStop"}) {
+            const auto [darkest, lightest] = DrawnLightness(Find(button).icon());
+            if (isDark)
+                EXPECT_GT(darkest, 0.8) << button;
+            else
+                EXPECT_LT(lightest, 0.2) << button;
+        }
+        // The captions too: the window's style sheet does not keep the old palette.
+        const QColor caption = Find<QWidget>("GAddFile").palette().color(QPalette::ButtonText);
+        EXPECT_EQ(caption.lightnessF() > 0.5, isDark) << caption.name().toStdString();
+        auto& strip = Find<QWidget>("AdvToolBarPager1");
+        const QColor ground = strip.grab().toImage().pixelColor(strip.width() - 4, 4);
+        EXPECT_EQ(ground.lightnessF() < 0.5, isDark) << ground.name().toStdString();
+    }
+}
+
+// Where the desktop's icon theme has the icon, the button shows it, looked up once the window
+// has shown; elsewhere the glyph stays.
+TEST_F(ToolbarIconsTest, TheIconThemesIconShowsWhereTheThemeHasIt) {
+    auto& addFile = Find("GAddFile");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return addFile.icon().name() == "document-open"; }));
+    EXPECT_EQ(addFile.icon().pixmap(24).toImage().pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(Find("GAddFolder").icon().name(), "");
+    EXPECT_FALSE(Find("GAddFolder").icon().isNull());
 }

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "SettingsPages.h"
 #include "SourceSection.h"
 #include "SubtitleFilesBox.h"
 #include "settings/AccountPasswords.h"
@@ -15,7 +16,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -78,31 +81,40 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
     setWindowTitle("Lorvent - services");
 
     auto* column = new QVBoxLayout(this);
+    // A page for each source, for the run's choices and for the subtitle files, so that the
+    // dialog fits a laptop's screen however many sources there are.
+    m_pages = new SettingsPages(this);
+    column->addWidget(m_pages, 1);
     for (const SourceDescription* source : catalogue) {
-        auto* section = new SourceSection(*source, prompts, passwords, this);
+        auto* section = new SourceSection(*source, prompts, passwords);
         m_sections.push_back(section);
-        column->addWidget(section);
+        AddSourcePage(*section);
         ConnectGuarded(section, &SourceSection::CheckClicked, this, m_prompts,
                        [this, section] { Check(*section); });
     }
 
-    m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", this);
+    auto* run = new QGroupBox("Runs");
+    run->setObjectName("GBRun");
+    m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", run);
     m_searchByName->setObjectName("CSearchByName");
-    m_skipSubtitled = new QCheckBox("S&kip movies that already have subtitles", this);
+    m_skipSubtitled = new QCheckBox("S&kip movies that already have subtitles", run);
     m_skipSubtitled->setObjectName("CSkipSubtitled");
     m_waitAfterNothingFound =
-        new QCheckBox("Wait before asking a&gain about movies that found nothing", this);
+        new QCheckBox("Wait before asking a&gain about movies that found nothing", run);
     m_waitAfterNothingFound->setObjectName("CWaitAfterNothingFound");
     m_waitAfterNothingFound->setToolTip(
         "A service that found nothing for a movie is asked about it again 1 day later, then "
         "after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily "
         "limits.");
-    column->addWidget(m_searchByName);
-    column->addWidget(m_skipSubtitled);
-    column->addWidget(m_waitAfterNothingFound);
+    auto* runColumn = new QVBoxLayout(run);
+    runColumn->addWidget(m_searchByName);
+    runColumn->addWidget(m_skipSubtitled);
+    runColumn->addWidget(m_waitAfterNothingFound);
+    runColumn->addStretch(1);
+    m_pages->AddPage(run->title(), run);
 
-    m_subtitleFiles = new SubtitleFilesBox(this);
-    column->addWidget(m_subtitleFiles);
+    m_subtitleFiles = new SubtitleFilesBox;
+    m_pages->AddPage(m_subtitleFiles->title(), m_subtitleFiles);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save = buttons->addButton("Save", QDialogButtonBox::AcceptRole);
@@ -131,9 +143,32 @@ void TFServices::showEvent(QShowEvent* event) {
     m_skipSubtitled->setChecked(m_saved.skipMoviesWithSubtitles);
     m_waitAfterNothingFound->setChecked(m_saved.waitAfterNothingFound);
     m_subtitleFiles->Show(m_saved);
-    if (!m_sections.empty())
+    if (!m_sections.empty()) {
+        m_pages->ShowPage(m_sections.front());
         m_sections.front()->FocusFirstField();
+    }
     QDialog::showEvent(event);
+}
+
+void TFServices::AddSourcePage(SourceSection& section) {
+    QListWidgetItem& entry = m_pages->AddPage(section.title(), &section);
+    const auto showState = [&entry, &section] {
+        // The switch first: each change of the entry sets the switch from the entry.
+        if (const QCheckBox* on = section.Switch())
+            entry.setCheckState(on->isChecked() ? Qt::Checked : Qt::Unchecked);
+        entry.setText(section.title() + "\n" + section.State());
+    };
+    showState();
+    connect(&section, &SourceSection::StateChanged, this, showState);
+    QCheckBox* on = section.Switch();
+    if (!on)
+        return;
+    entry.setFlags(entry.flags() | Qt::ItemIsUserCheckable);
+    // The entry's own check box is the source's switch, for the mouse and the space bar.
+    connect(&m_pages->List(), &QListWidget::itemChanged, on, [&entry, on](QListWidgetItem* item) {
+        if (item == &entry)
+            on->setChecked(entry.checkState() == Qt::Checked);
+    });
 }
 
 void TFServices::PasteKey() {
@@ -142,8 +177,14 @@ void TFServices::PasteKey() {
     if (key.isEmpty() || key.contains(QRegularExpression("\\s")))
         return;
     for (SourceSection* section : m_sections) {
+        if (!section->WaitsForPastedKey())
+            continue;
+        // The key field takes the focus: its page is shown first.
+        const QWidget* shown = m_pages->CurrentPage();
+        m_pages->ShowPage(section);
         if (section->TakePastedKey(key))
             break;
+        m_pages->ShowPage(shown);
     }
 }
 
@@ -189,10 +230,12 @@ void TFServices::Check(SourceSection& section) {
             environment.passwords = &password;
             environment.notices = &notices;
             std::function<void()> tell;
+            bool refused = false;
             try {
                 tell = [this, check = source.check(values, environment),
                         label = QString::fromStdString(source.label)] { Checked(check, label); };
             } catch (const SourceFailure& failure) {
+                refused = failure.Refused();
                 tell = [this,
                         message = QString::fromStdString(FailureMessage(source.label, failure))] {
                     m_prompts.StandardError(message);
@@ -202,11 +245,12 @@ void TFServices::Check(SourceSection& section) {
                     m_prompts.StandardError(message);
                 };
             }
-            TellOnThreadOf(*this, [this, &section, tell = std::move(tell)] {
+            TellOnThreadOf(*this, [this, &section, tell = std::move(tell), refused] {
                 m_checkThread->wait();
                 m_checkThread.reset();
                 tell();
                 section.ShowPasswordKept();
+                section.ShowCheckEnded(refused);
             });
         }));
     m_checkThread->start();

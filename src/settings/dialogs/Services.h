@@ -16,16 +16,19 @@ namespace lorvent {
 
 class AccountPasswords;
 class Prompts;
+class SettingsPages;
 class SourceSection;
 class SubtitleFilesBox;
 
-// The Services dialog: a section for each source of the catalogue, made from its description
-// (its fields, the page where its key is made, its Check), whether a language the hash finds
+// The Services dialog, in pages chosen from a list. A page for each source of the catalogue,
+// made from its description (its fields, the page where its key is made, its Check), listed with
+// its switch and its state; a page of the run's choices (whether a language the hash finds
 // nothing in is searched for by name, whether a run passes over movies that already have
-// subtitles, whether it leaves unasked for a while the sources that found nothing, and how subtitle
-// files are named, written and chosen (SubtitleFilesBox). Save keeps the choices in the per-user
-// settings file and a typed password in the keyring; a source's Check asks its service with what
-// its section holds, on a thread of its own, and tells what it learnt when it ends.
+// subtitles, whether it leaves unasked for a while the sources that found nothing); and a page
+// of how subtitle files are named, written and chosen (SubtitleFilesBox). Save keeps the choices
+// in the per-user settings file and a typed password in the keyring; a source's Check asks its
+// service with what its section holds, on a thread of its own, and tells what it learnt when it
+// ends.
 class TFServices : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +63,8 @@ protected:
 
 private:
     ServiceChoices Entered() const;
+    // The section's page, and its entry in the list: its label, state and switch.
+    void AddSourcePage(SourceSection& section);
     void PasteKey();
     // Lets Ctrl+V choose a protocol only while a key field waits for one.
     void ShowPasteKey();
@@ -79,6 +84,7 @@ private:
     // The dialog goes: a check under way takes no password.
     std::atomic<bool> m_closing = false;
 
+    SettingsPages* m_pages = nullptr;
     std::vector<SourceSection*> m_sections;
     QCheckBox* m_searchByName = nullptr;
     QCheckBox* m_skipSubtitled = nullptr;

@@ -1,5 +1,6 @@
 #include "SourceSection.h"
 
+#include "SourceState.h"
 #include "platform/ServiceSettings.h"
 #include "settings/AccountPasswords.h"
 #include "uisupport/HandlerGuard.h"
@@ -90,6 +91,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
         m_editors[field.key] = box;
         form.addRow(QString(), box);
         connect(box, &QCheckBox::toggled, this, [this] { ShowWhatCounts(); });
+        connect(box, &QCheckBox::toggled, this, &SourceSection::StateChanged);
         return;
     }
     case SourceField::Kind::Choice: {
@@ -100,6 +102,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
         m_editors[field.key] = list;
         form.addRow(label, list);
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowWhatCounts(); });
+        connect(list, &QComboBox::currentIndexChanged, this, &SourceSection::StateChanged);
         return;
     }
     case SourceField::Kind::Text:
@@ -113,6 +116,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
     edit->setPlaceholderText(Text(field.placeholder));
     m_editors[field.key] = edit;
     form.addRow(label, edit);
+    connect(edit, &QLineEdit::textChanged, this, &SourceSection::StateChanged);
     if (field.kind != SourceField::Kind::Password) {
         connect(edit, &QLineEdit::editingFinished, this, [this] { ShowPasswordKept(); });
         return;
@@ -241,6 +245,24 @@ void SourceSection::ShowPasswordKept() {
     m_passwordKept->setText(PasswordPlaceText(place, Text(m_source.label)));
     m_forgetPassword->setProperty("kept", place != PasswordPlace::None);
     ShowWhatCounts();
+}
+
+void SourceSection::ShowCheckEnded(bool refused) {
+    m_refusedOn = refused ? std::optional(QDate::currentDate()) : std::nullopt;
+    m_refusedValues = refused ? Entered() : SourceValues();
+    emit StateChanged();
+}
+
+QString SourceSection::State() const {
+    const SourceValues values = Entered();
+    // A refusal is of the values checked: others have yet to be checked.
+    return SourceStateText(m_source, values,
+                           values == m_refusedValues ? m_refusedOn : std::nullopt);
+}
+
+QCheckBox* SourceSection::Switch() const {
+    const auto found = m_editors.find(m_source.askField);
+    return found == m_editors.end() ? nullptr : qobject_cast<QCheckBox*>(found->second);
 }
 
 } // namespace lorvent

@@ -2,11 +2,14 @@
 
 #include "sources/SourceDescription.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QString>
 #include <map>
+#include <optional>
 #include <string>
 
+class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -46,11 +49,19 @@ public:
     void FocusFirstField();
     // Says whether and where a password is kept for the account shown.
     void ShowPasswordKept();
+    // A Check of what the section shows ended now, refused or not.
+    void ShowCheckEnded(bool refused);
+    // Its state in one line, such as "needs a key" (SourceStateText).
+    QString State() const;
+    // The check box that switches the source on and off; null for a source always asked.
+    QCheckBox* Switch() const;
 
 signals:
     void CheckClicked();
     // The fields that count changed with what the section shows.
     void CountsChanged();
+    // What State() says may have changed.
+    void StateChanged();
 
 private:
     void AddField(const SourceField& field, QFormLayout& form);
@@ -66,6 +77,9 @@ private:
     QLabel* m_passwordKept = nullptr;
     QPushButton* m_forgetPassword = nullptr;
     QPushButton* m_check = nullptr;
+    // The values a Check refused in this session, and the day it did.
+    SourceValues m_refusedValues;
+    std::optional<QDate> m_refusedOn;
 };
 
 } // namespace lorvent

@@ -19,12 +19,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <set>
 
 using namespace lorvent;
 using namespace lorvent::test;
@@ -85,6 +89,16 @@ protected:
             {"Protocol", "rest"}, {"ApiKey", apiKey}, {"Username", username}};
         return choices;
     }
+    QListWidget& Pages() const { return Find<QListWidget>("LPages"); }
+    // The list's entry of the page `title`: its text and its switch.
+    QListWidgetItem& Entry(const QString& title) const {
+        for (int row = 0; row < Pages().count(); ++row) {
+            if (Pages().item(row)->text().section('\n', 0, 0) == title)
+                return *Pages().item(row);
+        }
+        throw std::runtime_error("no page " + title.toStdString());
+    }
+    QString State(const QString& title) const { return Entry(title).text().section('\n', 1); }
     bool Enabled(const char* objectName) {
         return dialog->findChild<QWidget*>(objectName)->isEnabled();
     }
@@ -113,8 +127,12 @@ TEST_F(ServicesTest, NothingConfiguredMeansTheDefaultsAndNoFile) {
 
 TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTheKeyring) {
     Open();
-    // Protocol, key, username, password: the tab order.
-    Protocol().setFocus();
+    // From the page list down to OpenSubtitles, then protocol, key, username, password: the
+    // tab order.
+    Pages().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &Protocol());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "my-api-key");
@@ -122,8 +140,11 @@ TEST_F(ServicesTest, SavedFromTheKeyboardTheChoicesGoToTheFileAndThePasswordToTh
     QTest::keyClicks(QApplication::focusWidget(), "ana");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "s3cret pass");
-    Find<QCheckBox>("CSubDBAsk").setFocus();
+    // SubDB's switch in the list.
+    Pages().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(Find<QCheckBox>("CSubDBAsk").isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     EXPECT_FALSE(dialog->isVisible());
@@ -414,4 +435,86 @@ TEST_F(ServicesTest, ASourceAddedFromItsDescriptionAloneHasItsSection) {
         ReadFile(folder / "cfg" / "services.ini").find("[TestSource]\nApiKey=k-123\nAsk=false\n"),
         std::string::npos);
     EXPECT_EQ(ReadServiceChoices(IniPath(), catalogue), dialog->Choices());
+}
+
+// Each source is listed with its switch and its state, from what its page holds and what its
+// Check learnt.
+TEST_F(ServicesTest, TheListTellsEachSourcesState) {
+    Open();
+    EXPECT_EQ(State("SubDB"), "ready");
+    EXPECT_EQ(State("OpenSubtitles"), "ready");
+    EXPECT_EQ(State("Napiprojekt"), "off");
+    EXPECT_EQ(State("SubDL"), "needs a key");
+    EXPECT_EQ(Entry("SubDB").checkState(), Qt::Checked);
+    EXPECT_EQ(Entry("Napiprojekt").checkState(), Qt::Unchecked);
+    // Sources always asked have no switch.
+    EXPECT_FALSE(Entry("OpenSubtitles").flags() & Qt::ItemIsUserCheckable);
+
+    Find<QCheckBox>("CSubDBAsk").setChecked(false);
+    EXPECT_EQ(State("SubDB"), "off");
+    EXPECT_EQ(Entry("SubDB").checkState(), Qt::Unchecked);
+    Entry("Napiprojekt").setCheckState(Qt::Checked);
+    EXPECT_TRUE(Find<QCheckBox>("CNapiprojektAsk").isChecked());
+    EXPECT_EQ(State("Napiprojekt"), "ready");
+    Protocol().setCurrentIndex(1);
+    EXPECT_EQ(State("OpenSubtitles"), "needs a key");
+
+    // A refusal holds for the key refused; another is ready until checked.
+    Find<QLineEdit>("ESubDLApiKey").setText("not-the-key");
+    Check("GCheckSubDL");
+    const QString today = QLocale::c().toString(QDate::currentDate(), "d MMM");
+    EXPECT_EQ(State("SubDL"), "refused the key on " + today);
+    Find<QLineEdit>("ESubDLApiKey").setText(FakeSubDLService::ApiKey);
+    EXPECT_EQ(State("SubDL"), "ready");
+    Find<QLineEdit>("ESubDLApiKey").setText("not-the-key");
+    EXPECT_EQ(State("SubDL"), "refused the key on " + today);
+    Find<QLineEdit>("ESubDLApiKey").setText(FakeSubDLService::ApiKey);
+    Check("GCheckSubDL");
+    Find<QLineEdit>("ESubDLApiKey").setText("not-the-key");
+    EXPECT_EQ(State("SubDL"), "ready");
+}
+
+// On a 1280x720 screen the whole dialog shows below a title bar, each page without scrolling,
+// and the keyboard reaches every control: the arrow keys choose a page in the list, and Tab
+// goes through every control of the page shown and the dialog's buttons.
+TEST_F(ServicesTest, TheDialogFitsALaptopScreenAndTheKeyboardReachesEveryControl) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 720));
+    Open();
+    constexpr int TitleBar = 40;
+    EXPECT_LE(dialog->frameGeometry().width(), 1280);
+    EXPECT_LE(dialog->frameGeometry().height() + TitleBar, 720);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(dialog->frameGeometry()));
+
+    // Every page but the first is reached from the list with the arrow keys.
+    Pages().setFocus();
+    QTest::keyClick(&Pages(), Qt::Key_Home);
+    for (int row = 0; row < Pages().count(); ++row) {
+        if (row > 0)
+            QTest::keyClick(&Pages(), Qt::Key_Down);
+        const QString page = Pages().item(row)->text().section('\n', 0, 0);
+        ASSERT_EQ(Pages().currentRow(), row);
+        std::set<QWidget*> controls;
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus))
+                controls.insert(widget);
+        }
+        for (QWidget* control : controls) {
+            // Shown whole, not cut off by the dialog or a scrolled page.
+            EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
+                << page.toStdString() << " " << control->objectName().toStdString();
+        }
+        for (const char* button : {"GSave", "GCancel"})
+            EXPECT_TRUE(controls.count(&Find<QWidget>(button))) << button;
+        std::set<QWidget*> reached;
+        for (std::size_t tab = 0; tab < 2 * controls.size() + 2; ++tab) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QWidget* control : controls)
+            EXPECT_TRUE(reached.count(control))
+                << page.toStdString() << ": Tab never reaches "
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+        Pages().setFocus();
+    }
 }
