@@ -55,8 +55,10 @@ public:
     bool WaitForText(const std::string& text) {
         const auto giveUpAt = std::chrono::steady_clock::now() + 20s;
         while (m_shown.find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() >= giveUpAt || !ReadShown(100))
-                return m_shown.find(text) != std::string::npos;
+            if (std::chrono::steady_clock::now() >= giveUpAt)
+                return false;
+            // A program slow to start (under the sanitizers) shows nothing for a while.
+            ReadShown(100);
         }
         return true;
     }

@@ -1,40 +1,61 @@
 #include "TransferLoop.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace lorvent::http {
 namespace {
 
-// The thread's multi handle between its requests: making one for every request cost a sixth of
-// the request's own work. A request takes it while it runs; one made meanwhile finds none and
-// makes its own, which it keeps for the thread only when none is kept already.
-struct IdleMulti {
-    CURLM* multi = nullptr;
-    ~IdleMulti() {
-        if (multi)
+// Multi handles between requests: making one for every request cost a sixth of the request's
+// own work. A request takes one while it runs, so a request made during another's wait, on any
+// thread, gets one of its own. Kept for the process rather than per thread: this module is
+// loaded at run time, where thread-local storage is dynamic and costs more than this lock.
+class IdleMultis {
+public:
+    ~IdleMultis() {
+        for (CURLM* multi : m_multis)
             curl_multi_cleanup(multi);
     }
-};
-thread_local IdleMulti idle;
-
-CURLM* TakeMulti() {
-    if (CURLM* taken = std::exchange(idle.multi, nullptr))
-        return taken;
-    return curl_multi_init();
-}
-
-void GiveBackMulti(CURLM* multi) {
-    if (!multi)
-        return;
-    if (idle.multi)
+    CURLM* Take() {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_multis.empty()) {
+                CURLM* taken = m_multis.back();
+                m_multis.pop_back();
+                return taken;
+            }
+        }
+        return curl_multi_init();
+    }
+    void GiveBack(CURLM* multi) {
+        if (!multi)
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            // As many as requests run at once in practice: a run's and a check's.
+            if (m_multis.size() < MostKept) {
+                m_multis.push_back(multi);
+                return;
+            }
+        }
         curl_multi_cleanup(multi);
-    else
-        idle.multi = multi;
+    }
+
+private:
+    static constexpr std::size_t MostKept = 4;
+    std::mutex m_mutex;
+    std::vector<CURLM*> m_multis;
+};
+
+IdleMultis& Idle() {
+    static IdleMultis idle;
+    return idle;
 }
 
 } // namespace
 
-TransferLoop::TransferLoop(CURL* easy) : m_easy(easy), m_multi(TakeMulti()) {
+TransferLoop::TransferLoop(CURL* easy) : m_easy(easy), m_multi(Idle().Take()) {
     if (!m_multi) {
         m_failure = "The HTTP library could not create a request";
         return;
@@ -48,7 +69,7 @@ TransferLoop::~TransferLoop() {
         return;
     // Removing the transfer closes its connection.
     curl_multi_remove_handle(m_multi, m_easy);
-    GiveBackMulti(m_multi);
+    Idle().GiveBack(m_multi);
 }
 
 LoopEnd TransferLoop::Run(const Transfer& transfer, std::chrono::milliseconds stallTimeout,
