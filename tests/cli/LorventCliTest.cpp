@@ -462,7 +462,7 @@ TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNothingMoreIsAsked) {
     stalledLogin.Accepted();
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(-1));
-    EXPECT_EQ(process.exitCode(), 143);
+    EXPECT_EQ(process.exitCode(), 143) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(
         process.readAllStandardOutput().toStdString().starts_with("not-asked the run was stopped"));
     EXPECT_EQ(subdb.Requests().size(), 1u);
