@@ -460,10 +460,6 @@ TEST_F(LorventCliTest, ASignalEndsAStalledLoginAndNothingMoreIsAsked) {
     process.start(LORVENT_CLI, {"-l", "en", "--config", Q(config), Q(movies)});
     process.closeWriteChannel();
     stalledLogin.Accepted();
-    // The keyring's lookup before the login leaves Qt's D-Bus thread busy for a moment; a
-    // signal in that moment ends the program while that thread still holds what it made,
-    // which the leak checker then counts as lost.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(-1));
     EXPECT_EQ(process.exitCode(), 143) << process.readAllStandardError().toStdString();
