@@ -93,6 +93,9 @@ protected:
         environment.insert("PATH", "/usr/bin:/bin");
         environment.insert("HOME", QString::fromStdString((folder / "home").native()));
         environment.insert("LC_ALL", "C.UTF-8");
+        for (const char* sanitizerOptions : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (qEnvironmentVariableIsSet(sanitizerOptions))
+                environment.insert(sanitizerOptions, qEnvironmentVariable(sanitizerOptions));
         environment.insert("LORVENT_ENDPOINTS", QString::fromStdString(Endpoints()));
         for (const auto& [name, value] : extra)
             environment.insert(name, value);
