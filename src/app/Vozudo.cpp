@@ -2,6 +2,7 @@
 
 #include "MovieListView.h"
 #include "PaletteStyledFrame.h"
+#include "SourcesGoneOffer.h"
 #include "ToolbarIcons.h"
 #include "ToolbarStrip.h"
 #include "movies/MovieGathering.h"
@@ -169,6 +170,9 @@ QWidget* TFMain::BuildInformationBar() {
     m_downloadsLeft->setTextFormat(Qt::PlainText);
     m_downloadsLeft->setVisible(false);
     row->insertWidget(1, m_downloadsLeft);
+
+    m_sourcesGone = new SourcesGoneOffer(bar);
+    row->insertWidget(2, m_sourcesGone, 1);
     return bar;
 }
 
@@ -194,6 +198,14 @@ void TFMain::ConnectHandlers() {
                    [this](int key) { ListView1KeyUp(key); });
     ConnectGuarded(m_list, &MovieListView::PathsDropped, this, m_prompts,
                    [this](const std::vector<std::string>& paths) { ListView1DragDrop(paths); });
+    ConnectGuarded(m_sourcesGone, &SourcesGoneOffer::SwitchOnAccepted, this, m_prompts,
+                   [this](const std::vector<const SourceDescription*>& sources) {
+                       ServicesDialog().SwitchOn(sources);
+                   });
+    ConnectGuarded(
+        m_sourcesGone, &SourcesGoneOffer::PageAsked, this, m_prompts,
+        [this](const QString& address) { m_prompts.OpenWithAssociatedProgram(QUrl(address)); });
+    connect(m_sourcesGone, &SourcesGoneOffer::Withdrawn, this, &TFMain::ShowBarTexts);
 }
 
 void TFMain::SetLanguageDialog(const LanguagePair& codes,
@@ -350,6 +362,10 @@ void TFMain::RunEnded(const RunEnd& end) {
     m_runIndexes.clear();
     if (end.why == RunEnd::Why::Failed)
         m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
+    if (end.sourcesGone) {
+        m_sourcesGone->Offer(*end.sourcesGone);
+        ShowBarTexts();
+    }
     m_delete->setEnabled(m_deleteEnabledBeforeRun && m_list->HasSelection());
     m_deleteAll->setEnabled(m_list->Model().Count() > 0);
     if (m_closeWhenRunEnds.exchange(false))
@@ -444,8 +460,15 @@ void TFMain::GServicesClick() {
 
 void TFMain::ShowDownloadsLeft(const QString& text) {
     m_downloadsLeft->setText(text);
-    m_tip->setVisible(false);
-    m_downloadsLeft->setVisible(true);
+    ShowBarTexts();
+}
+
+void TFMain::ShowBarTexts() {
+    const bool offering = m_sourcesGone->isVisible();
+    const bool downloadsLeftTold = !m_downloadsLeft->text().isEmpty();
+    m_tip->setVisible(!offering && !downloadsLeftTold);
+    m_downloadsLeft->setVisible(!offering && downloadsLeftTold);
+    m_progress->setVisible(!offering);
 }
 
 void TFMain::GDownloadClick() {
@@ -455,6 +478,7 @@ void TFMain::GDownloadClick() {
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
     StopRequested = false;
+    m_sourcesGone->Withdraw();
     RunSnapshot::Values values = RunValues();
     for (std::size_t index = 0; index < values.movies.size(); ++index)
         m_runIndexes.emplace(values.movies[index], static_cast<int>(index));

@@ -29,6 +29,7 @@ namespace lorvent {
 class MovieListView;
 class Prompts;
 class TFLanguages;
+class SourcesGoneOffer;
 class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
@@ -93,6 +94,7 @@ public:
     // place of the tip.
     void ShowDownloadsLeft(const QString& text);
     QProgressBar& Progress() const { return *m_progress; }
+    SourcesGoneOffer& SourcesGone() const { return *m_sourcesGone; }
     QToolButton& GStop() const { return *m_stop; }
     QCheckBox& CAllSubtitles() const { return *m_allSubtitles; }
     QPushButton& GLanguage() const { return *m_language; }
@@ -148,6 +150,9 @@ private:
 
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget& dialog);
+    // The tip, or the downloads left once a service has told them, in the information bar;
+    // neither while an offer after a run whose sources were gone stands there.
+    void ShowBarTexts();
     void closeEvent(QCloseEvent* event) override;
     // The icon theme is looked up once the window has shown, and again when the desktop's
     // theme or palette changes.
@@ -192,6 +197,7 @@ private:
     QToolButton* m_stop = nullptr;
     QLabel* m_tip = nullptr;
     QLabel* m_downloadsLeft = nullptr;
+    SourcesGoneOffer* m_sourcesGone = nullptr;
     // Last: a run under way ends before what it tells of goes.
     RunThread m_run;
 };

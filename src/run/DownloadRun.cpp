@@ -1,6 +1,7 @@
 #include "DownloadRun.h"
 
 #include "ContainerRelease.h"
+#include "KeylessSources.h"
 #include "MovieReport.h"
 #include "OutcomeText.h"
 #include "RunHistory.h"
@@ -150,6 +151,8 @@ void DownloadRun::Execute() {
     } catch (const std::exception& error) {
         end = FailedEnd(error);
     }
+    if (end.why == RunEnd::Why::Finished || end.why == RunEnd::Why::Failed)
+        end.sourcesGone = SourcesGone();
     m_history.reset();
     // The sources tell through the notices of this call only.
     m_sources.clear();
@@ -190,6 +193,28 @@ RunEnd DownloadRun::Run() {
     EndSources();
     TellWhatWasLearnt();
     return end;
+}
+
+std::optional<RunEnd::SourcesGone> DownloadRun::SourcesGone() {
+    if (std::ranges::any_of(m_sources, &RunSource::answered))
+        return std::nullopt;
+    RunEnd::SourcesGone sources;
+    for (const RunSource& slot : m_sources) {
+        const auto description =
+            std::ranges::find(m_catalogue, slot.name, &SourceDescription::name);
+        if (slot.Gone() && description != m_catalogue.end())
+            sources.gone.push_back(*description);
+    }
+    if (sources.gone.empty())
+        return std::nullopt;
+    std::vector<std::filesystem::path> movies;
+    for (int index = 0; index < m_input.MovieCount(); ++index) {
+        if (!m_input.IsWithdrawn(index))
+            movies.push_back(m_input.MoviePath(index));
+    }
+    sources.toSwitchOn =
+        SourcesToSwitchOn(m_catalogue, m_choices, m_languages, movies, m_environment);
+    return sources;
 }
 
 void DownloadRun::TellWhatWasLearnt() {
@@ -235,14 +260,16 @@ bool DownloadRun::StartSession(RunSource& slot) {
             return true;
         }
     } catch (const SourceFailure& failure) {
+        // The source has told the user already when it could not be reached.
+        if (failure.Reach() == FailureReach::Unreachable)
+            slot.unreachable = QString::fromStdString(failure.Cause());
+        else
+            slot.answered = true;
         // A session that cannot be had ends the run, unless the user switched on a source
         // that can go on without it.
         if (!OthersGoOnWithout(slot))
             EndTheRun(*slot.source, failure);
-        if (failure.Reach() == FailureReach::Unreachable) {
-            // The source has told the user already.
-            slot.unreachable = QString::fromStdString(failure.Cause());
-        } else {
+        if (!slot.unreachable) {
             m_listener.Notice(OutOfReachMessage(label, failure), NoticeTone::Error);
             slot.switchedOff =
                 "its session could not be opened: " + QString::fromStdString(failure.Cause());
@@ -600,6 +627,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     } catch (const SourceFailure& failure) {
         report.Failed(QString::fromStdString(failure.Cause()));
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());
+        slot.answered = slot.answered || failure.Reach() != FailureReach::Unreachable;
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure, m_listener);
@@ -608,6 +636,10 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     Remember(*m_history, kept, slot.name, result);
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped, m_listener);
+    if (!result.Served() && result.notSubtitles != 0)
+        slot.servedOnlyOthers = true;
+    else if (!slot.unreachable)
+        slot.answered = true;
     if (!result.Served()) {
         if (result.sourceStopped)
             report.Failed(QString::fromStdString(result.sourceStopped->Cause()));

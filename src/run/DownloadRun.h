@@ -117,6 +117,8 @@ private:
     SubtitleFileRules FileRules(std::size_t language, const MovieKeys& movie) const;
     // True, with the remaining steps reported, when the user has asked to stop.
     bool StopChecked(MovieReport& report);
+    // What a run whose every asked source was gone tells at its end.
+    std::optional<RunEnd::SourcesGone> SourcesGone();
 
     RunInput& m_input;
     RunListener& m_listener;

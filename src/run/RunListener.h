@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sources/DownloadQuota.h"
+#include "sources/SourceDescription.h"
 #include "sources/SubtitleSource.h"
 
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,17 @@ struct RunEnd {
     std::string message = {};
     // For Failed: whether a service refused the session (SourceFailure::Refused).
     bool refused = false;
+    // Set when every source the run asked was gone: none answered, and each could not be reached
+    // or served something else than subtitles (the paid membership's advertisement). Not set
+    // for a run that was stopped, or that asked nothing.
+    struct SourcesGone {
+        // The sources that were gone.
+        std::vector<const SourceDescription*> gone;
+        // The sources that need only switching on and would be asked for a movie and language
+        // of the run (KeylessSources.h).
+        std::vector<const SourceDescription*> toSwitchOn;
+    };
+    std::optional<SourcesGone> sourcesGone = std::nullopt;
 };
 
 // What a download run tells its face as it goes, on the run's thread. Rows are the movies'

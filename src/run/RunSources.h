@@ -28,6 +28,12 @@ struct RunSource {
     std::optional<QString> unreachable;
     // Whether its session was opened, and is to be ended.
     bool started = false;
+    // Whether its service answered a search in this run (with subtitles, none, or a refusal).
+    bool answered = false;
+    // Whether it served something else than subtitles, and nothing else, in this run.
+    bool servedOnlyOthers = false;
+    // Gone for this run: out of reach, or serving no subtitles any more.
+    bool Gone() const { return unreachable || (servedOnlyOthers && !answered); }
 };
 
 // The sources of `catalogue` that the user's choices make sources of a run, in the catalogue's

@@ -1,4 +1,6 @@
 #include "app/MainWindowFixture.h"
+#include "app/SourcesGoneOffer.h"
+#include "gestdown/GestdownDescription.h"
 #include "platform/ServiceSettings.h"
 #include "run/MovieHashes.h"
 #include "settings/ServiceChoicesFile.h"
@@ -10,8 +12,10 @@
 #include "support/ZipBuilder.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -851,8 +855,46 @@ TEST_F(DownloadRunTest, ASubDBThatCannotBeReachedIsAskedOnceARun) {
                                        "\nOpenSubtitles HRV: no subtitle\nSubDB ENG: " + notAsked +
                                        "\nOpenSubtitles ENG: no subtitle");
         EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+        // OpenSubtitles answered: nothing is offered.
+        EXPECT_FALSE(Main().SourcesGone().isVisible());
     }
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// After a run in which SubDB could not be reached and OpenSubtitles served only its
+// advertisement, the information bar says so and offers the key page and, for an episode, the
+// source without a key that serves episodes; nothing changes until the user clicks.
+TEST_F(DownloadRunTest, ARunWhoseSourcesWereGoneOffersTheSourcesWithoutAKey) {
+    RestartWithSubDBAt(RefusingUrl());
+    const fs::path episode = AddMovie("Show.Name.S01E02.avi");
+    ServeOpenSubtitles(episode, "HRV", "e.zip", "e.srt", Advertisement);
+    ServeOpenSubtitles(episode, "ENG", "e-en.zip", "e.en.srt", Advertisement);
+    const ServiceChoices before = Services().Choices();
+    Download();
+
+    SourcesGoneOffer& offer = Main().SourcesGone();
+    ASSERT_TRUE(offer.isVisible());
+    EXPECT_FALSE(Find<QWidget>("Label1").isVisible());
+    EXPECT_EQ(Find<QLabel>("LSourcesGone").text(),
+              "SubDB and OpenSubtitles did not answer: out of reach or gone.");
+    EXPECT_EQ(offer.GSwitchOn().text(), "Switch on Gestdown");
+    EXPECT_TRUE(offer.GSwitchOn().isVisible());
+    EXPECT_EQ(Services().Choices(), before);
+    EXPECT_FALSE(fs::exists(ServicesIniPath()));
+
+    emit offer.LKeyPage().linkActivated(offer.LKeyPage().text().section('"', 1, 1));
+    EXPECT_EQ(
+        prompts.opened,
+        QList<QUrl>{QUrl(QString::fromUtf8(fixed::OpenSubtitlesApiKeyPage.data(),
+                                           qsizetype(fixed::OpenSubtitlesApiKeyPage.size())))});
+
+    QTest::mouseClick(&offer.GSwitchOn(), Qt::LeftButton);
+    EXPECT_FALSE(offer.isVisible());
+    EXPECT_TRUE(Find<QWidget>("Label1").isVisible());
+    EXPECT_EQ(Services().Choices().Value(gestdown::Description(), "Ask"), "true");
+    EXPECT_EQ(ReadServiceChoices(QString::fromStdString(ServicesIniPath()), catalogue)
+                  .Value(gestdown::Description(), "Ask"),
+              "true");
 }
 
 // The window keeps the waits after "none" only when the Services option says so: then a movie

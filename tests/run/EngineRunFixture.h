@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
 
     Lines events;
     std::function<void(int row)> onMovieDone;
+    // What the run's end told of sources gone.
+    std::optional<RunEnd::SourcesGone> sourcesGone;
 
     void MoviesStarting(int movieCount) override {
         events.push_back("MoviesStarting " + std::to_string(movieCount));
@@ -99,6 +102,7 @@ public:
     }
     void Advice(const std::string& text) override { events.push_back("Advice " + text); }
     void RunEnded(const RunEnd& end) override {
+        sourcesGone = end.sourcesGone;
         events.push_back("RunEnded " + WhyText(end.why) +
                          (end.message.empty() ? "" : ": " + end.message));
     }

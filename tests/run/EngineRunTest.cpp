@@ -203,6 +203,65 @@ TEST(EngineRunTest, ARefusedStartOrABadLanguageEndsTheRunBeforeTheMovies) {
     }
 }
 
+// A run in which every source asked was gone (out of reach, in a search or at its session, or
+// serving advertisements only) tells which, and which sources that need only switching on would
+// serve its movies and languages; a run in which one source answered tells nothing.
+TEST(EngineRunTest, ARunWhoseEverySourceWasGoneTellsWhatCouldBeSwitchedOn) {
+    const auto unreachable = [](const char* label) {
+        return SourceScript{label, {{"Heat HRV", {0, FailureReach::Unreachable}}}};
+    };
+    SourceScript advertising{"B", {{"Heat HRV", {1}}}};
+    advertising.servesInstead = "an advertisement";
+    SourceScript sessionOutOfReach{"A"};
+    sessionOutOfReach.startFailure = FailureReach::Unreachable;
+    const struct {
+        const char* name;
+        std::vector<SourceScript> sources;
+        Lines gone; // empty: nothing told
+    } cases[] = {
+        {"out of reach", {unreachable("A"), unreachable("B")}, {"A", "B"}},
+        {"advertisements", {unreachable("A"), advertising}, {"A", "B"}},
+        {"a session out of reach", {sessionOutOfReach}, {"A"}},
+        {"one answered none", {unreachable("A"), SourceScript{"B"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRun run;
+        run.input.languages = {LanguageCode("HRV")};
+        run.AddMovie("Heat.mkv");
+        for (const SourceScript& source : c.sources)
+            run.AddSource(source);
+        // Off until switched on: C needs nothing else and serves Croatian; D serves Polish
+        // only; E needs a key.
+        SourceScript polish{"D"};
+        polish.onlyLanguage = "POL";
+        for (const SourceScript& offSource : {SourceScript{"C"}, polish, SourceScript{"E"}}) {
+            SourceDescription& off = run.AddSource(offSource);
+            off.fields = {{.key = "Ask",
+                           .label = "Ask",
+                           .kind = SourceField::Kind::Flag,
+                           .defaultValue = "false"}};
+            off.askField = "Ask";
+        }
+        run.descriptions.back().fields.push_back(
+            {.key = "ApiKey", .label = "Key", .kind = SourceField::Kind::Key});
+        run.Execute();
+        if (c.gone.empty()) {
+            EXPECT_EQ(run.listener.sourcesGone, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(run.listener.sourcesGone);
+        Lines gone, toSwitchOn;
+        for (const SourceDescription* source : run.listener.sourcesGone->gone)
+            gone.push_back(source->name);
+        for (const SourceDescription* source : run.listener.sourcesGone->toSwitchOn)
+            toSwitchOn.push_back(source->name);
+        EXPECT_EQ(gone, c.gone);
+        EXPECT_EQ(toSwitchOn, Lines{"C"});
+        EXPECT_THAT(run.calls, testing::Not(testing::Contains(testing::StartsWith("C "))));
+    }
+}
+
 // A refusal ends the sessions opened before it, and the refusing source has none to end.
 TEST(EngineRunTest, ARefusedStartEndsTheSessionsOpenedBeforeIt) {
     EngineRun run;

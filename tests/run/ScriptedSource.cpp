@@ -42,7 +42,14 @@ SearchOutcome ScriptedSource::Search(const MovieKeys& movie, const SourceLanguag
 FetchedSubtitle ScriptedSource::Fetch(const SubtitleCandidate& candidate) {
     Called("Fetch " + candidate.link);
     const std::string named = m_script.label + " " + candidate.link;
-    return {named, candidate.fileName, named + ".srt"};
+    return {named, candidate.fileName, named + ".srt", m_script.servesInstead};
+}
+
+std::optional<std::string> ScriptedSource::WhyNotAsked(const MovieKeys&,
+                                                       const SourceLanguage& language) const {
+    if (m_script.onlyLanguage && language.code != *m_script.onlyLanguage)
+        return *m_script.onlyLanguage + " only";
+    return std::nullopt;
 }
 
 void ScriptedSource::End() {

@@ -27,6 +27,10 @@ struct SourceScript {
     std::optional<std::string> advice = std::nullopt;
     // Its session fails so, with the cause "<label> broke down", instead of starting.
     std::optional<FailureReach> startFailure = std::nullopt;
+    // What it serves in place of each subtitle it finds, such as "an advertisement".
+    std::optional<std::string> servesInstead = std::nullopt;
+    // The one language it serves, when it serves only one (WhyNotAsked).
+    std::optional<std::string> onlyLanguage = std::nullopt;
 };
 
 // A subtitle source that answers as its script says and writes each call made of it into
@@ -40,6 +44,8 @@ public:
     std::string_view Label() const override { return m_script.label; }
     SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
     FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
+    std::optional<std::string> WhyNotAsked(const MovieKeys& movie,
+                                           const SourceLanguage& language) const override;
     bool Start(std::span<const SourceLanguage> languages) override;
     SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;

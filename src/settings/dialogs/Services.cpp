@@ -286,6 +286,11 @@ void TFServices::GSaveClick() {
                                    "Lorvent ends.",
                                    MessageIcon::Warning);
     }
+    WriteSaved();
+    accept();
+}
+
+void TFServices::WriteSaved() {
     try {
         WriteServiceChoices(m_iniPath, m_saved, m_catalogue);
     } catch (const std::exception& error) {
@@ -294,7 +299,12 @@ void TFServices::GSaveClick() {
                                    QString::fromUtf8(error.what()),
                                MessageIcon::Warning);
     }
-    accept();
+}
+
+void TFServices::SwitchOn(const std::vector<const SourceDescription*>& sources) {
+    for (const SourceDescription* source : sources)
+        m_saved.sources[source->name][source->askField] = "true";
+    WriteSaved();
 }
 
 } // namespace lorvent

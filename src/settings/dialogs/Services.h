@@ -46,6 +46,8 @@ public:
 
     // The saved choices, which runs use.
     const ServiceChoices& Choices() const { return m_saved; }
+    // Switches `sources` on (their ask field) and keeps the choices as Save keeps them.
+    void SwitchOn(const std::vector<const SourceDescription*>& sources);
     // From a click on a Check button until what the check learnt is shown.
     bool IsChecking() const { return m_checkThread != nullptr; }
 
@@ -72,6 +74,9 @@ private:
     // What a check learnt from the source labelled `label`.
     void Checked(const SourceCheck& check, const QString& label);
     void GSaveClick();
+    // Writes the saved choices to the settings file; a failure is told, and the choices hold
+    // until the program ends.
+    void WriteSaved();
 
     QString m_iniPath;
     Prompts& m_prompts;
