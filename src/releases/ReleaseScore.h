@@ -10,7 +10,7 @@
 
 // How well a subtitle made for one release fits a movie of another: the one place that
 // names the weights and the threshold. They were chosen with the cases of ReleaseScoreTest;
-// the README tells how.
+// docs/user-guide.md tells how.
 namespace lorvent::releases {
 
 // What each fact adds when the movie's name and the subtitle's release both name it and
