@@ -3,7 +3,8 @@
 // writes them, without a run against the real services. Given a view, it also shows the
 // Services dialog on the page of OpenSubtitles with one protocol chosen ("services-xmlrpc",
 // "services-rest") or on its first page ("services"), the window in a dark palette ("dark"), or
-// the question a run asks after it met the advertisement of OpenSubtitles ("advertisement").
+// the question a run asks after it met the advertisement of OpenSubtitles ("advertisement"), or
+// the information bar's offer after a run whose every source was gone ("sources-gone").
 #include "app/MovieListView.h"
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -97,6 +99,14 @@ int main(int argc, char* argv[]) {
         lorvent::TFServices& services = windows.FServices();
         services.findChild<lorvent::SettingsPages*>()->ShowPage(
             services.findChild<QWidget*>("SOpenSubtitles"));
+    }
+    if (view == "sources-gone") {
+        const lorvent::SourceCatalogue sources = lorvent::AllSources();
+        const auto named = [&sources](const char* name) {
+            return *std::ranges::find(sources, name, &lorvent::SourceDescription::name);
+        };
+        windows.FMain.OfferForSourcesGone(
+            {{named("subdb"), named("opensubtitles")}, {named("napiprojekt"), named("gestdown")}});
     }
     if (view == "advertisement")
         QTimer::singleShot(0, [&prompts] {

@@ -36,11 +36,16 @@ SourcesGoneOffer::SourcesGoneOffer(QWidget* parent) : QWidget(parent) {
     m_gone = new QLabel(this);
     m_gone->setObjectName("LSourcesGone");
     m_gone->setTextFormat(Qt::PlainText);
-    row->addWidget(m_gone);
+    // Cut short with an ellipsis where the window is narrow, rather than a wider window; the
+    // tooltip holds the whole.
+    m_gone->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_gone->setMinimumWidth(80);
+    row->addWidget(m_gone, 1);
 
     m_switchOn = new QPushButton(this);
     m_switchOn->setObjectName("GSwitchOn");
     m_switchOn->setToolTip(tr("Asks them from now on: they need no key or account"));
+    m_switchOn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(m_switchOn);
 
     m_keyPage = new QLabel(this);
@@ -69,9 +74,11 @@ SourcesGoneOffer::SourcesGoneOffer(QWidget* parent) : QWidget(parent) {
 
 void SourcesGoneOffer::Offer(const RunEnd::SourcesGone& sources) {
     m_toSwitchOn = sources.toSwitchOn;
-    m_gone->setText(tr("%1 did not answer: out of reach or gone.", nullptr,
-                       static_cast<int>(sources.gone.size()))
-                        .arg(LabelList(sources.gone)));
+    m_goneText = tr("%1 did not answer: out of reach or gone.", nullptr,
+                    static_cast<int>(sources.gone.size()))
+                     .arg(LabelList(sources.gone));
+    m_gone->setToolTip(m_goneText);
+    ShowGoneText();
     m_switchOn->setText(tr("Switch on %1").arg(LabelList(m_toSwitchOn)));
     m_switchOn->setVisible(!m_toSwitchOn.empty());
     const auto withKey = std::ranges::find_if(
@@ -83,6 +90,16 @@ void SourcesGoneOffer::Offer(const RunEnd::SourcesGone& sources) {
     }
     m_keyPage->setVisible(withKey != sources.gone.end());
     setVisible(true);
+}
+
+void SourcesGoneOffer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ShowGoneText();
+}
+
+void SourcesGoneOffer::ShowGoneText() {
+    m_gone->setText(m_gone->fontMetrics().elidedText(m_goneText, Qt::ElideRight,
+                                                     m_gone->contentsRect().width()));
 }
 
 void SourcesGoneOffer::Withdraw() {

@@ -35,7 +35,14 @@ signals:
     // The offer went.
     void Withdrawn();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The label says as much of what was gone as its width holds.
+    void ShowGoneText();
+
+    QString m_goneText;
     QLabel* m_gone = nullptr;
     QPushButton* m_switchOn = nullptr;
     QLabel* m_keyPage = nullptr;

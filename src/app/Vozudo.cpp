@@ -362,10 +362,8 @@ void TFMain::RunEnded(const RunEnd& end) {
     m_runIndexes.clear();
     if (end.why == RunEnd::Why::Failed)
         m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
-    if (end.sourcesGone) {
-        m_sourcesGone->Offer(*end.sourcesGone);
-        ShowBarTexts();
-    }
+    if (end.sourcesGone)
+        OfferForSourcesGone(*end.sourcesGone);
     m_delete->setEnabled(m_deleteEnabledBeforeRun && m_list->HasSelection());
     m_deleteAll->setEnabled(m_list->Model().Count() > 0);
     if (m_closeWhenRunEnds.exchange(false))
@@ -461,6 +459,14 @@ void TFMain::GServicesClick() {
 void TFMain::ShowDownloadsLeft(const QString& text) {
     m_downloadsLeft->setText(text);
     ShowBarTexts();
+}
+
+void TFMain::OfferForSourcesGone(const RunEnd::SourcesGone& sources) {
+    // The others go first: beside them the offer would widen the window.
+    m_tip->setVisible(false);
+    m_downloadsLeft->setVisible(false);
+    m_progress->setVisible(false);
+    m_sourcesGone->Offer(sources);
 }
 
 void TFMain::ShowBarTexts() {

@@ -93,6 +93,9 @@ public:
     // Shows `text`, what a service told of its downloads left, in the information bar in
     // place of the tip.
     void ShowDownloadsLeft(const QString& text);
+    // Offers in the information bar what can be done after a run whose every asked source was
+    // gone (SourcesGoneOffer), in place of the tip, the downloads left and the progress bar.
+    void OfferForSourcesGone(const RunEnd::SourcesGone& sources);
     QProgressBar& Progress() const { return *m_progress; }
     SourcesGoneOffer& SourcesGone() const { return *m_sourcesGone; }
     QToolButton& GStop() const { return *m_stop; }
