@@ -40,11 +40,11 @@
     <message>
         <source>Movie file(s)</source>
         <extracomment>The column headers: the movies, and the subtitles found for each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Filmdatei(en)</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speichern</translation>
     </message>
     <message>
         <source>Language codes</source>
@@ -225,15 +225,15 @@ Open the Services dialog?</source>
     </message>
     <message>
         <source>Add movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme hinzufügen</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -245,15 +245,15 @@ Open the Services dialog?</source>
     </message>
     <message>
         <source>Get all subtitles for this language(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Untertitel in dieser Sprache bzw. diesen Sprachen holen</translation>
     </message>
     <message>
         <source>Download Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel herunterladen</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <source>About</source>
@@ -312,7 +312,7 @@ Open the Services dialog?</source>
     <name>lorvent::TFServices</name>
     <message>
         <source>Lorvent - services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent – Dienste</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -336,7 +336,7 @@ Open the Services dialog?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
@@ -372,7 +372,7 @@ Open the Services dialog?</source>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -432,7 +432,7 @@ See lorvent-cli(1) for more.
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„lorvent-cli --help“ zeigt weitere Informationen.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
