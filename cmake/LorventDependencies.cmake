@@ -1,4 +1,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+# lrelease compiles the catalogues of translations/ at build time, lupdate refreshes them.
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 # The collation engine under Qt's: the movie list compares UTF-8 paths with it directly.
 find_package(ICU REQUIRED COMPONENTS i18n uc)
 # The OpenSubtitles password lives in the system keyring, never in a file.

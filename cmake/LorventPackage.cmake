@@ -37,5 +37,7 @@ set(CPACK_COMPONENT_CLI_DESCRIPTION
   "Fetch subtitles for the movies on your disk, from the command line\nlorvent-cli fetches subtitle files for movie files and folders, unattended:\nfrom cron, a systemd timer or a media manager's custom script. It needs\nno display.")
 set(CPACK_COMPONENT_WINDOW_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_COMPONENT_WINDOW_DEPENDS cli)
+# Qt's own catalogues translate the standard buttons and dialogs; without them they stay English.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 include(CPack)

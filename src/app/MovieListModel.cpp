@@ -226,7 +226,8 @@ QVariant MovieListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole)
-        return section == MovieColumn ? QStringLiteral("Movie file(s)") : QStringLiteral("Found");
+        //: The column headers: the movies, and the subtitles found for each.
+        return section == MovieColumn ? tr("Movie file(s)") : tr("Found");
     if (role == Qt::TextAlignmentRole && section == FoundColumn)
         return int(Qt::AlignCenter);
     return {};

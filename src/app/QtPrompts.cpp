@@ -1,5 +1,6 @@
 #include "QtPrompts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -36,7 +37,9 @@ bool QtPrompts::Question(const QString& title, const QString& text, MessageIcon 
 
 QStringList QtPrompts::OpenFileNames() {
     // "*" rather than "*.*": on this platform many files have no dot in their name.
-    return QFileDialog::getOpenFileNames(m_parent, QString(), QString(), "All files (*)");
+    return QFileDialog::getOpenFileNames(
+        m_parent, QString(), QString(),
+        QCoreApplication::translate("lorvent::QtPrompts", "All files (*)"));
 }
 
 QString QtPrompts::ExistingFolder(const QString& title, const QString& startFolder) {

@@ -48,7 +48,7 @@ QString LanguageCaption(const LanguageCode& primary, const LanguageCode& seconda
 } // namespace
 
 QString AdviceQuestion(const std::string& advice) {
-    return QString::fromStdString(advice) + "\n\nOpen the Services dialog?";
+    return TFMain::tr("%1\n\nOpen the Services dialog?").arg(QString::fromStdString(advice));
 }
 
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
@@ -91,13 +91,13 @@ QWidget* TFMain::BuildToolbarStrip() {
         return made;
     };
 
-    QWidget* addMovies = strip->AddGroup("AdvToolBar1", "Add movies");
-    m_addFile = button(addMovies, "GAddFile", "Add file", Glyph::AddFile);
-    m_addFolder = button(addMovies, "GAddFolder", "Add folder", Glyph::AddFolder);
+    QWidget* addMovies = strip->AddGroup("AdvToolBar1", tr("Add movies"));
+    m_addFile = button(addMovies, "GAddFile", tr("Add file"), Glyph::AddFile);
+    m_addFolder = button(addMovies, "GAddFolder", tr("Add folder"), Glyph::AddFolder);
 
     QWidget* removal = strip->AddGroup("AdvToolBar2");
-    m_delete = button(removal, "GDelete", "Delete", Glyph::Delete);
-    m_deleteAll = button(removal, "GDeleteAll", "Delete all", Glyph::DeleteAll);
+    m_delete = button(removal, "GDelete", tr("Delete"), Glyph::Delete);
+    m_deleteAll = button(removal, "GDeleteAll", tr("Delete all"), Glyph::DeleteAll);
     m_delete->setEnabled(false);
     m_deleteAll->setEnabled(false);
 
@@ -110,19 +110,19 @@ QWidget* TFMain::BuildToolbarStrip() {
         languages);
     m_language->setObjectName("GLanguage");
     m_language->setMinimumWidth(182);
-    m_allSubtitles = new QCheckBox("Get all subtitles for this language(s)", languages);
+    m_allSubtitles = new QCheckBox(tr("Get all subtitles for this language(s)"), languages);
     m_allSubtitles->setObjectName("CAllSubtitles");
     languageColumn->addWidget(m_language);
     languageColumn->addWidget(m_allSubtitles);
     static_cast<QBoxLayout*>(languages->layout())->addLayout(languageColumn);
 
     QWidget* download = strip->AddGroup("AdvToolBar5");
-    m_download = button(download, "GDownload", "Download Subtitles", Glyph::Download);
+    m_download = button(download, "GDownload", tr("Download Subtitles"), Glyph::Download);
     m_download->setEnabled(false);
 
     QWidget* about = strip->AddGroup("AdvToolBar4");
-    m_services = button(about, "GServices", "Services", Glyph::Services);
-    m_about = button(about, "GAbout", "About", Glyph::About);
+    m_services = button(about, "GServices", tr("Services"), Glyph::Services);
+    m_about = button(about, "GAbout", tr("About"), Glyph::About);
     strip->EndGroups();
     return strip;
 }
@@ -142,7 +142,7 @@ QWidget* TFMain::BuildInformationBar() {
     row->setContentsMargins(5, 3, 3, 3);
     row->setSpacing(6);
 
-    m_tip = new QLabel("Tip: Use drag & drop to add movie files and folders", bar);
+    m_tip = new QLabel(tr("Tip: Use drag & drop to add movie files and folders"), bar);
     m_tip->setObjectName("Label1");
     m_tip->setTextFormat(Qt::PlainText);
     row->addWidget(m_tip);
@@ -158,7 +158,7 @@ QWidget* TFMain::BuildInformationBar() {
     m_stop = new QToolButton(bar);
     m_stop->setObjectName("GStop");
     m_icons.Add(*m_stop, Glyph::Stop);
-    m_stop->setToolTip("Stop");
+    m_stop->setToolTip(tr("Stop"));
     m_stop->setFixedSize(31, 32);
     m_stop->setAutoRaise(true);
     m_stop->setEnabled(false);
@@ -341,7 +341,7 @@ void TFMain::MoviesEnded() {
 }
 
 void TFMain::LanguagesRefused() {
-    m_prompts.Message("Language code", "Language codes must be 3 characters long!",
+    m_prompts.Message(tr("Language code"), tr("Language codes must be 3 characters long!"),
                       MessageIcon::Error);
 }
 
@@ -387,21 +387,23 @@ void TFMain::GAddFileClick() {
     m_list->AddPaths(std::move(batch));
     FinishBatch();
     if (!lost.isEmpty())
-        m_prompts.StandardError("Cannot add \"" + lost.join("\", \"") +
-                                "\": no file on disk has the name that the file dialog gave. The "
-                                "dialog cannot give back a name in another encoding than the "
-                                "system's; add the folder that holds the file instead");
+        m_prompts.StandardError(tr("Cannot add \"%1\": no file on disk has the name that the file "
+                                   "dialog gave. The dialog cannot give back a name in another "
+                                   "encoding than the system's; add the folder that holds the "
+                                   "file instead")
+                                    .arg(lost.join("\", \"")));
 }
 
 void TFMain::GAddFolderClick() {
-    const QString chosen = m_prompts.ExistingFolder("Choose a movie folder", m_lastFolder);
+    const QString chosen = m_prompts.ExistingFolder(tr("Choose a movie folder"), m_lastFolder);
     if (chosen.isEmpty())
         return;
     m_lastFolder = chosen;
     const std::optional<std::string> folder = ExistingPathBytes(chosen);
     if (!folder) {
-        m_prompts.StandardError("Cannot add \"" + chosen +
-                                "\": no folder on disk has the name that the folder dialog gave");
+        m_prompts.StandardError(
+            tr("Cannot add \"%1\": no folder on disk has the name that the folder dialog gave")
+                .arg(chosen));
         return;
     }
     AddMovieFolder(*folder);
@@ -532,20 +534,19 @@ void TFMain::closeEvent(QCloseEvent* event) {
 void TFMain::GStopClick() {
     if (!m_run.IsRunning())
         return;
-    if (m_prompts.Question("Stop", "Are you sure you want to stop?", MessageIcon::Warning))
+    if (m_prompts.Question(tr("Stop"), tr("Are you sure you want to stop?"), MessageIcon::Warning))
         StopRequested = true;
 }
 
 void TFMain::GAboutClick() {
-    QStringList lines = {"Download subtitles from:"};
+    QStringList lines = {tr("Download subtitles from:")};
     for (const SourceDescription* source : m_catalogue)
         lines << QString::fromStdString(source->label);
-    lines << ""
-          << "Author: " + SettingText(fixed::AboutAuthor)
-          << "Version: " + SettingText(fixed::ProgramVersion)
-          << "Licence: " + SettingText(fixed::AboutLicence)
+    lines << "" << tr("Author: %1").arg(SettingText(fixed::AboutAuthor))
+          << tr("Version: %1").arg(SettingText(fixed::ProgramVersion))
+          << tr("Licence: %1").arg(SettingText(fixed::AboutLicence))
           << SettingText(fixed::ProjectWebAddress);
-    m_prompts.Message("About", lines.join('\n'), MessageIcon::Information);
+    m_prompts.Message(tr("About"), lines.join('\n'), MessageIcon::Information);
 }
 
 void TFMain::ListView1Click() {

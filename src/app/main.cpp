@@ -3,6 +3,7 @@
 #include "QtPrompts.h"
 #include "StartedWindows.h"
 #include "platform/ServiceSettings.h"
+#include "translations/Translators.h"
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/SettingText.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    lorvent::InstallTranslators(application);
     // The desktop finds the entry and the icon that were installed under this name.
     QApplication::setDesktopFileName(lorvent::SettingText(lorvent::fixed::ApplicationId));
     QApplication::setWindowIcon(lorvent::ApplicationIcon());

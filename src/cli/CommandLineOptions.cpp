@@ -1,8 +1,10 @@
 #include "CommandLineOptions.h"
 
+#include "CommandLineText.h"
 #include "languages/ServiceLanguageCodes.h"
 #include "platform/ProjectIdentity.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -71,7 +73,9 @@ constexpr const char* ShortOptions = ":l:s:aqv";
 LanguageCode LanguageOf(const std::string& typed) {
     const std::string code = languages::LanguageDialogCode(typed);
     if (code.empty())
-        throw UsageError("unknown language '" + typed + "'");
+        throw UsageError(Filled(QCoreApplication::translate("lorvent::cli::CommandLineOptions",
+                                                            "unknown language '%1'"),
+                                {typed}));
     return LanguageCode(QString::fromStdString(code));
 }
 
@@ -83,7 +87,9 @@ std::string SourceOf(const std::string& typed, const SourceCatalogue& catalogue)
         if (source->name == lower)
             return source->name;
     }
-    throw UsageError("unknown source '" + typed + "'");
+    throw UsageError(Filled(
+        QCoreApplication::translate("lorvent::cli::CommandLineOptions", "unknown source '%1'"),
+        {typed}));
 }
 
 HearingImpairedChoice HearingImpairedOf(const std::string& typed) {
@@ -93,7 +99,10 @@ HearingImpairedChoice HearingImpairedOf(const std::string& typed) {
         return HearingImpairedChoice::Prefer;
     if (typed == "avoid")
         return HearingImpairedChoice::Avoid;
-    throw UsageError("--hearing-impaired takes either, prefer or avoid, not '" + typed + "'");
+    throw UsageError(Filled(
+        QCoreApplication::translate("lorvent::cli::CommandLineOptions",
+                                    "--hearing-impaired takes either, prefer or avoid, not '%1'"),
+        {typed}));
 }
 
 // The option as the user wrote it, for a message about it.
@@ -189,8 +198,11 @@ ParsedCommandLine ParseCommandLine(int argc, char* argv[], const SourceCatalogue
         case Age:
             options.age = ParseDuration(value);
             if (!options.age)
-                throw UsageError("--age takes a duration such as 36h, 2w or 1w2d, not '" + value +
-                                 "'");
+                throw UsageError(
+                    Filled(QCoreApplication::translate(
+                               "lorvent::cli::CommandLineOptions",
+                               "--age takes a duration such as 36h, 2w or 1w2d, not '%1'"),
+                           {value}));
             break;
         case DryRun:
             options.dryRun = true;
@@ -221,20 +233,22 @@ ParsedCommandLine ParseCommandLine(int argc, char* argv[], const SourceCatalogue
             parsed.action = ParsedCommandLine::Action::Version;
             break;
         case ':':
-            throw UsageError("option '" + OptionWritten(argv, optind - 1, optopt) +
-                             "' needs a value");
+            throw UsageError(Filled(QCoreApplication::translate("lorvent::cli::CommandLineOptions",
+                                                                "option '%1' needs a value"),
+                                    {OptionWritten(argv, optind - 1, optopt)}));
         default:
             // An unknown short option in a bundle is optopt; a long one is the argument read.
-            throw UsageError("unknown option '" +
-                             (optopt != 0 ? OptionWritten(argv, 0, optopt)
-                                          : OptionWritten(argv, optind - 1, 0)) +
-                             "'");
+            throw UsageError(Filled(QCoreApplication::translate("lorvent::cli::CommandLineOptions",
+                                                                "unknown option '%1'"),
+                                    {optopt != 0 ? OptionWritten(argv, 0, optopt)
+                                                 : OptionWritten(argv, optind - 1, 0)}));
         }
     }
     for (int i = optind; i < argc; ++i)
         options.paths.emplace_back(argv[i]);
     if (options.quiet && options.verbose)
-        throw UsageError("--quiet and --verbose cannot go together");
+        throw UsageError(Filled(QCoreApplication::translate(
+            "lorvent::cli::CommandLineOptions", "--quiet and --verbose cannot go together")));
     return parsed;
 }
 
@@ -242,52 +256,56 @@ std::string HelpText(const SourceCatalogue& catalogue) {
     std::string sources;
     for (const SourceDescription* source : catalogue)
         sources += (sources.empty() ? "" : ", ") + source->name;
-    return "Usage: lorvent-cli [OPTION]... PATH...\n"
-           "  or:  lorvent-cli [OPTION]...   (paths from a media manager's environment)\n"
-           "Fetch subtitles for movie files, and for the movies in folders and below them.\n"
-           "\n"
-           "  -l, --language CODE         a wanted language; repeat it in order of preference\n"
-           "                                (ENG, hr, deu, pt-BR, ...; default: languages.ini)\n"
-           "  -s, --source NAME           ask only this source; repeatable\n"
-           "                                (" +
-           sources +
-           ")\n"
-           "  -a, --all                   install every subtitle found for a language\n"
-           "      --language-in-names     name files Movie.en.srt and fetch every language\n"
-           "      --no-language-in-names  name files Movie.srt\n"
-           "      --utf8, --no-utf8       save subtitles as UTF-8, or as they came\n"
-           "      --hearing-impaired either|prefer|avoid\n"
-           "                              how subtitles for the hearing impaired are chosen\n"
-           "      --allow-machine-translated  allow subtitles made by a machine or an AI\n"
-           "      --no-by-name            never search by the movie's name\n"
-           "      --fit, --no-fit         pass over subtitles found by name that end well\n"
-           "                                after the movie or before most of it, or do not\n"
-           "      --convert-frame-rate, --no-convert-frame-rate\n"
-           "                              convert subtitles found by name to the movie's\n"
-           "                                frame rate where the source can, else pass them\n"
-           "                                over; or take them as they come\n"
-           "      --force                 ask also for movies that have subtitles already\n"
-           "                                beside them or inside them\n"
-           "      --age DURATION          only movies changed within DURATION (36h, 2w, 1w2d)\n"
-           "      --dry-run               search only: download and write nothing\n"
-           "      --json                  write the results as JSON Lines\n"
-           "  -q, --quiet                 print nothing but errors\n"
-           "  -v, --verbose               print what each source said, on standard error\n"
-           "      --config DIR            read services.ini and languages.ini from DIR\n"
-           "      --ignore-history        ask again now about movies that found nothing lately\n"
-           "      --forget PATH...        remove what the history holds about these movies\n"
-           "      --help                  show this help and exit\n"
-           "      --version               show the version and exit\n"
-           "\n"
-           "Options not given take their values from the settings the window saves.\n"
-           "Exit status: 0 every movie has a subtitle, 1 some movie has none, 2 usage error,\n"
-           "3 a source refused the run, 4 the configuration cannot be read or the HTTP\n"
-           "module cannot be loaded, 128+N stopped by signal N.\n"
-           "\n"
-           "Without PATH, the paths come from radarr_moviefile_path, sonarr_episodefile_paths\n"
-           "or sonarr_episodefile_path; radarr_eventtype=Test or sonarr_eventtype=Test checks\n"
-           "the settings of the enabled sources.\n"
-           "See lorvent-cli(1) for more.\n";
+    //: The options' names, the values they take (either, prefer, avoid), the file names and the
+    //: media manager's variables stay as they are. %1 is the list of the sources' names.
+    return Filled(
+        QCoreApplication::translate(
+            "lorvent::cli::CommandLineOptions",
+            "Usage: lorvent-cli [OPTION]... PATH...\n"
+            "  or:  lorvent-cli [OPTION]...   (paths from a media manager's environment)\n"
+            "Fetch subtitles for movie files, and for the movies in folders and below them.\n"
+            "\n"
+            "  -l, --language CODE         a wanted language; repeat it in order of preference\n"
+            "                                (ENG, hr, deu, pt-BR, ...; default: languages.ini)\n"
+            "  -s, --source NAME           ask only this source; repeatable\n"
+            "                                (%1)\n"
+            "  -a, --all                   install every subtitle found for a language\n"
+            "      --language-in-names     name files Movie.en.srt and fetch every language\n"
+            "      --no-language-in-names  name files Movie.srt\n"
+            "      --utf8, --no-utf8       save subtitles as UTF-8, or as they came\n"
+            "      --hearing-impaired either|prefer|avoid\n"
+            "                              how subtitles for the hearing impaired are chosen\n"
+            "      --allow-machine-translated  allow subtitles made by a machine or an AI\n"
+            "      --no-by-name            never search by the movie's name\n"
+            "      --fit, --no-fit         pass over subtitles found by name that end well\n"
+            "                                after the movie or before most of it, or do not\n"
+            "      --convert-frame-rate, --no-convert-frame-rate\n"
+            "                              convert subtitles found by name to the movie's\n"
+            "                                frame rate where the source can, else pass them\n"
+            "                                over; or take them as they come\n"
+            "      --force                 ask also for movies that have subtitles already\n"
+            "                                beside them or inside them\n"
+            "      --age DURATION          only movies changed within DURATION (36h, 2w, 1w2d)\n"
+            "      --dry-run               search only: download and write nothing\n"
+            "      --json                  write the results as JSON Lines\n"
+            "  -q, --quiet                 print nothing but errors\n"
+            "  -v, --verbose               print what each source said, on standard error\n"
+            "      --config DIR            read services.ini and languages.ini from DIR\n"
+            "      --ignore-history        ask again now about movies that found nothing lately\n"
+            "      --forget PATH...        remove what the history holds about these movies\n"
+            "      --help                  show this help and exit\n"
+            "      --version               show the version and exit\n"
+            "\n"
+            "Options not given take their values from the settings the window saves.\n"
+            "Exit status: 0 every movie has a subtitle, 1 some movie has none, 2 usage error,\n"
+            "3 a source refused the run, 4 the configuration cannot be read or the HTTP\n"
+            "module cannot be loaded, 128+N stopped by signal N.\n"
+            "\n"
+            "Without PATH, the paths come from radarr_moviefile_path, sonarr_episodefile_paths\n"
+            "or sonarr_episodefile_path; radarr_eventtype=Test or sonarr_eventtype=Test checks\n"
+            "the settings of the enabled sources.\n"
+            "See lorvent-cli(1) for more.\n"),
+        {sources});
 }
 
 std::string VersionText() {

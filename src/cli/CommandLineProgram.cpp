@@ -3,6 +3,7 @@
 #include "CommandLineOptions.h"
 #include "CommandLineRun.h"
 #include "CommandLineSettings.h"
+#include "CommandLineText.h"
 #include "MediaManager.h"
 #include "StopSignals.h"
 #include "TerminalPassword.h"
@@ -15,6 +16,7 @@
 #include "run/RunSources.h"
 #include "settings/AccountPasswords.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -37,7 +39,11 @@ void Say(std::FILE* stream, const std::string& text) {
 }
 
 int UsageFailure(const std::string& message) {
-    Say(stderr, "lorvent-cli: " + message + "\nTry 'lorvent-cli --help' for more information.\n");
+    Say(stderr,
+        "lorvent-cli: " + message + "\n" +
+            Filled(QCoreApplication::translate("lorvent::cli::CommandLineProgram",
+                                               "Try 'lorvent-cli --help' for more information.")) +
+            "\n");
     return UsageStatus;
 }
 
@@ -70,10 +76,14 @@ std::string MissingPassword(const CommandLineSettings& settings, AccountPassword
                 continue;
             question = TerminalPassword(PasswordVariable(source->name));
             if (!passwords.PasswordOf(account))
-                return source->label + " needs the password of the account " + account +
-                       ", and none was given: keep it in the keyring (the Services dialog), "
-                       "or set the environment variable " +
-                       question.Variable() + ", or run on a terminal to be asked for it";
+                //: %1 is the name of the service, %2 the account, %3 the environment variable.
+                return Filled(QCoreApplication::translate(
+                                  "lorvent::cli::CommandLineProgram",
+                                  "%1 needs the password of the account %2, and none was given: "
+                                  "keep it in the keyring (the Services dialog), or set the "
+                                  "environment variable %3, or run on a terminal to be asked "
+                                  "for it"),
+                              {source->label, account, question.Variable()});
         }
     }
     return {};
@@ -116,7 +126,11 @@ std::string PathProblem(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
         return {};
-    return "cannot access '" + path + "': " + std::strerror(errno);
+    const std::string why = std::strerror(errno);
+    //: %1 is the path, %2 why it cannot be reached.
+    return Filled(
+        QCoreApplication::translate("lorvent::cli::CommandLineProgram", "cannot access '%1': %2"),
+        {path, why});
 }
 
 bool ChangedWithin(const std::string& path, std::chrono::seconds age) {
@@ -154,7 +168,8 @@ bool GatherMovies(const std::vector<std::string>& paths, std::vector<std::string
 // removed, a line per movie.
 int ForgetMovies(const std::vector<std::string>& paths) {
     if (paths.empty())
-        return UsageFailure("--forget needs the PATH of a movie or a folder");
+        return UsageFailure(Filled(QCoreApplication::translate(
+            "lorvent::cli::CommandLineProgram", "--forget needs the PATH of a movie or a folder")));
     for (const std::string& path : paths) {
         if (const std::string problem = PathProblem(path); !problem.empty())
             return UsageFailure(problem);
@@ -163,7 +178,11 @@ int ForgetMovies(const std::vector<std::string>& paths) {
     const bool wholeWalk = GatherMovies(paths, movies);
     const std::optional<std::filesystem::path> database = UsualHistory().database;
     if (!database) {
-        Say(stderr, "lorvent-cli: there is no place for the history (no HOME)\n");
+        Say(stderr,
+            "lorvent-cli: " +
+                Filled(QCoreApplication::translate("lorvent::cli::CommandLineProgram",
+                                                   "there is no place for the history (no HOME)")) +
+                "\n");
         return ConfigurationStatus;
     }
     std::vector<ForgetOutcome> outcomes;
@@ -214,7 +233,9 @@ int RunCommandLineProgram(int argc, char* argv[], const SourceCatalogue& catalog
         checking = call.test;
         options.paths = std::move(call.paths);
         if (!checking && options.paths.empty())
-            return UsageFailure("no PATH given, and no media manager's path in the environment");
+            return UsageFailure(Filled(QCoreApplication::translate(
+                "lorvent::cli::CommandLineProgram",
+                "no PATH given, and no media manager's path in the environment")));
     }
     for (const std::string& path : options.paths) {
         if (const std::string problem = PathProblem(path); !problem.empty())

@@ -1,8 +1,10 @@
 #include "CommandLineRun.h"
 
+#include "CommandLineText.h"
 #include "movies/MoviePath.h"
 #include "uisupport/DownloadsLeftText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -88,7 +90,8 @@ void CommandLineRun::FinishMovie(int row, const QString& notAskedWhy) {
 }
 
 void CommandLineRun::LanguagesRefused() {
-    Diagnostic("Language codes must be 3 characters long!");
+    Diagnostic(Filled(QCoreApplication::translate("lorvent::cli::CommandLineRun",
+                                                  "Language codes must be 3 characters long!")));
 }
 
 void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
@@ -102,7 +105,10 @@ void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure
     // unserved, also when the other sources go on.
     m_refused = m_refused || failure.Refused();
     if (failure.Reach() == FailureReach::Source)
-        Diagnostic(label + " is not asked again in this run: " + failure.Cause());
+        //: %1 is the name of the service, %2 why it stopped.
+        Diagnostic(Filled(QCoreApplication::translate("lorvent::cli::CommandLineRun",
+                                                      "%1 is not asked again in this run: %2"),
+                          {label, failure.Cause()}));
 }
 
 void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
@@ -122,14 +128,16 @@ void CommandLineRun::RunEnded(const RunEnd& end) {
     case RunEnd::Why::Finished:
         break;
     case RunEnd::Why::Stopped:
-        why = "the run was stopped";
+        why = QCoreApplication::translate("lorvent::cli::CommandLineRun", "the run was stopped");
         break;
     case RunEnd::Why::Refused:
         m_refused = true;
-        why = "a source refused the run";
+        why =
+            QCoreApplication::translate("lorvent::cli::CommandLineRun", "a source refused the run");
         break;
     case RunEnd::Why::BadLanguages:
-        why = "a language code was refused";
+        why = QCoreApplication::translate("lorvent::cli::CommandLineRun",
+                                          "a language code was refused");
         break;
     case RunEnd::Why::Failed:
         // A session refused (a key, an account, a password) refuses the whole run; a

@@ -1,8 +1,10 @@
 #include "CommandLineSettings.h"
 
+#include "CommandLineText.h"
 #include "settings/LanguagesFile.h"
 #include "settings/ServiceChoicesFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <algorithm>
@@ -20,21 +22,33 @@ void RequireReadable(const QString& path) {
     struct stat info {};
     if (::stat(local.constData(), &info) != 0 && errno == ENOENT)
         return;
-    if (::access(local.constData(), R_OK) != 0)
-        throw ConfigurationError("cannot read " + local.toStdString() + ": " +
-                                 std::strerror(errno));
+    if (::access(local.constData(), R_OK) != 0) {
+        const std::string why = std::strerror(errno);
+        throw ConfigurationError(Filled(
+            QCoreApplication::translate("lorvent::cli::CommandLineSettings", "cannot read %1: %2"),
+            {local.toStdString(), why}));
+    }
     if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
-        throw ConfigurationError("cannot read " + local.toStdString() + ": it is no ini file");
+        throw ConfigurationError(
+            Filled(QCoreApplication::translate("lorvent::cli::CommandLineSettings",
+                                               "cannot read %1: it is no ini file"),
+                   {local.toStdString()}));
 }
 
 void RequireFolder(const std::string& folder) {
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0)
-        throw ConfigurationError("cannot read the configuration folder " + folder + ": " +
-                                 std::strerror(errno));
+    if (::stat(folder.c_str(), &info) != 0) {
+        const std::string why = std::strerror(errno);
+        throw ConfigurationError(
+            Filled(QCoreApplication::translate("lorvent::cli::CommandLineSettings",
+                                               "cannot read the configuration folder %1: %2"),
+                   {folder, why}));
+    }
     if (!S_ISDIR(info.st_mode))
-        throw ConfigurationError("cannot read the configuration folder " + folder +
-                                 ": it is no folder");
+        throw ConfigurationError(Filled(
+            QCoreApplication::translate("lorvent::cli::CommandLineSettings",
+                                        "cannot read the configuration folder %1: it is no folder"),
+            {folder}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ResultOutput.h"
 
+#include "CommandLineText.h"
 #include "JsonText.h"
+
+#include <QCoreApplication>
 
 namespace lorvent::cli {
 namespace {
@@ -22,12 +25,25 @@ std::string MovieTextLine(const std::string& path, const MovieOutcome& outcome) 
 
 std::string SummaryTextLine(const RunSummary& summary) {
     using Kind = MovieOutcome::Kind;
-    return std::to_string(summary.movies) + (summary.movies == 1 ? " movie: " : " movies: ") +
-           std::to_string(summary.Of(Kind::Found)) + " found, " +
-           std::to_string(summary.Of(Kind::None)) + " none, " +
-           std::to_string(summary.Of(Kind::Skipped)) + " skipped, " +
-           std::to_string(summary.Of(Kind::Failed)) + " failed, " +
-           std::to_string(summary.Of(Kind::NotAsked)) + " not asked\n";
+    // English's own plural is chosen here, so that the line needs no catalogue in English; a
+    // translation gives all of its forms for each.
+    //: %n movies in all, then how many of them had each outcome.
+    const QString line =
+        summary.movies == 1
+            ? QCoreApplication::translate(
+                  "lorvent::cli::ResultOutput",
+                  "%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked", nullptr,
+                  summary.movies)
+            : QCoreApplication::translate(
+                  "lorvent::cli::ResultOutput",
+                  "%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked", nullptr,
+                  summary.movies);
+    return Filled(line,
+                  {std::to_string(summary.Of(Kind::Found)), std::to_string(summary.Of(Kind::None)),
+                   std::to_string(summary.Of(Kind::Skipped)),
+                   std::to_string(summary.Of(Kind::Failed)),
+                   std::to_string(summary.Of(Kind::NotAsked))}) +
+           "\n";
 }
 
 std::string MovieJsonLine(const std::string& path, const MovieOutcome& outcome,

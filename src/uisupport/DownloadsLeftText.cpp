@@ -1,5 +1,6 @@
 #include "DownloadsLeftText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -12,17 +13,31 @@ QString LocalTimeText(std::chrono::system_clock::time_point moment) {
 }
 
 QString DownloadsLeftText(const DownloadQuota& quota) {
-    QString text = QString::number(quota.remaining);
+    const int left = quota.remaining;
+    // English's own plural is chosen here, so that the texts need no catalogue in English;
+    // a translation gives all of its forms for each.
+    QString text;
     if (quota.allowed > 0)
-        text += " of " + QString::number(quota.allowed);
-    text += quota.remaining == 1 && quota.allowed <= 0 ? " download left" : " downloads left";
+        text = QCoreApplication::translate("lorvent::DownloadsLeft", "%n of %1 downloads left",
+                                           nullptr, left)
+                   .arg(quota.allowed);
+    else if (left == 1)
+        text = QCoreApplication::translate("lorvent::DownloadsLeft", "%n download left", nullptr,
+                                           left);
+    else
+        text = QCoreApplication::translate("lorvent::DownloadsLeft", "%n downloads left", nullptr,
+                                           left);
     if (quota.renewsAt)
-        text += ", renewed on " + LocalTimeText(*quota.renewsAt);
+        //: %1 is how many downloads are left, %2 the day and hour they are renewed.
+        text = QCoreApplication::translate("lorvent::DownloadsLeft", "%1, renewed on %2")
+                   .arg(text, LocalTimeText(*quota.renewsAt));
     return text + ".";
 }
 
 QString DownloadsLeftStatus(const QString& label, const DownloadQuota& quota) {
-    return label + ": " + DownloadsLeftText(quota);
+    //: %1 is the name of the service, %2 the downloads it has left.
+    return QCoreApplication::translate("lorvent::DownloadsLeft", "%1: %2")
+        .arg(label, DownloadsLeftText(quota));
 }
 
 } // namespace lorvent

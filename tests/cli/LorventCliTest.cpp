@@ -292,6 +292,20 @@ TEST_F(LorventCliTest, UsageErrorsAskNothingAndSayWhatWasWrong) {
     }
 }
 
+// The messages follow the locale, and hold what was typed as it was typed.
+TEST_F(LorventCliTest, MessagesAreInTheLocalesLanguageAndKeepWhatWasTyped) {
+    const std::map<QString, QString> german = {
+        {"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}};
+    const Ran ran = Run({QString::fromUtf8("--bäd-%2")}, german);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "lorvent-cli: unbekannte Option „--bäd-%2“\n"
+                       "„lorvent-cli --help“ zeigt weitere Informationen.\n");
+    // Under C, LANGUAGE is not asked, as gettext does.
+    const Ran english = Run({"--bogus"}, {{"LC_ALL", "C"}, {"LANGUAGE", "de"}});
+    EXPECT_EQ(english.err, "lorvent-cli: unknown option '--bogus'\n"
+                           "Try 'lorvent-cli --help' for more information.\n");
+}
+
 TEST_F(LorventCliTest, ADryRunSearchesAndDownloadsAndWritesNothing) {
     Movie("Heat.1995.mkv", 101);
     Movie("Cube.mkv");

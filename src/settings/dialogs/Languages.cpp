@@ -66,7 +66,7 @@ TFLanguages::TFLanguages(const LanguagePair& codes, const LanguagesIniPaths& ini
                          QWidget* parent)
     : QDialog(parent), m_file(ini), m_prompts(prompts) {
     setObjectName("FLanguages");
-    setWindowTitle("Lorvent - language");
+    setWindowTitle(tr("Lorvent - language"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(182, 98);
@@ -77,10 +77,10 @@ TFLanguages::TFLanguages(const LanguagePair& codes, const LanguagesIniPaths& ini
     panel->setStyleSheet("#AdvSmoothPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                          " stop:0 #EFF6FD, stop:1 #C7DAF0); }");
 
-    auto* primaryLabel = new QLabel("Primary:", panel);
+    auto* primaryLabel = new QLabel(tr("Primary:"), panel);
     primaryLabel->setObjectName("Label1");
     primaryLabel->setGeometry(16, 19, 60, 13);
-    auto* secondaryLabel = new QLabel("Secondary:", panel);
+    auto* secondaryLabel = new QLabel(tr("Secondary:"), panel);
     secondaryLabel->setObjectName("Label2");
     secondaryLabel->setGeometry(16, 46, 60, 13);
     m_primary = new CodeEdit(panel, "EPrimaryLanguage", 16);
@@ -94,7 +94,7 @@ TFLanguages::TFLanguages(const LanguagePair& codes, const LanguagesIniPaths& ini
             &TFLanguages::AdvGlowButton1Click);
     guarded(MakeButton(panel, "AdvGlowButton2", "?", {135, 43, 33, 21}),
             &TFLanguages::AdvGlowButton1Click);
-    guarded(MakeButton(panel, "AdvGlowButton4", "Save", {16, 70, 152, 21}),
+    guarded(MakeButton(panel, "AdvGlowButton4", tr("Save"), {16, 70, 152, 21}),
             &TFLanguages::AdvGlowButton3Click);
 
     m_primary->setText(codes.primary.Text());
@@ -117,13 +117,13 @@ void TFLanguages::AdvGlowButton3Click() {
     const LanguageCode primary = PrimaryCode();
     const LanguageCode secondary = SecondaryCode();
     if (!primary.HasValidLength() || !secondary.HasValidLength()) {
-        m_prompts.Message("Language codes", "Language codes must be 3 characters long!",
+        m_prompts.Message(tr("Language codes"), tr("Language codes must be 3 characters long!"),
                           MessageIcon::Error);
         return;
     }
     if (primary == secondary) {
-        m_prompts.Message("Language selection",
-                          "Primary and secondary language should be different!",
+        m_prompts.Message(tr("Language selection"),
+                          tr("Primary and secondary language should be different!"),
                           MessageIcon::Warning);
         return;
     }
@@ -133,8 +133,8 @@ void TFLanguages::AdvGlowButton3Click() {
     } catch (const std::exception& error) {
         // The codes stay in force until the program ends, but the next start would silently
         // go back to the old ones: say so.
-        m_prompts.PlainMessage("The language settings could not be saved.\n" +
-                                   QString::fromUtf8(error.what()),
+        m_prompts.PlainMessage(tr("The language settings could not be saved.\n%1")
+                                   .arg(QString::fromUtf8(error.what())),
                                MessageIcon::Warning);
     }
     close();

@@ -78,7 +78,7 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
     : QDialog(parent), m_iniPath(iniPath), m_prompts(prompts), m_passwords(passwords),
       m_catalogue(catalogue), m_environment(std::move(environment)), m_saved(std::move(saved)) {
     setObjectName("FServices");
-    setWindowTitle("Lorvent - services");
+    setWindowTitle(tr("Lorvent - services"));
 
     auto* column = new QVBoxLayout(this);
     // A page for each source, for the run's choices and for the subtitle files, so that the
@@ -93,19 +93,19 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
                        [this, section] { Check(*section); });
     }
 
-    auto* run = new QGroupBox("Runs");
+    auto* run = new QGroupBox(tr("Runs"));
     run->setObjectName("GBRun");
-    m_searchByName = new QCheckBox("Also search by &name when the hash finds nothing", run);
+    m_searchByName = new QCheckBox(tr("Also search by &name when the hash finds nothing"), run);
     m_searchByName->setObjectName("CSearchByName");
-    m_skipSubtitled = new QCheckBox("S&kip movies that already have subtitles", run);
+    m_skipSubtitled = new QCheckBox(tr("S&kip movies that already have subtitles"), run);
     m_skipSubtitled->setObjectName("CSkipSubtitled");
     m_waitAfterNothingFound =
-        new QCheckBox("Wait before asking a&gain about movies that found nothing", run);
+        new QCheckBox(tr("Wait before asking a&gain about movies that found nothing"), run);
     m_waitAfterNothingFound->setObjectName("CWaitAfterNothingFound");
     m_waitAfterNothingFound->setToolTip(
-        "A service that found nothing for a movie is asked about it again 1 day later, then "
-        "after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily "
-        "limits.");
+        tr("A service that found nothing for a movie is asked about it again 1 day later, then "
+           "after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily "
+           "limits."));
     auto* runColumn = new QVBoxLayout(run);
     runColumn->addWidget(m_searchByName);
     runColumn->addWidget(m_skipSubtitled);
@@ -117,7 +117,7 @@ TFServices::TFServices(ServiceChoices saved, const QString& iniPath, Prompts& pr
     m_pages->AddPage(m_subtitleFiles->title(), m_subtitleFiles);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save = buttons->addButton("Save", QDialogButtonBox::AcceptRole);
+    QPushButton* save = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     save->setObjectName("GSave");
     save->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -282,8 +282,8 @@ void TFServices::GSaveClick() {
         const QString password = section->TypedPassword();
         const QString account = section->Account();
         if (!password.isEmpty() && !account.isEmpty() && !m_passwords.Store(account, password))
-            m_prompts.PlainMessage("No keyring is available: the password is kept only until "
-                                   "Lorvent ends.",
+            m_prompts.PlainMessage(tr("No keyring is available: the password is kept only until "
+                                      "Lorvent ends."),
                                    MessageIcon::Warning);
     }
     WriteSaved();
@@ -295,9 +295,9 @@ void TFServices::WriteSaved() {
         WriteServiceChoices(m_iniPath, m_saved, m_catalogue);
     } catch (const std::exception& error) {
         // The choices hold until the program ends; the next start would not have them.
-        m_prompts.PlainMessage("The service settings could not be saved.\n" +
-                                   QString::fromUtf8(error.what()),
-                               MessageIcon::Warning);
+        m_prompts.PlainMessage(
+            tr("The service settings could not be saved.\n%1").arg(QString::fromUtf8(error.what())),
+            MessageIcon::Warning);
     }
 }
 

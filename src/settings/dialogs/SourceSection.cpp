@@ -25,16 +25,18 @@ QString Text(const std::string& text) {
 QString PasswordPlaceText(PasswordPlace place, const QString& label) {
     switch (place) {
     case PasswordPlace::Keyring:
-        return "A password is stored in the system keyring.";
+        return SourceSection::tr("A password is stored in the system keyring.");
     case PasswordPlace::Session:
-        return "A password is kept for this session only, until Lorvent ends.";
+        return SourceSection::tr("A password is kept for this session only, until Lorvent ends.");
     case PasswordPlace::RefusedInKeyring:
-        return "The password in the system keyring was refused by " + label +
-               "; it is asked for at the next login.";
+        //: %1 is the name of the service.
+        return SourceSection::tr("The password in the system keyring was refused by %1; it is "
+                                 "asked for at the next login.")
+            .arg(label);
     case PasswordPlace::None:
         break;
     }
-    return "No password is stored.";
+    return SourceSection::tr("No password is stored.");
 }
 
 } // namespace
@@ -66,7 +68,7 @@ SourceSection::SourceSection(const SourceDescription& source, Prompts& prompts,
         form->addRow(QString(), keyPage);
     }
     if (source.check) {
-        m_check = new QPushButton("Check " + Text(source.label), this);
+        m_check = new QPushButton(tr("Check %1").arg(Text(source.label)), this);
         m_check->setObjectName("GCheck" + Text(source.section));
         m_check->setAutoDefault(false);
         auto* row = new QHBoxLayout;
@@ -126,7 +128,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
     m_passwordKept = new QLabel(this);
     m_passwordKept->setObjectName(ObjectName("L", "PasswordKept"));
     m_passwordKept->setWordWrap(true);
-    m_forgetPassword = new QPushButton("&Forget password", this);
+    m_forgetPassword = new QPushButton(tr("&Forget password"), this);
     m_forgetPassword->setObjectName(ObjectName("GForget", field.key));
     m_forgetPassword->setAutoDefault(false);
     auto* kept = new QHBoxLayout;
@@ -155,8 +157,8 @@ void SourceSection::Show(const SourceValues& values) {
         // Promises no keyring where none runs.
         static_cast<QLineEdit*>(m_editors.at(m_passwordField->key))
             ->setPlaceholderText(m_passwords.KeyringRuns()
-                                     ? "kept in the system keyring"
-                                     : "kept until Lorvent ends: no keyring runs");
+                                     ? tr("kept in the system keyring")
+                                     : tr("kept until Lorvent ends: no keyring runs"));
     }
     ShowPasswordKept();
 }

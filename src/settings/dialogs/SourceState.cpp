@@ -1,5 +1,6 @@
 #include "SourceState.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -24,12 +25,15 @@ bool NeedsAKey(const SourceDescription& source, const SourceValues& values) {
 QString SourceStateText(const SourceDescription& source, const SourceValues& values,
                         std::optional<QDate> refusedOn) {
     if (NeedsAKey(source, values))
-        return "needs a key";
+        return QCoreApplication::translate("lorvent::SourceState", "needs a key");
     if (!source.askField.empty() && !source.Flag(values, source.askField))
-        return "off";
+        //: A source switched off.
+        return QCoreApplication::translate("lorvent::SourceState", "off");
     if (refusedOn)
-        return "refused the key on " + QLocale::c().toString(*refusedOn, "d MMM");
-    return "ready";
+        //: %1 is a day such as "18 Dec".
+        return QCoreApplication::translate("lorvent::SourceState", "refused the key on %1")
+            .arg(QLocale::c().toString(*refusedOn, "d MMM"));
+    return QCoreApplication::translate("lorvent::SourceState", "ready");
 }
 
 } // namespace lorvent

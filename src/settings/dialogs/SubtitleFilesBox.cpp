@@ -17,45 +17,46 @@ QCheckBox* MakeCheckBox(const QString& text, const char* objectName, const QStri
 
 } // namespace
 
-SubtitleFilesBox::SubtitleFilesBox(QWidget* parent) : QGroupBox("Subtitle files", parent) {
+SubtitleFilesBox::SubtitleFilesBox(QWidget* parent) : QGroupBox(tr("Subtitle files"), parent) {
     setObjectName("GBSubtitleFiles");
     m_languageInNames = MakeCheckBox(
-        "Put the &language in subtitle names", "CLanguageInNames",
-        "Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a "
-        "subtitle per language, and forced subtitles (foreign parts only) are kept as "
-        "Heat.en.forced.srt.",
+        tr("Put the &language in subtitle names"), "CLanguageInNames",
+        tr("Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a "
+           "subtitle per language, and forced subtitles (foreign parts only) are kept as "
+           "Heat.en.forced.srt."),
         this);
-    m_saveAsUtf8 = MakeCheckBox("Save subtitles as UTF-&8", "CSaveAsUtf8",
-                                "Converts subtitles written in an older code page, such as "
-                                "Windows-1250, so that every player shows their letters.",
+    m_saveAsUtf8 = MakeCheckBox(tr("Save subtitles as UTF-&8"), "CSaveAsUtf8",
+                                tr("Converts subtitles written in an older code page, such as "
+                                   "Windows-1250, so that every player shows their letters."),
                                 this);
     m_hearingImpaired = new QComboBox(this);
     m_hearingImpaired->setObjectName("CHearingImpaired");
-    m_hearingImpaired->addItem("either", QVariant::fromValue(HearingImpairedChoice::Either));
-    m_hearingImpaired->addItem("prefer", QVariant::fromValue(HearingImpairedChoice::Prefer));
-    m_hearingImpaired->addItem("avoid", QVariant::fromValue(HearingImpairedChoice::Avoid));
+    //: Subtitles for the hearing impaired: taken or not, preferred, or avoided.
+    m_hearingImpaired->addItem(tr("either"), QVariant::fromValue(HearingImpairedChoice::Either));
+    m_hearingImpaired->addItem(tr("prefer"), QVariant::fromValue(HearingImpairedChoice::Prefer));
+    m_hearingImpaired->addItem(tr("avoid"), QVariant::fromValue(HearingImpairedChoice::Avoid));
     m_machineMade =
-        MakeCheckBox("Allow subtitles made by a &machine or an AI", "CMachineMade",
-                     "Subtitles that the service says were translated by a machine or an AI "
-                     "are passed over unless this is checked.",
+        MakeCheckBox(tr("Allow subtitles made by a &machine or an AI"), "CMachineMade",
+                     tr("Subtitles that the service says were translated by a machine or an AI "
+                        "are passed over unless this is checked."),
                      this);
     m_checkFit = MakeCheckBox(
-        "Pass over subtitles that do not &fit the movie", "CCheckFit",
-        "A subtitle found by name, not by the movie's hash, is not installed when it ends more "
-        "than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next "
-        "result is tried.",
+        tr("Pass over subtitles that do not &fit the movie"), "CCheckFit",
+        tr("A subtitle found by name, not by the movie's hash, is not installed when it ends "
+           "more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: "
+           "the next result is tried."),
         this);
     m_convertFrameRates = MakeCheckBox(
-        "Convert subtitles to the movie's frame &rate", "CConvertFrameRates",
-        "A subtitle found by name that is timed for another frame rate than the movie's is "
-        "converted by the service that can (OpenSubtitles over REST), and passed over at the "
-        "others.",
+        tr("Convert subtitles to the movie's frame &rate"), "CConvertFrameRates",
+        tr("A subtitle found by name that is timed for another frame rate than the movie's is "
+           "converted by the service that can (OpenSubtitles over REST), and passed over at the "
+           "others."),
         this);
 
     auto* form = new QFormLayout(this);
     form->addRow(m_languageInNames);
     form->addRow(m_saveAsUtf8);
-    form->addRow("Subtitles for the &hearing impaired:", m_hearingImpaired);
+    form->addRow(tr("Subtitles for the &hearing impaired:"), m_hearingImpaired);
     form->addRow(m_machineMade);
     form->addRow(m_checkFit);
     form->addRow(m_convertFrameRates);
