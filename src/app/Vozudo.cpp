@@ -169,6 +169,15 @@ QWidget* TFMain::BuildInformationBar() {
     m_downloadsLeft->setTextFormat(Qt::PlainText);
     m_downloadsLeft->setVisible(false);
     row->insertWidget(1, m_downloadsLeft);
+
+    // Also in place of the tip. Its line may be long: it takes what the bar can spare, and
+    // its tooltip holds it whole.
+    m_containersUnread = new QLabel(bar);
+    m_containersUnread->setObjectName("LContainersUnread");
+    m_containersUnread->setTextFormat(Qt::PlainText);
+    m_containersUnread->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_containersUnread->setVisible(false);
+    row->insertWidget(2, m_containersUnread, 1);
     return bar;
 }
 
@@ -335,6 +344,14 @@ void TFMain::LanguagesRefused() {
 
 void TFMain::Notice(const std::string& text, NoticeTone tone) {
     PromptNotices(m_prompts).Tell(text, tone);
+}
+
+void TFMain::ContainersUnread(const std::string& text) {
+    const QString line = QString::fromStdString(text);
+    m_containersUnread->setText(line);
+    m_containersUnread->setToolTip(line);
+    m_tip->setVisible(false);
+    m_containersUnread->setVisible(true);
 }
 
 void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {

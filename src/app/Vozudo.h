@@ -33,11 +33,11 @@ class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar, the Stop button and a tip, which gives way to the downloads a service has
-// left once it has told them. A click on "Download Subtitles" runs a download over the list
-// with the sources of the catalogue given here, on a thread of its own (RunThread): the run
-// takes the list, the language dialog's codes, the check box and the Services dialog's choices
-// as they stand at the click, and the window is its listener (the Found column, the progress
-// bar, Stop and every message of the run).
+// left once it has told them, and to why no container is read once a run has told it. A click on
+// "Download Subtitles" runs a download over the list with the sources of the catalogue given here,
+// on a thread of its own (RunThread): the run takes the list, the language dialog's codes, the
+// check box and the Services dialog's choices as they stand at the click, and the window is its
+// listener (the Found column, the progress bar, Stop and every message of the run).
 //
 // The window answers at once during a run: movies can be added, and are not part of it; the
 // Delete key takes a movie off the list, and the run does not ask for it; the Delete and
@@ -118,6 +118,7 @@ private:
     void MoviesEnded() override;
     void LanguagesRefused() override;
     void Notice(const std::string& text, NoticeTone tone) override;
+    void ContainersUnread(const std::string& text) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
     void Advice(const std::string& text) override;
     void RunEnded(const RunEnd& end) override;
@@ -192,6 +193,7 @@ private:
     QToolButton* m_stop = nullptr;
     QLabel* m_tip = nullptr;
     QLabel* m_downloadsLeft = nullptr;
+    QLabel* m_containersUnread = nullptr;
     // Last: a run under way ends before what it tells of goes.
     RunThread m_run;
 };
