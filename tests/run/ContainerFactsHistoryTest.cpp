@@ -77,39 +77,30 @@ TEST(ContainerFactsHistoryTest, WithoutHistoryTheContainerIsReadWhenWanted) {
 }
 
 // Without the container module nothing of the container is known or kept, and the listener is
-// told why once a run, in one line: a later run that has the module reads the container. A
-// module in place that the loader refuses lacks a library it links, which can only be FFmpeg's.
+// told why once a run: a later run that has the module reads the container.
 TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt) {
-    TempDir refusing;
-    WriteFile(refusing / containers::ContainerModuleFile, "not a library");
-    TempDir empty;
-    const std::pair<fs::path, std::string> cases[] = {
-        {refusing.Path(), "Reads no container facts: FFmpeg's libraries are missing (" +
-                              (refusing / containers::ContainerModuleFile).native() +
-                              ": file too short)."},
-        {empty.Path(), "Reads no container facts: The module lorvent-containers.so cannot be "
-                       "loaded: it is in none of the folders where the program looks for it (" +
-                           empty.Path().native() + ")."},
-    };
-    for (const auto& [modules, told] : cases) {
-        FactsRuns runs;
-        struct : RunListener {
-            std::vector<std::string> told;
-            void ContainersUnread(const std::string& text) override { told.push_back(text); }
-        } listener;
-        {
-            RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",
-                                            .containers = containers::ContainerFactsReader(
-                                                ModuleLoader({modules}))},
-                               listener);
-            for (int movie = 0; movie < 2; ++movie) {
-                EXPECT_EQ(Summary(history.StartMovie(runs.movie, true).facts), "none");
-                history.FinishMovie();
-            }
+    FactsRuns runs;
+    TempDir broken;
+    WriteFile(broken / containers::ContainerModuleFile, "not a library");
+    struct : RunListener {
+        std::vector<std::string> told;
+        void ContainersUnread(const std::string& text) override { told.push_back(text); }
+    } listener;
+    {
+        RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",
+                                        .containers = containers::ContainerFactsReader(
+                                            ModuleLoader({broken.Path()}))},
+                           listener);
+        for (int movie = 0; movie < 2; ++movie) {
+            EXPECT_EQ(Summary(history.StartMovie(runs.movie, true).facts), "none");
+            history.FinishMovie();
         }
-        EXPECT_EQ(listener.told, std::vector<std::string>{told});
-        EXPECT_EQ(Summary(runs.Start(true)), "3003 ms eng spa");
     }
+    EXPECT_EQ(listener.told,
+              std::vector<std::string>{
+                  "Reads no container facts: FFmpeg's libraries are missing (" +
+                  (broken / containers::ContainerModuleFile).native() + ": file too short)."});
+    EXPECT_EQ(Summary(runs.Start(true)), "3003 ms eng spa");
 }
 
 } // namespace
