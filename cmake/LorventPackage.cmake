@@ -3,7 +3,9 @@
 # each program's shared libraries:
 # - lorvent-cli (component cli): the command line, the modules both programs load when first
 #   needed (HTTP, containers, keyring), its manual page, copyright and changelog. It links no
-#   Qt module that draws, so a server installs it without any GUI library.
+#   Qt module that draws, so a server installs it without any GUI library. FFmpeg's libraries,
+#   which only the container module links, are recommended, not required
+#   (LorventPackageRecommends.cmake): without them a run reads no container.
 # - lorvent (component window): the window and what data/ installs for the desktop. It
 #   depends on lorvent-cli of the same version: the two are faces of one engine over the same
 #   settings, and whoever has the window has the command line too. No file is in both: each
@@ -24,10 +26,13 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_CLI_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/LorventPackageRecommends.cmake")
+set(CPACK_LORVENT_RECOMMENDING_MODULE "${LORVENT_MODULE_DIR}/lorvent-containers.so")
 # The modules in the command line's package link libcurl and FFmpeg's libraries the ordinary
 # way, so dpkg-shlibdeps names them at the versions whose functions they call. It cannot see an
 # option that came later than every function: CURLOPT_PROTOCOLS_STR needs libcurl 7.85.
-set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0)")
+set(CPACK_LORVENT_SHLIBS_LOCAL "libcurl 4 libcurl4 (>= 7.85.0)")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL window cli)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME lorvent)

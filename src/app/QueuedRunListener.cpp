@@ -45,6 +45,10 @@ void QueuedRunListener::Notice(const std::string& text, NoticeTone tone) {
     Post([=](RunListener& target) { target.Notice(text, tone); });
 }
 
+void QueuedRunListener::ContainersUnread(const std::string& text) {
+    Post([=](RunListener& target) { target.ContainersUnread(text); });
+}
+
 void QueuedRunListener::SourceStopped(const std::string& label, const SourceFailure& failure) {
     Post([=](RunListener& target) { target.SourceStopped(label, failure); });
 }

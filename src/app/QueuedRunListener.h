@@ -24,6 +24,7 @@ public:
     void MoviesEnded() override;
     void LanguagesRefused() override;
     void Notice(const std::string& text, NoticeTone tone) override;
+    void ContainersUnread(const std::string& text) override;
     void SourceStopped(const std::string& label, const SourceFailure& failure) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
     void Advice(const std::string& text) override;

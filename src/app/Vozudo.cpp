@@ -171,8 +171,17 @@ QWidget* TFMain::BuildInformationBar() {
     m_downloadsLeft->setVisible(false);
     row->insertWidget(1, m_downloadsLeft);
 
+    // Also in place of the tip. Its line may be long: it takes what the bar can spare, and
+    // its tooltip holds it whole.
+    m_containersUnread = new QLabel(bar);
+    m_containersUnread->setObjectName("LContainersUnread");
+    m_containersUnread->setTextFormat(Qt::PlainText);
+    m_containersUnread->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_containersUnread->setVisible(false);
+    row->insertWidget(2, m_containersUnread, 1);
+
     m_sourcesGone = new SourcesGoneOffer(bar);
-    row->insertWidget(2, m_sourcesGone, 1);
+    row->insertWidget(3, m_sourcesGone, 1);
     return bar;
 }
 
@@ -349,6 +358,13 @@ void TFMain::Notice(const std::string& text, NoticeTone tone) {
     PromptNotices(m_prompts).Tell(text, tone);
 }
 
+void TFMain::ContainersUnread(const std::string& text) {
+    const QString line = QString::fromStdString(text);
+    m_containersUnread->setText(line);
+    m_containersUnread->setToolTip(line);
+    ShowBarTexts();
+}
+
 void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
     ShowDownloadsLeft(DownloadsLeftStatus(QString::fromStdString(label), quota));
 }
@@ -467,6 +483,7 @@ void TFMain::OfferForSourcesGone(const RunEnd::SourcesGone& sources) {
     // The others go first: beside them the offer would widen the window.
     m_tip->setVisible(false);
     m_downloadsLeft->setVisible(false);
+    m_containersUnread->setVisible(false);
     m_progress->setVisible(false);
     m_sourcesGone->Offer(sources);
 }
@@ -474,8 +491,10 @@ void TFMain::OfferForSourcesGone(const RunEnd::SourcesGone& sources) {
 void TFMain::ShowBarTexts() {
     const bool offering = m_sourcesGone->isVisible();
     const bool downloadsLeftTold = !m_downloadsLeft->text().isEmpty();
-    m_tip->setVisible(!offering && !downloadsLeftTold);
+    const bool containersUnreadTold = !m_containersUnread->text().isEmpty();
+    m_tip->setVisible(!offering && !downloadsLeftTold && !containersUnreadTold);
     m_downloadsLeft->setVisible(!offering && downloadsLeftTold);
+    m_containersUnread->setVisible(!offering && containersUnreadTold);
     m_progress->setVisible(!offering);
 }
 

@@ -34,11 +34,11 @@ class TFServices;
 
 // The main window: the toolbar strip, the movie list and the information bar with the
 // progress bar, the Stop button and a tip, which gives way to the downloads a service has
-// left once it has told them. A click on "Download Subtitles" runs a download over the list
-// with the sources of the catalogue given here, on a thread of its own (RunThread): the run
-// takes the list, the language dialog's codes, the check box and the Services dialog's choices
-// as they stand at the click, and the window is its listener (the Found column, the progress
-// bar, Stop and every message of the run).
+// left once it has told them, and to why no container is read once a run has told it. A click on
+// "Download Subtitles" runs a download over the list with the sources of the catalogue given here,
+// on a thread of its own (RunThread): the run takes the list, the language dialog's codes, the
+// check box and the Services dialog's choices as they stand at the click, and the window is its
+// listener (the Found column, the progress bar, Stop and every message of the run).
 //
 // The window answers at once during a run: movies can be added, and are not part of it; the
 // Delete key takes a movie off the list, and the run does not ask for it; the Delete and
@@ -123,6 +123,7 @@ private:
     void MoviesEnded() override;
     void LanguagesRefused() override;
     void Notice(const std::string& text, NoticeTone tone) override;
+    void ContainersUnread(const std::string& text) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
     void Advice(const std::string& text) override;
     void RunEnded(const RunEnd& end) override;
@@ -153,8 +154,8 @@ private:
 
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget& dialog);
-    // The tip, or the downloads left once a service has told them, in the information bar;
-    // neither while an offer after a run whose sources were gone stands there.
+    // The tip, or what runs told in its place (the downloads left, containers not read), in the
+    // information bar; none while an offer after a run whose sources were gone stands there.
     void ShowBarTexts();
     void closeEvent(QCloseEvent* event) override;
     // The icon theme is looked up once the window has shown, and again when the desktop's
@@ -201,6 +202,7 @@ private:
     QLabel* m_tip = nullptr;
     QLabel* m_downloadsLeft = nullptr;
     SourcesGoneOffer* m_sourcesGone = nullptr;
+    QLabel* m_containersUnread = nullptr;
     // Last: a run under way ends before what it tells of goes.
     RunThread m_run;
 };

@@ -100,6 +100,10 @@ void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
     Diagnostic(text);
 }
 
+void CommandLineRun::ContainersUnread(const std::string& text) {
+    Diagnostic(text);
+}
+
 void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
     // A session refused (a key, an account, a limit) refuses the run for the movies it leaves
     // unserved, also when the other sources go on.

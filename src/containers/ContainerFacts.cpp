@@ -7,6 +7,14 @@ namespace {
 
 using ContainerModuleSlot = LoadedModule<ContainerReader>;
 
+std::string WhyUnreadable(const ModuleError& error) {
+    // The module is in place but the loader refuses it: a library it links is missing, and of
+    // those only FFmpeg's may be left out of an installation (the package recommends them).
+    if (error.Refused())
+        return "Reads no container facts: FFmpeg's libraries are missing (" + error.Reason() + ").";
+    return std::string("Reads no container facts: ") + error.what() + ".";
+}
+
 } // namespace
 
 ContainerFactsReader::ContainerFactsReader() {
@@ -27,7 +35,7 @@ ContainerFacts ContainerFactsReader::Read(const std::filesystem::path& movie) co
     try {
         reader = &m_module->Get();
     } catch (const ModuleError& error) {
-        return {std::nullopt, 0, error.what()};
+        return {std::nullopt, 0, WhyUnreadable(error)};
     }
     ContainerRead read = reader->Read(movie);
     return {std::move(read.facts), read.bytesRead, std::nullopt};

@@ -20,8 +20,8 @@ struct ContainerFacts {
     // Empty when there is no container (or no file) to read, or nothing was read.
     std::optional<MovieFacts> facts;
     std::uint64_t bytesRead = 0;
-    // Set when the container module could not be loaded: the message that names it and says
-    // why. The movie was not read, and nothing is known of it.
+    // Set when the container module could not be loaded: one line that says no container is
+    // read, and why. The movie was not read, and nothing is known of it.
     std::optional<std::string> unreadable;
 };
 

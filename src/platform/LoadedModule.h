@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <mutex>
-#include <string>
+#include <optional>
 
 namespace lorvent {
 
@@ -21,11 +21,11 @@ public:
             try {
                 m_object.reset(m_loader.Find<Interface* (*)()>(m_file, m_maker)());
             } catch (const ModuleError& error) {
-                m_failure = error.what();
+                m_failure = error;
             }
         });
         if (!m_object)
-            throw ModuleError(m_failure);
+            throw *m_failure;
         return *m_object;
     }
 
@@ -35,7 +35,7 @@ private:
     const char* m_maker;
     std::once_flag m_made;
     std::unique_ptr<Interface> m_object;
-    std::string m_failure;
+    std::optional<ModuleError> m_failure;
 };
 
 } // namespace lorvent

@@ -30,10 +30,6 @@ std::vector<std::filesystem::path> ProgramSearchFolders() {
     return folders;
 }
 
-ModuleError Unloadable(const char* file, const std::string& why) {
-    return ModuleError(std::string("The module ") + file + " cannot be loaded: " + why);
-}
-
 } // namespace
 
 ModuleLoader::ModuleLoader(std::vector<std::filesystem::path> folders)
@@ -49,17 +45,18 @@ void* ModuleLoader::FindSymbol(const char* file, const char* name) const {
             continue;
         void* loaded = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!loaded)
-            throw Unloadable(file, dlerror());
+            throw ModuleError(file, dlerror(), true);
         void* symbol = dlsym(loaded, name);
         if (!symbol)
-            throw Unloadable(file, dlerror());
+            throw ModuleError(file, dlerror(), false);
         return symbol;
     }
     std::string searched;
     for (const std::filesystem::path& folder : folders)
         searched += (searched.empty() ? "" : ", ") + folder.string();
-    throw Unloadable(file, "it is in none of the folders where the program looks for it (" +
-                               searched + ")");
+    throw ModuleError(
+        file, "it is in none of the folders where the program looks for it (" + searched + ")",
+        false);
 }
 
 } // namespace lorvent

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lorvent {
@@ -12,7 +13,19 @@ namespace lorvent {
 // the module and says why, in the loader's own words where the loader gave them.
 class ModuleError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ModuleError(const std::string& file, std::string reason, bool refused)
+        : std::runtime_error("The module " + file + " cannot be loaded: " + reason),
+          m_reason(std::move(reason)), m_refused(refused) {}
+
+    // Why, without the module's name.
+    const std::string& Reason() const { return m_reason; }
+    // Whether the system's loader refused the module's file: it, or a library it links,
+    // cannot be loaded. Otherwise the file is missing or lacks the function looked for.
+    bool Refused() const { return m_refused; }
+
+private:
+    std::string m_reason;
+    bool m_refused;
 };
 
 // Finds the program's modules: shared libraries of its own that link what they need the

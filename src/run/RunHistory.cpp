@@ -125,9 +125,7 @@ MovieKeys RunHistory::StartMovie(const std::filesystem::path& movie, bool withFa
             if (m_content)
                 m_newFacts = facts;
         } else if (!std::exchange(m_toldContainersUnreadable, true)) {
-            m_listener.Notice(*read.unreadable +
-                                  "\nThe movies' containers are not read in this run.",
-                              NoticeTone::Warning);
+            m_listener.ContainersUnread(*read.unreadable);
         }
     }
     if (facts)

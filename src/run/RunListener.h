@@ -75,6 +75,10 @@ public:
     // A source tells the user what they must know at once: a refused login, a used-up
     // download limit, a service out of reach.
     virtual void Notice(const std::string& /*text*/, NoticeTone /*tone*/) {}
+    // No movie's container is read in this run (its module cannot be loaded): `text` says so
+    // and why, in one line, at the first movie whose container was wanted. The run goes on as
+    // if no container were wanted.
+    virtual void ContainersUnread(const std::string& /*text*/) {}
     // The source labelled `label` is not asked again in this run, for `failure`: it could not
     // be reached (FailureReach::Unreachable) or it stopped serving (FailureReach::Source,
     // such as a used-up download limit).

@@ -41,8 +41,9 @@ protected:
         if (languagesIni)
             WriteFile(IniPath(), *languagesIni);
         ServicesSetup setup{QString::fromStdString(ServicesIniPath()), &keyring};
-        m_windows = std::make_unique<StartedWindows>(
-            prompts, environment, QString::fromStdString(IniPath()), std::move(setup), catalogue);
+        m_windows = std::make_unique<StartedWindows>(prompts, environment,
+                                                     QString::fromStdString(IniPath()),
+                                                     std::move(setup), catalogue, history);
         Main().show();
         Main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -134,6 +135,8 @@ protected:
                                    {"subdl.download", RefusingUrl("/subdl-download")}}};
     // The sources the windows know.
     SourceCatalogue catalogue = AllSources();
+    // Where the window's runs keep what they remember, and how they read containers.
+    HistorySetup history = UsualHistory();
     // Writes services.ini as the Services dialog would save `choices`.
     void SaveServiceChoices(const ServiceChoices& choices) {
         WriteServiceChoices(QString::fromStdString(ServicesIniPath()), choices, catalogue);

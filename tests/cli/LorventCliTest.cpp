@@ -575,12 +575,13 @@ TEST_F(LorventCliTest, WithoutTheHttpLibraryNothingIsAskedAndTheExitIsFour) {
     EXPECT_TRUE(subdb.Requests().empty());
 }
 
-// Without FFmpeg a run goes on without what the movie file tells, and says why once; nothing
-// of the container is kept, so the next run that has FFmpeg reads it.
+// Without FFmpeg a run goes on without what the movie files tell, and says why once; nothing
+// of the containers is kept, so the next run that has FFmpeg reads them.
 TEST_F(LorventCliTest, WithoutFFmpegNothingOfTheContainerIsKeptAndTheNextRunReadsIt) {
-    const fs::path movie = movies / "Heat.mkv";
     fs::create_directories(movies);
-    fs::copy_file(fs::path(LORVENT_TEST_DATA_DIR) / "containers" / "text-tracks.mkv", movie);
+    for (const char* name : {"Heat.mkv", "Ronin.mkv"})
+        fs::copy_file(fs::path(LORVENT_TEST_DATA_DIR) / "containers" / "text-tracks.mkv",
+                      movies / name);
     const fs::path broken = folder / "broken" / LIBAVFORMAT_FILE;
     WriteFile(broken, "not a library");
     const QStringList english{"-s", "opensubtitles", "-l", "en", "--config", Q(config), Q(movies)};
@@ -589,14 +590,14 @@ TEST_F(LorventCliTest, WithoutFFmpegNothingOfTheContainerIsKeptAndTheNextRunRead
     EXPECT_EQ(without.status, 1) << without.err;
     EXPECT_TRUE(without.out.starts_with("none")) << without.out;
     EXPECT_EQ(without.err,
-              "lorvent-cli: The module lorvent-containers.so cannot be loaded: " + broken.native() +
-                  ": file too short\nThe movies' containers are not read in this "
-                  "run.\n");
+              "lorvent-cli: Reads no container facts: FFmpeg's libraries are missing (" +
+                  broken.native() + ": file too short).\n");
 
-    const Ran with = Run(QStringList{"--ignore-history"} + english);
+    const Ran with = Run(english);
     EXPECT_EQ(with.status, 0) << with.err;
     EXPECT_TRUE(with.out.starts_with("skipped   English text track 1 lies inside the movie"))
         << with.out;
+    EXPECT_NE(with.out.find("2 skipped"), std::string::npos) << with.out;
 }
 
 } // namespace

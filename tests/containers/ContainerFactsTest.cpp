@@ -109,24 +109,26 @@ TEST(ContainerFacts, CutFilesTellWhatTheyHold) {
     }
 }
 
-// A module that cannot be loaded reads nothing, and says which and why once it is asked; a
-// folder without it is no reason to look elsewhere.
+// A module that cannot be loaded reads nothing, and says why in one line once it is asked; a
+// folder without it is no reason to look elsewhere. A module in place that the loader refuses
+// lacks a library it links, which can only be FFmpeg's.
 TEST(ContainerFacts, WithoutItsModuleNothingIsReadAndTheReaderSaysWhy) {
     TempDir broken;
     WriteFile(broken / ContainerModuleFile, "not a library");
     TempDir empty;
     const std::pair<std::filesystem::path, std::string> cases[] = {
-        {broken.Path(), (broken / ContainerModuleFile).native() + ": file too short"},
-        {empty.Path(), "it is in none of the folders where the program looks for it (" +
-                           empty.Path().native() + ")"},
+        {broken.Path(), "FFmpeg's libraries are missing (" +
+                            (broken / ContainerModuleFile).native() + ": file too short)."},
+        {empty.Path(), "The module lorvent-containers.so cannot be loaded: it is in none of the "
+                       "folders where the program looks for it (" +
+                           empty.Path().native() + ")."},
     };
     for (const auto& [folder, why] : cases) {
         const ContainerFactsReader reader(ModuleLoader({folder}));
         for (int time = 0; time < 2; ++time) {
             const ContainerFacts read = reader.Read(Files / "text-tracks.mkv");
             EXPECT_FALSE(read.facts);
-            EXPECT_EQ(read.unreadable,
-                      std::string("The module lorvent-containers.so cannot be loaded: ") + why);
+            EXPECT_EQ(read.unreadable, "Reads no container facts: " + why);
         }
     }
 }

@@ -84,7 +84,7 @@ TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt
     WriteFile(broken / containers::ContainerModuleFile, "not a library");
     struct : RunListener {
         std::vector<std::string> told;
-        void Notice(const std::string& text, NoticeTone) override { told.push_back(text); }
+        void ContainersUnread(const std::string& text) override { told.push_back(text); }
     } listener;
     {
         RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",
@@ -98,9 +98,8 @@ TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt
     }
     EXPECT_EQ(listener.told,
               std::vector<std::string>{
-                  "The module lorvent-containers.so cannot be loaded: " +
-                  (broken / containers::ContainerModuleFile).native() +
-                  ": file too short\nThe movies' containers are not read in this run."});
+                  "Reads no container facts: FFmpeg's libraries are missing (" +
+                  (broken / containers::ContainerModuleFile).native() + ": file too short)."});
     EXPECT_EQ(Summary(runs.Start(true)), "3003 ms eng spa");
 }
 

@@ -63,6 +63,30 @@ TEST_F(RestRunTest, ChosenInTheServicesDialogTheKeyAloneFetchesSubtitles) {
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+// Without FFmpeg the information bar says so in place of the tip, and no box interrupts the run,
+// which goes on as if no container were wanted.
+TEST_F(RestRunTest, WithoutFFmpegTheInformationBarSaysNoContainerIsRead) {
+    TempDir refusing;
+    WriteFile(refusing / containers::ContainerModuleFile, "not a library");
+    history.containers = containers::ContainerFactsReader(ModuleLoader({refusing.Path()}));
+    ServiceChoices choices = Rest();
+    choices.skipMoviesWithSubtitles = true;
+    StartWith(choices);
+    AddServedMovie("Heat.mkv", 9120001);
+    AddServedMovie("Ronin.mkv", 9120002);
+
+    Download();
+    EXPECT_EQ(Found(0), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    EXPECT_EQ(Found(1), std::make_pair(QString(" HRV (OpenSubtitles)"), 0));
+    const auto& unread = Find<QLabel>("LContainersUnread");
+    EXPECT_TRUE(unread.isVisible());
+    EXPECT_EQ(unread.text(), "Reads no container facts: FFmpeg's libraries are missing (" +
+                                 QPath(refusing / containers::ContainerModuleFile) +
+                                 ": file too short).");
+    EXPECT_FALSE(Find<QLabel>("Label1").isVisible());
+    EXPECT_TRUE(prompts.shown.isEmpty()) << Shown().join("\n").toStdString();
+}
+
 TEST_F(RestRunTest, AnAccountLogsInWithThePasswordFromTheKeyringAndOutAtTheEnd) {
     rest.AddAccount("ana", "secret");
     keyring.passwords["ana"] = "secret";
