@@ -17,6 +17,7 @@
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,8 +47,8 @@ QString LanguageCaption(const LanguageCode& primary, const LanguageCode& seconda
 
 } // namespace
 
-QString AdviceQuestion(const std::string& advice) {
-    return QString::fromStdString(advice) + "\n\nOpen the Services dialog?";
+QString AdviceQuestion(const Phrase& advice) {
+    return Translated(advice) + "\n\nOpen the Services dialog?";
 }
 
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
@@ -315,7 +316,7 @@ void TFMain::FoundChanged(int index, const QString& text, bool found) {
 
 void TFMain::MovieReported(int index, const MovieReport& report) {
     if (const int row = RowOfRunMovie(index); row >= 0)
-        m_list->Model().SetFoundDetails(row, report.Text());
+        m_list->Model().SetFoundDetails(row, Translated(report.Text()));
 }
 
 void TFMain::MovieDone(int index) {
@@ -333,7 +334,7 @@ void TFMain::LanguagesRefused() {
                       MessageIcon::Error);
 }
 
-void TFMain::Notice(const std::string& text, NoticeTone tone) {
+void TFMain::Notice(const Phrase& text, NoticeTone tone) {
     PromptNotices(m_prompts).Tell(text, tone);
 }
 
@@ -341,7 +342,7 @@ void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota)
     ShowDownloadsLeft(DownloadsLeftStatus(QString::fromStdString(label), quota));
 }
 
-void TFMain::Advice(const std::string& text) {
+void TFMain::Advice(const Phrase& text) {
     if (m_prompts.PlainQuestion(AdviceQuestion(text), MessageIcon::Information))
         GServicesClick();
 }
@@ -349,7 +350,7 @@ void TFMain::Advice(const std::string& text) {
 void TFMain::RunEnded(const RunEnd& end) {
     m_runIndexes.clear();
     if (end.why == RunEnd::Why::Failed)
-        m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
+        m_prompts.StandardError(Translated(end.message));
     m_delete->setEnabled(m_deleteEnabledBeforeRun && m_list->HasSelection());
     m_deleteAll->setEnabled(m_list->Model().Count() > 0);
     if (m_closeWhenRunEnds.exchange(false))

@@ -31,7 +31,7 @@ struct RunEnd {
         Failed,       // a failure ended it; `message` says which and why
     };
     Why why = Why::Finished;
-    std::string message = {};
+    Phrase message = {};
     // For Failed: whether a service refused the session (SourceFailure::Refused).
     bool refused = false;
 };
@@ -61,7 +61,7 @@ public:
     virtual void LanguagesRefused() {}
     // A source tells the user what they must know at once: a refused login, a used-up
     // download limit, a service out of reach.
-    virtual void Notice(const std::string& /*text*/, NoticeTone /*tone*/) {}
+    virtual void Notice(const Phrase& /*text*/, NoticeTone /*tone*/) {}
     // The source labelled `label` is not asked again in this run, for `failure`: it could not
     // be reached (FailureReach::Unreachable) or it stopped serving (FailureReach::Source,
     // such as a used-up download limit).
@@ -69,7 +69,7 @@ public:
     // What the service labelled `label` told of its downloads left.
     virtual void DownloadsLeft(const std::string& /*label*/, const DownloadQuota& /*quota*/) {}
     // What a source advises the user after the run (SubtitleSource::Advice).
-    virtual void Advice(const std::string& /*text*/) {}
+    virtual void Advice(const Phrase& /*text*/) {}
     // The run is over: the last call of a run.
     virtual void RunEnded(const RunEnd& /*end*/) {}
 };

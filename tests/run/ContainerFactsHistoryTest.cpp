@@ -84,7 +84,7 @@ TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt
     WriteFile(broken / containers::ContainerModuleFile, "not a library");
     struct : RunListener {
         std::vector<std::string> told;
-        void Notice(const std::string& text, NoticeTone) override { told.push_back(text); }
+        void Notice(const Phrase& text, NoticeTone) override { told.push_back(text.English()); }
     } listener;
     {
         RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",

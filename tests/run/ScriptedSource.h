@@ -45,7 +45,7 @@ public:
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     void End() override;
     std::optional<DownloadQuota> Quota() const override { return m_script.quota; }
-    std::optional<std::string> Advice() const override { return m_script.advice; }
+    std::optional<Phrase> Advice() const override { return m_script.advice; }
 
 private:
     void Called(const std::string& call);
