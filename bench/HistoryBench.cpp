@@ -78,9 +78,9 @@ struct CountingListener : RunListener {
         skipped += report.SkippedForWaiting() ? 1 : 0;
     }
     void MovieDone(int) override { ++done; }
-    void Notice(const std::string& text, NoticeTone) override {
+    void Notice(const Phrase& text, NoticeTone) override {
         ++notices;
-        std::fprintf(stderr, "notice: %s\n", text.c_str());
+        std::fprintf(stderr, "notice: %s\n", text.English().c_str());
     }
 };
 

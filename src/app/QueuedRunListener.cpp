@@ -41,11 +41,11 @@ void QueuedRunListener::LanguagesRefused() {
     Post([](RunListener& target) { target.LanguagesRefused(); });
 }
 
-void QueuedRunListener::Notice(const std::string& text, NoticeTone tone) {
+void QueuedRunListener::Notice(const Phrase& text, NoticeTone tone) {
     Post([=](RunListener& target) { target.Notice(text, tone); });
 }
 
-void QueuedRunListener::ContainersUnread(const std::string& text) {
+void QueuedRunListener::ContainersUnread(const Phrase& text) {
     Post([=](RunListener& target) { target.ContainersUnread(text); });
 }
 
@@ -57,7 +57,7 @@ void QueuedRunListener::DownloadsLeft(const std::string& label, const DownloadQu
     Post([=](RunListener& target) { target.DownloadsLeft(label, quota); });
 }
 
-void QueuedRunListener::Advice(const std::string& text) {
+void QueuedRunListener::Advice(const Phrase& text) {
     Post([=](RunListener& target) { target.Advice(text); });
 }
 

@@ -23,11 +23,11 @@ public:
     void MovieDone(int row) override;
     void MoviesEnded() override;
     void LanguagesRefused() override;
-    void Notice(const std::string& text, NoticeTone tone) override;
-    void ContainersUnread(const std::string& text) override;
+    void Notice(const Phrase& text, NoticeTone tone) override;
+    void ContainersUnread(const Phrase& text) override;
     void SourceStopped(const std::string& label, const SourceFailure& failure) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
-    void Advice(const std::string& text) override;
+    void Advice(const Phrase& text) override;
     void RunEnded(const RunEnd& end) override;
 
 private:

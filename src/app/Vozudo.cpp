@@ -18,6 +18,7 @@
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
 #include "uisupport/SettingText.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,8 +48,8 @@ QString LanguageCaption(const LanguageCode& primary, const LanguageCode& seconda
 
 } // namespace
 
-QString AdviceQuestion(const std::string& advice) {
-    return TFMain::tr("%1\n\nOpen the Services dialog?").arg(QString::fromStdString(advice));
+QString AdviceQuestion(const Phrase& advice) {
+    return TFMain::tr("%1\n\nOpen the Services dialog?").arg(Translated(advice));
 }
 
 TFMain::TFMain(Prompts& prompts, const SourceCatalogue& catalogue, SourceEnvironment environment,
@@ -336,7 +337,7 @@ void TFMain::FoundChanged(int index, const QString& text, bool found) {
 
 void TFMain::MovieReported(int index, const MovieReport& report) {
     if (const int row = RowOfRunMovie(index); row >= 0)
-        m_list->Model().SetFoundDetails(row, report.Text());
+        m_list->Model().SetFoundDetails(row, Translated(report.Text()));
 }
 
 void TFMain::MovieDone(int index) {
@@ -354,12 +355,12 @@ void TFMain::LanguagesRefused() {
                       MessageIcon::Error);
 }
 
-void TFMain::Notice(const std::string& text, NoticeTone tone) {
+void TFMain::Notice(const Phrase& text, NoticeTone tone) {
     PromptNotices(m_prompts).Tell(text, tone);
 }
 
-void TFMain::ContainersUnread(const std::string& text) {
-    const QString line = QString::fromStdString(text);
+void TFMain::ContainersUnread(const Phrase& text) {
+    const QString line = Translated(text);
     m_containersUnread->setText(line);
     m_containersUnread->setToolTip(line);
     ShowBarTexts();
@@ -369,7 +370,7 @@ void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota)
     ShowDownloadsLeft(DownloadsLeftStatus(QString::fromStdString(label), quota));
 }
 
-void TFMain::Advice(const std::string& text) {
+void TFMain::Advice(const Phrase& text) {
     if (m_prompts.PlainQuestion(AdviceQuestion(text), MessageIcon::Information))
         GServicesClick();
 }
@@ -377,7 +378,7 @@ void TFMain::Advice(const std::string& text) {
 void TFMain::RunEnded(const RunEnd& end) {
     m_runIndexes.clear();
     if (end.why == RunEnd::Why::Failed)
-        m_prompts.StandardError(QString::fromUtf8(end.message.c_str()));
+        m_prompts.StandardError(Translated(end.message));
     if (end.sourcesGone)
         OfferForSourcesGone(*end.sourcesGone);
     m_delete->setEnabled(m_deleteEnabledBeforeRun && m_list->HasSelection());

@@ -122,10 +122,10 @@ private:
     void MovieDone(int row) override;
     void MoviesEnded() override;
     void LanguagesRefused() override;
-    void Notice(const std::string& text, NoticeTone tone) override;
-    void ContainersUnread(const std::string& text) override;
+    void Notice(const Phrase& text, NoticeTone tone) override;
+    void ContainersUnread(const Phrase& text) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
-    void Advice(const std::string& text) override;
+    void Advice(const Phrase& text) override;
     void RunEnded(const RunEnd& end) override;
 
     QWidget* BuildToolbarStrip();
@@ -209,6 +209,6 @@ private:
 
 // The question after a run whose source gave `advice`: the advice, and whether to open the
 // Services dialog.
-QString AdviceQuestion(const std::string& advice);
+QString AdviceQuestion(const Phrase& advice);
 
 } // namespace lorvent

@@ -15,6 +15,7 @@
 #include "run/RunHistory.h"
 #include "run/RunSources.h"
 #include "settings/AccountPasswords.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -114,7 +115,9 @@ int CheckSources(const CommandLineSettings& settings, SourceEnvironment& environ
         try {
             Say(stdout, source->check(values, environment).message + "\n");
         } catch (const SourceFailure& failure) {
-            Say(stderr, "lorvent-cli: " + FailureMessage(source->label, failure) + "\n");
+            Say(stderr,
+                "lorvent-cli: " + Translated(FailureMessage(source->label, failure)).toStdString() +
+                    "\n");
             status = RefusedStatus;
         }
     }

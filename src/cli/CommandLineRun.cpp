@@ -3,6 +3,7 @@
 #include "CommandLineText.h"
 #include "movies/MoviePath.h"
 #include "uisupport/DownloadsLeftText.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace {
 void Write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
-}
-
-// A message of several lines as one: "Cannot login to OpenSubtitles! The service refused ...".
-QString OneLine(const std::string& text) {
-    return QString::fromStdString(text).split('\n', Qt::SkipEmptyParts).join(' ');
 }
 
 } // namespace
@@ -69,7 +65,7 @@ void CommandLineRun::MovieDone(int row) {
         ShowProgress(row + 1);
 }
 
-void CommandLineRun::FinishMovie(int row, const QString& notAskedWhy) {
+void CommandLineRun::FinishMovie(int row, const Phrase& notAskedWhy) {
     if (m_told[row])
         return;
     m_told[row] = true;
@@ -81,7 +77,7 @@ void CommandLineRun::FinishMovie(int row, const QString& notAskedWhy) {
     ClearProgress();
     if (m_output.verbose) {
         for (const MovieReport::Line& line : events.lines)
-            Write(stderr, m_movies[row] + ": " + line.Text().toStdString() + "\n");
+            Write(stderr, m_movies[row] + ": " + Translated(line.Text()).toStdString() + "\n");
     }
     if (m_output.json)
         Write(stdout, MovieJsonLine(m_movies[row], outcome, events));
@@ -94,14 +90,14 @@ void CommandLineRun::LanguagesRefused() {
                                                   "Language codes must be 3 characters long!")));
 }
 
-void CommandLineRun::Notice(const std::string& text, NoticeTone tone) {
+void CommandLineRun::Notice(const Phrase& text, NoticeTone tone) {
     if (m_output.quiet && (tone == NoticeTone::Plain || tone == NoticeTone::Information))
         return;
-    Diagnostic(text);
+    Diagnostic(Translated(text).toStdString());
 }
 
-void CommandLineRun::ContainersUnread(const std::string& text) {
-    Diagnostic(text);
+void CommandLineRun::ContainersUnread(const Phrase& text) {
+    Diagnostic(Translated(text).toStdString());
 }
 
 void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure& failure) {
@@ -112,7 +108,7 @@ void CommandLineRun::SourceStopped(const std::string& label, const SourceFailure
         //: %1 is the name of the service, %2 why it stopped.
         Diagnostic(Filled(QCoreApplication::translate("lorvent::cli::CommandLineRun",
                                                       "%1 is not asked again in this run: %2"),
-                          {label, failure.Cause()}));
+                          {label, Translated(failure.CausePhrase()).toStdString()}));
 }
 
 void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
@@ -121,34 +117,32 @@ void CommandLineRun::DownloadsLeft(const std::string& label, const DownloadQuota
         Diagnostic(DownloadsLeftStatus(QString::fromStdString(label), quota).toStdString());
 }
 
-void CommandLineRun::Advice(const std::string& text) {
+void CommandLineRun::Advice(const Phrase& text) {
     if (!m_output.quiet)
-        Diagnostic(text);
+        Diagnostic(Translated(text).toStdString());
 }
 
 void CommandLineRun::RunEnded(const RunEnd& end) {
-    QString why;
+    Phrase why;
     switch (end.why) {
     case RunEnd::Why::Finished:
         break;
     case RunEnd::Why::Stopped:
-        why = QCoreApplication::translate("lorvent::cli::CommandLineRun", "the run was stopped");
+        why = LORVENT_PHRASE("CommandLineRun", "the run was stopped");
         break;
     case RunEnd::Why::Refused:
         m_refused = true;
-        why =
-            QCoreApplication::translate("lorvent::cli::CommandLineRun", "a source refused the run");
+        why = LORVENT_PHRASE("CommandLineRun", "a source refused the run");
         break;
     case RunEnd::Why::BadLanguages:
-        why = QCoreApplication::translate("lorvent::cli::CommandLineRun",
-                                          "a language code was refused");
+        why = LORVENT_PHRASE("CommandLineRun", "a language code was refused");
         break;
     case RunEnd::Why::Failed:
         // A session refused (a key, an account, a password) refuses the whole run; a
         // service out of reach or answering nonsense does not.
         m_refused = m_refused || end.refused;
-        why = OneLine(end.message);
-        Diagnostic(end.message);
+        why = end.message;
+        Diagnostic(Translated(end.message).toStdString());
         break;
     }
     for (int row = 0; row < MovieCount(); ++row)

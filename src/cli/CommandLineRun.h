@@ -48,18 +48,18 @@ public:
     void MovieReported(int row, const MovieReport& report) override;
     void MovieDone(int row) override;
     void LanguagesRefused() override;
-    void Notice(const std::string& text, NoticeTone tone) override;
-    void ContainersUnread(const std::string& text) override;
+    void Notice(const Phrase& text, NoticeTone tone) override;
+    void ContainersUnread(const Phrase& text) override;
     void SourceStopped(const std::string& label, const SourceFailure& failure) override;
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override;
-    void Advice(const std::string& text) override;
+    void Advice(const Phrase& text) override;
     void RunEnded(const RunEnd& end) override;
 
     // The exit status the run earned: 0, 1 or 3 (a signal's is the caller's).
     int ExitStatus() const;
 
 private:
-    void FinishMovie(int row, const QString& notAskedWhy);
+    void FinishMovie(int row, const Phrase& notAskedWhy);
     void ShowProgress(int row);
     void ClearProgress();
     void Diagnostic(const std::string& text);

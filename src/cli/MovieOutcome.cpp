@@ -9,9 +9,14 @@ using End = MovieReport::End;
 
 // A source failed for the movie when it was asked. One out of the run by then (it could not be
 // reached, or stopped serving, earlier) was not asked.
-std::optional<QString> FailureOf(const MovieReport::Line& line) {
+// A source's label and what it said: "SubDB: The server did not answer within 30 seconds.".
+Phrase Labelled(const MovieReport::Line& line, const Phrase& said) {
+    return LORVENT_PHRASE("MovieOutcome", "%1: %2").With(line.label.toStdString(), said);
+}
+
+std::optional<Phrase> FailureOf(const MovieReport::Line& line) {
     if (line.end == End::Failed)
-        return line.label + ": " + line.why;
+        return Labelled(line, line.why);
     return std::nullopt;
 }
 
@@ -21,10 +26,10 @@ bool IsNotAsked(const MovieReport::Line& line) {
 
 } // namespace
 
-MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
+MovieOutcome OutcomeOf(const MovieEvents& events, const Phrase& notAskedWhy) {
     MovieOutcome outcome;
     // "Heat.en.srt lies beside the movie" or "English text track 3 lies inside the movie".
-    std::optional<QString> beside;
+    std::optional<Phrase> beside;
     const auto present =
         std::ranges::find(events.lines, End::SubtitlePresent, &MovieReport::Line::end);
     if (present != events.lines.end())
@@ -32,11 +37,11 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     outcome.hasSubtitle = !events.served.empty() || beside.has_value();
     if (!events.served.empty()) {
         outcome.kind = MovieOutcome::Kind::Found;
-        outcome.what = events.foundText.trimmed();
+        outcome.what = events.foundText.trimmed().toStdString();
         return outcome;
     }
     for (const MovieReport::Line& line : events.lines) {
-        if (const std::optional<QString> failure = FailureOf(line)) {
+        if (const std::optional<Phrase> failure = FailureOf(line)) {
             outcome.kind = MovieOutcome::Kind::Failed;
             outcome.what = *failure;
             return outcome;
@@ -52,7 +57,7 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
         const auto waited = std::ranges::find(events.lines, End::Waiting, &MovieReport::Line::end);
         const MovieReport::Line& line = waited != events.lines.end() ? *waited : events.lines[0];
         outcome.kind = MovieOutcome::Kind::Skipped;
-        outcome.what = line.label + ": " + line.why;
+        outcome.what = Labelled(line, line.why);
         return outcome;
     }
     if (!events.done) {
@@ -63,7 +68,7 @@ MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy) {
     // Every source it would be asked of was out of the run, or could not search for it.
     if (!events.lines.empty() && std::ranges::all_of(events.lines, IsNotAsked)) {
         outcome.kind = MovieOutcome::Kind::NotAsked;
-        outcome.what = events.lines[0].label + ": " + events.lines[0].outcome;
+        outcome.what = Labelled(events.lines[0], events.lines[0].outcome);
         return outcome;
     }
     outcome.kind = MovieOutcome::Kind::None;

@@ -15,7 +15,7 @@ struct MovieOutcome {
     Kind kind = Kind::NotAsked;
     // What happened, in a few words: the Found text, the subtitle that lies beside it, the
     // failure with its source's label, or why it was not asked.
-    QString what;
+    Phrase what;
     // Whether it has a subtitle in a wanted language now: installed (or found, searching
     // only), or one lay beside it.
     bool hasSubtitle = false;
@@ -34,7 +34,7 @@ struct MovieEvents {
 
 // The outcome of a movie the run told `events` of; `notAskedWhy` says why, when the run
 // ended before its steps were through.
-MovieOutcome OutcomeOf(const MovieEvents& events, const QString& notAskedWhy);
+MovieOutcome OutcomeOf(const MovieEvents& events, const Phrase& notAskedWhy);
 
 // The outcome's word: "found", "none", "skipped", "failed", "not-asked".
 const char* OutcomeWord(MovieOutcome::Kind kind);

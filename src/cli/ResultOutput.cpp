@@ -2,6 +2,7 @@
 
 #include "CommandLineText.h"
 #include "JsonText.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QCoreApplication>
 
@@ -16,10 +17,12 @@ constexpr qsizetype LeastGap = 3;
 
 std::string MovieTextLine(const std::string& path, const MovieOutcome& outcome) {
     const QString word = QString::fromLatin1(OutcomeWord(outcome.kind));
-    const qsizetype whatWidth = std::max(WhatColumns, outcome.what.size() + LeastGap);
+    // A message of several lines as one: "Cannot login to OpenSubtitles! The service refused".
+    const QString what = Translated(outcome.what).split('\n', Qt::SkipEmptyParts).join(' ');
+    const qsizetype whatWidth = std::max(WhatColumns, what.size() + LeastGap);
     // The kind that does not fit its column still gets one blank after it.
     const QString start = word.leftJustified(std::max(OutcomeColumns, word.size() + 1)) +
-                          outcome.what.leftJustified(whatWidth);
+                          what.leftJustified(whatWidth);
     return start.toStdString() + path + "\n";
 }
 
@@ -66,7 +69,8 @@ std::string MovieJsonLine(const std::string& path, const MovieOutcome& outcome,
     for (const MovieReport::Line& reason : events.lines) {
         line += std::string(first ? "" : ", ") + "{\"source\": " + JsonString(reason.label) +
                 ", \"language\": " + JsonString(reason.code) + ", \"outcome\": \"" +
-                LineOutcomeWord(reason) + "\", \"text\": " + JsonString(reason.outcome) + "}";
+                LineOutcomeWord(reason) + "\", \"text\": " + JsonString(reason.outcome.English()) +
+                "}";
         first = false;
     }
     return line + "]}\n";

@@ -7,12 +7,17 @@ namespace {
 
 using ContainerModuleSlot = LoadedModule<ContainerReader>;
 
-std::string WhyUnreadable(const ModuleError& error) {
+Phrase WhyUnreadable(const ModuleError& error) {
     // The module is in place but the loader refuses it: a library it links is missing, and of
     // those only FFmpeg's may be left out of an installation (the package recommends them).
     if (error.Refused())
-        return "Reads no container facts: FFmpeg's libraries are missing (" + error.Reason() + ").";
-    return std::string("Reads no container facts: ") + error.what() + ".";
+        //: %1 is the system loader's reason, as it gives it
+        return LORVENT_PHRASE("ContainerFacts",
+                              "Reads no container facts: FFmpeg's libraries are missing (%1).")
+            .With(error.Reason());
+    //: %1 names the module that cannot be loaded and why, in the loader's words
+    return LORVENT_PHRASE("ContainerFacts", "Reads no container facts: %1.")
+        .With(std::string(error.what()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ContainerReader.h"
 #include "platform/ModuleLoader.h"
+#include "platform/Phrase.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +23,7 @@ struct ContainerFacts {
     std::uint64_t bytesRead = 0;
     // Set when the container module could not be loaded: one line that says no container is
     // read, and why. The movie was not read, and nothing is known of it.
-    std::optional<std::string> unreadable;
+    std::optional<Phrase> unreadable;
 };
 
 // Reads movies' containers through the container module (ContainerReader.h), loaded with the

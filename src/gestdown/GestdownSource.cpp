@@ -106,23 +106,25 @@ std::optional<std::string> GestdownSource::ShowId(const std::string& title,
     return id;
 }
 
-std::optional<std::string> GestdownSource::WhyNotAsked(const MovieKeys& movie,
-                                                       const SourceLanguage& language) const {
+// Each follows "not asked (".
+std::optional<Phrase> GestdownSource::WhyNotAsked(const MovieKeys& movie,
+                                                  const SourceLanguage& language) const {
     const releases::ReleaseFacts& release = movie.release;
     if (!release.IsEpisode())
-        return "TV episodes only";
+        return LORVENT_PHRASE("GestdownSource", "TV episodes only");
     if (!release.season)
-        return "the name tells no season";
+        return LORVENT_PHRASE("GestdownSource", "the name tells no season");
     if (release.title.empty())
-        return "the name tells no show";
+        return LORVENT_PHRASE("GestdownSource", "the name tells no show");
     const auto characters = std::ranges::count_if(
         release.title, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
     if (static_cast<std::size_t>(characters) < ShortestShowName)
-        return "the show's name has fewer than " + std::to_string(ShortestShowName) + " characters";
+        return LORVENT_PHRASE("GestdownSource", "the show's name has fewer than %1 characters")
+            .With(std::to_string(ShortestShowName));
     try {
         (void)GestdownLanguageCode(language.code);
     } catch (const languages::LanguageCodeError& error) {
-        return error.what();
+        return std::string(error.what());
     }
     return std::nullopt;
 }

@@ -26,8 +26,8 @@ public:
 
     // There is no session to open.
     bool Start(std::span<const SourceLanguage>) override { return true; }
-    std::optional<std::string> WhyNotAsked(const MovieKeys& movie,
-                                           const SourceLanguage& language) const override;
+    std::optional<Phrase> WhyNotAsked(const MovieKeys& movie,
+                                      const SourceLanguage& language) const override;
     SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     void End() override {}

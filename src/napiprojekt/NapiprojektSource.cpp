@@ -8,10 +8,11 @@ namespace lorvent::napiprojekt {
 NapiprojektSource::NapiprojektSource(HttpClient http, std::string endpoint)
     : m_client(std::move(http), std::move(endpoint)) {}
 
-std::optional<std::string> NapiprojektSource::WhyNotAsked(const MovieKeys&,
-                                                          const SourceLanguage& language) const {
+std::optional<Phrase> NapiprojektSource::WhyNotAsked(const MovieKeys&,
+                                                     const SourceLanguage& language) const {
     if (language.lowerCase != "pol")
-        return "Polish subtitles only";
+        //: Why a service was not asked: follows "not asked (".
+        return LORVENT_PHRASE("NapiprojektSource", "Polish subtitles only");
     return std::nullopt;
 }
 

@@ -25,7 +25,7 @@ rest::RestSource RestSourceOf(const SourceValues& values, const SourceOptions& o
 // Told nothing: a check reports what it learns in its answer.
 class SilentNotices : public SourceNotices {
 public:
-    void Tell(const std::string&, NoticeTone) override {}
+    void Tell(const Phrase&, NoticeTone) override {}
 };
 
 SourceCheck CheckKeyAlone(rest::RestSource& source) {

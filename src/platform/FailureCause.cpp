@@ -6,47 +6,57 @@
 namespace lorvent {
 namespace {
 
-std::string Duration(std::chrono::milliseconds limit) {
+Phrase Duration(std::chrono::milliseconds limit) {
     const long long ms = limit.count();
     if (ms % 1000 != 0)
-        return std::to_string(ms) + " milliseconds";
-    return ms == 1000 ? "1 second" : std::to_string(ms / 1000) + " seconds";
+        return LORVENT_COUNTED_PHRASE("FailureCause", "%n milliseconds")
+            .Counting(static_cast<int>(ms), "%n millisecond");
+    return LORVENT_COUNTED_PHRASE("FailureCause", "%n seconds")
+        .Counting(static_cast<int>(ms / 1000), "%n second");
 }
 
-std::string TransportCause(const HttpTransportError& error) {
-    const std::string within = " within " + Duration(error.TimeLimit()) + ".";
+Phrase TransportCause(const HttpTransportError& error) {
+    const Phrase limit = Duration(error.TimeLimit());
     switch (error.Kind()) {
     case HttpFailure::UnknownHost:
-        return "Could not resolve host: " + error.Host() + ".";
+        return LORVENT_PHRASE("FailureCause", "Could not resolve host: %1.").With(error.Host());
     case HttpFailure::Refused:
-        return "The connection was refused by " + error.Host() + ".";
+        return LORVENT_PHRASE("FailureCause", "The connection was refused by %1.")
+            .With(error.Host());
     case HttpFailure::ConnectTimedOut:
-        return "Could not connect to " + error.Host() + within;
+        return LORVENT_PHRASE("FailureCause", "Could not connect to %1 within %2.")
+            .With(error.Host(), limit);
     case HttpFailure::NoAnswer:
-        return "The server did not answer" + within;
+        return LORVENT_PHRASE("FailureCause", "The server did not answer within %1.").With(limit);
     case HttpFailure::Stalled:
-        return "The server stopped sending its answer for " + Duration(error.TimeLimit()) + ".";
+        return LORVENT_PHRASE("FailureCause", "The server stopped sending its answer for %1.")
+            .With(limit);
     case HttpFailure::TransferTimedOut:
-        return "The server did not finish its answer" + within;
+        return LORVENT_PHRASE("FailureCause", "The server did not finish its answer within %1.")
+            .With(limit);
     case HttpFailure::TooLarge:
     case HttpFailure::Unloadable:
         return std::string(error.what()) + ".";
     case HttpFailure::Other:
         break;
     }
-    return "The connection to " + error.Host() + " failed: " + error.what() + ".";
+    //: %2 is the network library's own description of the failure, in English.
+    return LORVENT_PHRASE("FailureCause", "The connection to %1 failed: %2.")
+        .With(error.Host(), std::string(error.what()));
 }
 
 // What a refusal means where its status says more than "no": the refusals of a service
 // that wants an API key, an account and a pace of requests.
-std::string StatusMeaning(long status, RequestCredentials credentials) {
+Phrase StatusMeaning(long status, RequestCredentials credentials) {
     const bool keyed = credentials == RequestCredentials::ApiKey;
     if (status == 401 && keyed)
-        return "The service refused the API key, the username or the password";
+        return LORVENT_PHRASE("FailureCause",
+                              "The service refused the API key, the username or the password");
     if (status == 403 && keyed)
-        return "The service refused the API key";
+        return LORVENT_PHRASE("FailureCause", "The service refused the API key");
     if (status == 429)
-        return "The service still refused too many requests in a row after waiting";
+        return LORVENT_PHRASE("FailureCause",
+                              "The service still refused too many requests in a row after waiting");
     return {};
 }
 
@@ -54,23 +64,29 @@ std::string ExcerptOf(std::string_view text) {
     return ShowableExcerpt(text, 200);
 }
 
-std::string RefusalCause(const HttpProtocolError& error) {
+Phrase RefusalCause(const HttpProtocolError& error) {
     const std::string statusLine = error.what();
     const bool webPage = IsWebPage(error.ServerMessage());
-    std::string answered = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
+    std::string said = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
     if (!error.ServerMessage().empty() && !webPage)
-        answered += (answered.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
-    const std::string meaning = error.Meaning().empty()
-                                    ? StatusMeaning(error.Status(), error.Credentials())
-                                    : error.Meaning();
-    if (answered.empty())
-        answered =
-            (meaning.empty() ? "with the status " : "status ") + std::to_string(error.Status());
+        said += (said.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
+    const Phrase meaning = error.Meaning().empty()
+                               ? StatusMeaning(error.Status(), error.Credentials())
+                               : Phrase(error.Meaning());
+    const std::string status = std::to_string(error.Status());
+    Phrase answered = said;
+    //: Follows "The server answered" or a refusal's meaning and "(".
+    if (said.empty() && meaning.IsEmpty())
+        answered = LORVENT_PHRASE("FailureCause", "with the status %1").With(status);
+    else if (said.empty())
+        answered = LORVENT_PHRASE("FailureCause", "status %1").With(status);
     if (webPage)
-        answered += ", a web page in place of the service's answer";
-    if (meaning.empty())
-        return "The server answered " + answered + ".";
-    return meaning + " (" + answered + ").";
+        answered = LORVENT_PHRASE("FailureCause", "%1, a web page in place of the service's answer")
+                       .With(answered);
+    if (meaning.IsEmpty())
+        return LORVENT_PHRASE("FailureCause", "The server answered %1.").With(answered);
+    //: A refusal's meaning, then what the server answered.
+    return LORVENT_PHRASE("FailureCause", "%1 (%2).").With(meaning, answered);
 }
 
 // The length of the valid, printable UTF-8 character at the start of `bytes`; 0 when the
@@ -87,12 +103,12 @@ std::size_t PrintableCharacterLength(std::string_view bytes) {
 
 } // namespace
 
-std::string PlainCause(const HttpError& error) {
+Phrase PlainCause(const HttpError& error) {
     if (const auto* protocol = dynamic_cast<const HttpProtocolError*>(&error))
         return RefusalCause(*protocol);
     if (const auto* transport = dynamic_cast<const HttpTransportError*>(&error))
         return TransportCause(*transport);
-    return error.what();
+    return std::string(error.what());
 }
 
 std::string ShowableExcerpt(std::string_view bytes, std::size_t maxBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpError.h"
+#include "Phrase.h"
 
 #include <cstddef>
 #include <string>
@@ -15,7 +16,7 @@ namespace lorvent {
 // (HTTP/1.1 403 Forbidden: You cannot consume this service)."; what the server said is cut
 // and escaped, and a web page it sent in place of the service's answer (a proxy's challenge)
 // is only named.
-std::string PlainCause(const HttpError& error);
+Phrase PlainCause(const HttpError& error);
 
 // At most `maxBytes` of `bytes` (cut at a whole character, "..." appended when cut), with
 // every control byte and every byte that is not part of a valid UTF-8 character written

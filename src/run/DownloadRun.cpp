@@ -43,7 +43,7 @@ private:
 class ListenerNotices : public SourceNotices {
 public:
     explicit ListenerNotices(RunListener& listener) : m_listener(listener) {}
-    void Tell(const std::string& text, NoticeTone tone) override { m_listener.Notice(text, tone); }
+    void Tell(const Phrase& text, NoticeTone tone) override { m_listener.Notice(text, tone); }
 
 private:
     RunListener& m_listener;
@@ -58,7 +58,14 @@ QString LabelOf(const SubtitleSource& source) {
 class RunEndingFailure : public std::runtime_error {
 public:
     RunEndingFailure(const SubtitleSource& source, const SourceFailure& failure)
-        : std::runtime_error(FailureMessage(source.Label(), failure)), refused(failure.Refused()) {}
+        : std::runtime_error(FailureMessage(source.Label(), failure).English()),
+          message(FailureMessage(source.Label(), failure)),
+          //: A failure's headline, then its cause, on one line.
+          oneLine(LORVENT_PHRASE("DownloadRun", "%1 %2")
+                      .With(SourceHeadline(source.Label(), failure.Step()), failure.CausePhrase())),
+          refused(failure.Refused()) {}
+    Phrase message;
+    Phrase oneLine;
     bool refused;
 };
 
@@ -73,13 +80,15 @@ class RunRefused {};
 
 RunEnd FailedEnd(const std::exception& error) {
     const auto* sourceFailure = dynamic_cast<const RunEndingFailure*>(&error);
-    return {RunEnd::Why::Failed, error.what(), sourceFailure && sourceFailure->refused};
+    if (sourceFailure)
+        return {RunEnd::Why::Failed, sourceFailure->message, sourceFailure->refused};
+    return {RunEnd::Why::Failed, std::string(error.what())};
 }
 
 // Keeps a source that `failure` stopped from being asked again in this run, and tells
 // `listener` of it.
 void TakeOut(RunSource& slot, const SourceFailure& failure, RunListener& listener) {
-    const QString cause = QString::fromStdString(failure.Cause());
+    const Phrase& cause = failure.CausePhrase();
     if (failure.Reach() == FailureReach::Unreachable)
         slot.unreachable = cause;
     else if (failure.Reach() == FailureReach::Source)
@@ -90,8 +99,9 @@ void TakeOut(RunSource& slot, const SourceFailure& failure, RunListener& listene
 }
 
 // Why a step is not asked: the subtitle file `name` is there already.
-QString LiesBeside(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name)) + " lies beside the movie";
+Phrase LiesBeside(const std::string& name) {
+    return LORVENT_PHRASE("DownloadRun", "%1 lies beside the movie")
+        .With(QFile::decodeName(QByteArray::fromStdString(name)).toStdString());
 }
 
 // Keeps what `source` answered for the movie in `language`.
@@ -108,6 +118,17 @@ void Remember(RunHistory& memory, const std::string& language, const std::string
                         "served " + result.servedInstead + " instead");
     else
         memory.Answered(language, source, history::AnswerKind::None);
+}
+
+Phrase RunWasStopped() {
+    return LORVENT_PHRASE("DownloadRun", "the run was stopped");
+}
+
+// Why the later sources are not asked for a language: an earlier one had it.
+Phrase HadLanguage(const SubtitleSource& source, const LanguageCode& language) {
+    //: %1 is a source's label, %2 a language's code, such as "SubDB had HRV".
+    return LORVENT_PHRASE("DownloadRun", "%1 had %2")
+        .With(std::string(source.Label()), language.Text().toUpper().toStdString());
 }
 
 LanguageRole RoleOf(std::size_t language) {
@@ -223,7 +244,7 @@ void DownloadRun::TellWhatWasLearnt() {
             m_listener.DownloadsLeft(std::string(slot.source->Label()), *quota);
     }
     for (const RunSource& slot : m_sources) {
-        if (const std::optional<std::string> advice = slot.source->Advice())
+        if (const std::optional<Phrase> advice = slot.source->Advice())
             m_listener.Advice(*advice);
     }
 }
@@ -262,7 +283,7 @@ bool DownloadRun::StartSession(RunSource& slot) {
     } catch (const SourceFailure& failure) {
         // The source has told the user already when it could not be reached.
         if (failure.Reach() == FailureReach::Unreachable)
-            slot.unreachable = QString::fromStdString(failure.Cause());
+            slot.unreachable = failure.CausePhrase();
         else
             slot.answered = true;
         // A session that cannot be had ends the run, unless the user switched on a source
@@ -271,8 +292,8 @@ bool DownloadRun::StartSession(RunSource& slot) {
             EndTheRun(*slot.source, failure);
         if (!slot.unreachable) {
             m_listener.Notice(OutOfReachMessage(label, failure), NoticeTone::Error);
-            slot.switchedOff =
-                "its session could not be opened: " + QString::fromStdString(failure.Cause());
+            slot.switchedOff = LORVENT_PHRASE("DownloadRun", "its session could not be opened: %1")
+                                   .With(failure.CausePhrase());
         }
         m_listener.SourceStopped(label, failure);
         return true;
@@ -280,9 +301,10 @@ bool DownloadRun::StartSession(RunSource& slot) {
     // Refused: the source has told the user why.
     if (!OthersGoOnWithout(slot))
         return false;
-    slot.switchedOff = QStringLiteral("it refused the session");
-    m_listener.SourceStopped(label, SourceFailure::Refusal(SourceStep::Login, FailureReach::Source,
-                                                           "it refused the session"));
+    const Phrase refused = LORVENT_PHRASE("DownloadRun", "it refused the session");
+    slot.switchedOff = refused;
+    m_listener.SourceStopped(
+        label, SourceFailure::Refusal(SourceStep::Login, FailureReach::Source, refused));
     return true;
 }
 
@@ -334,17 +356,20 @@ bool DownloadRun::ProcessMovie(int index) {
     } catch (const TransferStopped&) {
         // The watch stops a request only once a stop is asked for: the run ends as at a stop
         // check, and the movie keeps what it had.
-        report.CutShort("the run was stopped");
+        report.CutShort(RunWasStopped());
         StopChecked(report);
         m_listener.MovieReported(m_movieRow, report);
         return false;
     } catch (const RunRefused&) {
-        ReportNotAsked(report, MovieReport::End::Unfinished, "a source refused the run");
+        ReportNotAsked(report, MovieReport::End::Unfinished,
+                       LORVENT_PHRASE("DownloadRun", "a source refused the run"));
         m_listener.MovieReported(m_movieRow, report);
         throw;
     } catch (const std::exception& error) {
-        report.Failed(QString::fromUtf8(error.what()));
-        ReportNotAsked(report, MovieReport::End::Unfinished, "the run ended");
+        const auto* ending = dynamic_cast<const RunEndingFailure*>(&error);
+        report.Failed(ending ? ending->message : Phrase(error.what()));
+        ReportNotAsked(report, MovieReport::End::Unfinished,
+                       LORVENT_PHRASE("DownloadRun", "the run ended"));
         m_listener.MovieReported(m_movieRow, report);
         throw;
     }
@@ -365,13 +390,13 @@ LanguageCode DownloadRun::Language(std::size_t language) const {
     return language < m_languages.size() ? m_languages[language] : LanguageCode();
 }
 
-void DownloadRun::ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
+void DownloadRun::ReportNotAsked(MovieReport& report, MovieReport::End end, const Phrase& why,
                                  std::optional<std::size_t> only) const {
     report.RemainingSteps(Codes(), end, why, only);
 }
 
 void DownloadRun::ReportLanguageDone(MovieReport& report, std::size_t language,
-                                     const QString& why) const {
+                                     const Phrase& why) const {
     ReportNotAsked(report, MovieReport::End::NotAsked, why,
                    m_choices.languageInNames ? std::optional(language) : std::nullopt);
 }
@@ -407,7 +432,7 @@ SubtitleFileRules DownloadRun::FileRules(std::size_t language, const MovieKeys& 
 bool DownloadRun::StopChecked(MovieReport& report) {
     if (!m_input.IsStopRequested())
         return false;
-    ReportNotAsked(report, MovieReport::End::Unfinished, "the run was stopped");
+    ReportNotAsked(report, MovieReport::End::Unfinished, RunWasStopped());
     return true;
 }
 
@@ -451,9 +476,9 @@ bool DownloadRun::ProcessSteps(MovieReport& report) {
     return true;
 }
 
-std::optional<QString> DownloadRun::PresentSubtitle(const SubtitlesBeside* beside,
-                                                    const MovieKeys& movie,
-                                                    std::size_t language) const {
+std::optional<Phrase> DownloadRun::PresentSubtitle(const SubtitlesBeside* beside,
+                                                   const MovieKeys& movie,
+                                                   std::size_t language) const {
     if (!beside)
         return std::nullopt;
     const LanguageCode code = Language(language);
@@ -468,7 +493,7 @@ std::optional<QString> DownloadRun::PresentSubtitle(const SubtitlesBeside* besid
 
 bool DownloadRun::SkippedForSubtitlePresent(const SubtitlesBeside* beside, const MovieKeys& movie,
                                             std::size_t language, MovieReport& report) const {
-    const std::optional<QString> present = PresentSubtitle(beside, movie, language);
+    const std::optional<Phrase> present = PresentSubtitle(beside, movie, language);
     if (!present)
         return false;
     ReportNotAsked(report, MovieReport::End::SubtitlePresent, *present, language);
@@ -479,7 +504,7 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
                                                  const SubtitlesBeside* beside) {
     // The movie has the first language: the next ones are not wanted, unless the names keep
     // one per language.
-    if (const std::optional<QString> present = PresentSubtitle(beside, movie, 0)) {
+    if (const std::optional<Phrase> present = PresentSubtitle(beside, movie, 0)) {
         if (m_choices.languageInNames) {
             ReportNotAsked(report, MovieReport::End::SubtitlePresent, *present, 0);
             return MovieState::GoOn;
@@ -497,9 +522,7 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
         served = true;
         // "Get all subtitles" asks the later sources for the first language too.
         if (source + 1 < m_sources.size() && !m_allSubtitles) {
-            ReportLanguageDone(report, 0,
-                               LabelOf(*m_sources[source].source) + " had " +
-                                   Language(0).Text().toUpper());
+            ReportLanguageDone(report, 0, HadLanguage(*m_sources[source].source, Language(0)));
             return MovieState::Settled;
         }
     }
@@ -510,7 +533,9 @@ DownloadRun::MovieState DownloadRun::AskForFirst(const MovieKeys& movie, MovieRe
             m_listener.FoundChanged(m_movieRow, NothingFound, false);
         return MovieState::GoOn;
     }
-    ReportLanguageDone(report, 0, Language(0).Text().toUpper() + " was served");
+    ReportLanguageDone(report, 0,
+                       LORVENT_PHRASE("DownloadRun", "%1 was served")
+                           .With(Language(0).Text().toUpper().toStdString()));
     return MovieState::Settled;
 }
 
@@ -528,8 +553,7 @@ DownloadRun::MovieState DownloadRun::AskForNext(std::size_t language, const Movi
         const bool lastSource = source + 1 == m_sources.size();
         if (served && !lastSource) {
             ReportLanguageDone(report, language,
-                               LabelOf(*m_sources[source].source) + " had " +
-                                   Language(language).Text().toUpper());
+                               HadLanguage(*m_sources[source].source, Language(language)));
             return MovieState::Settled;
         }
         if (served)
@@ -575,16 +599,16 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     // A pair the source cannot search for is not asked, whatever its history says.
-    std::optional<std::string> cannotAsk = slot.source->WhyNotAsked(movie, code.ForSources());
+    std::optional<Phrase> cannotAsk = slot.source->WhyNotAsked(movie, code.ForSources());
     if (!cannotAsk && slot.source->SearchesBy() == SearchKey::ReleaseName)
         cannotAsk = movie.Lacks(SearchKey::ReleaseName);
     if (cannotAsk) {
-        report.NotAsked(MovieReport::End::NotAsked, QString::fromStdString(*cannotAsk));
+        report.NotAsked(MovieReport::End::NotAsked, *cannotAsk);
         return false;
     }
     if (m_keepsWaits) {
         if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
-            report.NotAsked(MovieReport::End::Waiting, QString::fromStdString(*wait));
+            report.NotAsked(MovieReport::End::Waiting, *wait);
             m_movieWaited = true;
             return false;
         }
@@ -596,8 +620,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
             goOn = StartSession(slot);
         } catch (const RunEndingFailure& failure) {
             // The movie was not asked: the run ends before its request, for this failure.
-            report.NotAsked(MovieReport::End::Unfinished,
-                            QString::fromUtf8(failure.what()).replace('\n', ' '));
+            report.NotAsked(MovieReport::End::Unfinished, failure.oneLine);
             throw;
         }
         if (!goOn)
@@ -609,7 +632,8 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     }
     if (slot.stopped) {
         report.NotAsked(MovieReport::End::NotAsked,
-                        "it stopped serving earlier in the run: " + *slot.stopped);
+                        LORVENT_PHRASE("DownloadRun", "it stopped serving earlier in the run: %1")
+                            .With(*slot.stopped));
         return false;
     }
     if (slot.unreachable) {
@@ -617,7 +641,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
-        report.Failed(QString::fromStdString(*lacking));
+        report.Failed(*lacking);
         return false;
     }
     DownloadResult result;
@@ -625,7 +649,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     try {
         result = SearchAndDownloadTelling(*slot.source, movie, code, FileRules(language, movie));
     } catch (const SourceFailure& failure) {
-        report.Failed(QString::fromStdString(failure.Cause()));
+        report.Failed(failure.CausePhrase());
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());
         slot.answered = slot.answered || failure.Reach() != FailureReach::Unreachable;
         if (failure.Reach() == FailureReach::Run)
@@ -642,11 +666,12 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         slot.answered = true;
     if (!result.Served()) {
         if (result.sourceStopped)
-            report.Failed(QString::fromStdString(result.sourceStopped->Cause()));
+            report.Failed(result.sourceStopped->CausePhrase());
         else if (result.notSubtitles != 0)
             report.Answered(MovieReport::End::NothingServed,
-                            "served " + QString::fromStdString(result.servedInstead) +
-                                " (not installed)");
+                            //: %1 is what came in place of a subtitle, such as an advertisement.
+                            LORVENT_PHRASE("DownloadRun", "served %1 (not installed)")
+                                .With(result.servedInstead));
         else
             report.Answered(MovieReport::End::NothingServed, NothingServedOutcome(result));
         return false;

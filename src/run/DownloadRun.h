@@ -87,8 +87,8 @@ private:
     // Why the language at `language` is not asked for when the run skips languages a movie
     // has: a subtitle file of it lies beside the movie, or a text track of it inside; empty
     // when neither does, or the run skips none (`beside` is null).
-    std::optional<QString> PresentSubtitle(const SubtitlesBeside* beside, const MovieKeys& movie,
-                                           std::size_t language) const;
+    std::optional<Phrase> PresentSubtitle(const SubtitlesBeside* beside, const MovieKeys& movie,
+                                          std::size_t language) const;
     // True, with the remaining steps reported, when PresentSubtitle() tells why.
     bool SkippedForSubtitlePresent(const SubtitlesBeside* beside, const MovieKeys& movie,
                                    std::size_t language, MovieReport& report) const;
@@ -107,11 +107,11 @@ private:
     std::size_t LanguageCount() const;
     // Every step of the movie not reported yet was not asked, for `why` of the kind `end`;
     // only those of the language at `only` when it is given.
-    void ReportNotAsked(MovieReport& report, MovieReport::End end, const QString& why,
+    void ReportNotAsked(MovieReport& report, MovieReport::End end, const Phrase& why,
                         std::optional<std::size_t> only = std::nullopt) const;
     // A language's steps not reported yet were not asked, for `why`: with the language in the
     // names the next languages are still wanted; without, they are not.
-    void ReportLanguageDone(MovieReport& report, std::size_t language, const QString& why) const;
+    void ReportLanguageDone(MovieReport& report, std::size_t language, const Phrase& why) const;
     // How subtitles in the language at `language` are chosen, named, written and judged
     // against `movie`.
     SubtitleFileRules FileRules(std::size_t language, const MovieKeys& movie) const;

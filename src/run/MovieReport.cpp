@@ -19,20 +19,22 @@ void MovieReport::Asking(std::size_t language, std::size_t source, const QString
 namespace {
 
 // How a step's line reads when it was not served: "failed: <why>", "not asked (<why>)".
-QString NotServedText(MovieReport::End end, const QString& why) {
+Phrase NotServedText(MovieReport::End end, const Phrase& why) {
     switch (end) {
     case MovieReport::End::Failed:
-        return "failed: " + why;
+        return LORVENT_PHRASE("MovieReport", "failed: %1").With(why);
     case MovieReport::End::OutOfReach:
-        return "not asked (it could not be reached earlier in the run): " + why;
+        return LORVENT_PHRASE("MovieReport",
+                              "not asked (it could not be reached earlier in the run): %1")
+            .With(why);
     default:
-        return "not asked (" + why + ")";
+        return LORVENT_PHRASE("MovieReport", "not asked (%1)").With(why);
     }
 }
 
 } // namespace
 
-void MovieReport::Settle(End end, const QString& outcome, const QString& why) {
+void MovieReport::Settle(End end, const Phrase& outcome, const Phrase& why) {
     if (!m_asking)
         return;
     Line& line = *m_lines[*m_asking];
@@ -42,23 +44,23 @@ void MovieReport::Settle(End end, const QString& outcome, const QString& why) {
     m_asking.reset();
 }
 
-void MovieReport::Answered(End end, const QString& outcome) {
+void MovieReport::Answered(End end, const Phrase& outcome) {
     Settle(end, outcome, {});
 }
 
-void MovieReport::Failed(const QString& cause) {
+void MovieReport::Failed(const Phrase& cause) {
     Settle(End::Failed, NotServedText(End::Failed, cause), cause);
 }
 
-void MovieReport::NotAsked(End end, const QString& why) {
+void MovieReport::NotAsked(End end, const Phrase& why) {
     Settle(end, NotServedText(end, why), why);
 }
 
-void MovieReport::CutShort(const QString& why) {
-    Settle(End::Unfinished, "not answered (" + why + ")", why);
+void MovieReport::CutShort(const Phrase& why) {
+    Settle(End::Unfinished, LORVENT_PHRASE("MovieReport", "not answered (%1)").With(why), why);
 }
 
-void MovieReport::RemainingSteps(const QStringList& codes, End end, const QString& why,
+void MovieReport::RemainingSteps(const QStringList& codes, End end, const Phrase& why,
                                  std::optional<std::size_t> only) {
     const std::size_t sources = static_cast<std::size_t>(m_labels.size());
     const std::size_t languages = sources == 0 ? 0 : m_lines.size() / sources;
@@ -87,22 +89,29 @@ std::vector<MovieReport::Line> MovieReport::Lines() const {
     return lines;
 }
 
-QString MovieReport::Text() const {
-    QStringList texts;
-    for (const Line& line : Lines())
-        texts << line.Text();
-    return texts.join('\n');
+Phrase MovieReport::Line::Text() const {
+    //: A source's label, a language's code, then what became of asking it.
+    return LORVENT_PHRASE("MovieReport", "%1 %2: %3")
+        .With(label.toStdString(), code.toStdString(), outcome);
 }
 
-QString NameMatchText(const NameMatch& match) {
+Phrase MovieReport::Text() const {
+    std::vector<Phrase> texts;
+    for (const Line& line : Lines())
+        texts.push_back(line.Text());
+    return Phrase::Joined(std::move(texts), std::string("\n"));
+}
+
+Phrase NameMatchText(const NameMatch& match) {
     const auto list = [](const std::vector<std::string>& facts) {
-        QStringList texts;
-        for (const std::string& fact : facts)
-            texts << QString::fromStdString(fact);
-        return texts.isEmpty() ? QStringLiteral("nothing") : texts.join(", ");
+        if (facts.empty())
+            //: No fact of the movie's name, in "agreed: nothing" or "differed: nothing".
+            return LORVENT_PHRASE("MovieReport", "nothing");
+        return Phrase::Joined({facts.begin(), facts.end()}, std::string(", "));
     };
-    return QString::fromStdString(match.release) + "; agreed: " + list(match.agreed) +
-           "; differed: " + list(match.differed);
+    //: %1 is a release's name; %2 and %3 list facts such as "source BluRay, year 1995".
+    return LORVENT_PHRASE("MovieReport", "%1; agreed: %2; differed: %3")
+        .With(match.release, list(match.agreed), list(match.differed));
 }
 
 } // namespace lorvent

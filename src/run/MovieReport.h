@@ -37,14 +37,14 @@ public:
 
     // What one source said for one language.
     struct Line {
-        QString label;   // the source's
-        QString code;    // the language's, in upper case
-        QString outcome; // "no subtitle", "served", "failed: ..."
+        QString label;  // the source's
+        QString code;   // the language's, in upper case
+        Phrase outcome; // "no subtitle", "served", "failed: ..."
         End end = End::NotAsked;
         // For the ends that are not Served or NothingServed: the cause or the reason alone.
-        QString why = {};
+        Phrase why = {};
 
-        QString Text() const { return label + " " + code + ": " + outcome; }
+        Phrase Text() const;
     };
 
     // The labels of the run's sources, in their order, for `languages` languages.
@@ -54,17 +54,17 @@ public:
     void Asking(std::size_t language, std::size_t source, const QString& code);
     // The step being asked served (`end` Served) or did not (NothingServed), as `outcome`
     // says.
-    void Answered(End end, const QString& outcome);
+    void Answered(End end, const Phrase& outcome);
     // The step being asked failed, for `cause`.
-    void Failed(const QString& cause);
+    void Failed(const Phrase& cause);
     // The step being asked was not asked, for `why`.
-    void NotAsked(End end, const QString& why);
+    void NotAsked(End end, const Phrase& why);
     // The request of the step being asked was cut short, for `why`: the run ended.
-    void CutShort(const QString& why);
+    void CutShort(const Phrase& why);
     // Every step without a line yet is not asked for `why`, in the code of its language
     // (`codes` in the languages' order); only the steps of the language at `only` when it is
     // given.
-    void RemainingSteps(const QStringList& codes, End end, const QString& why,
+    void RemainingSteps(const QStringList& codes, End end, const Phrase& why,
                         std::optional<std::size_t> only = std::nullopt);
 
     // No source was asked about the movie: each one that would have been waits after
@@ -76,11 +76,11 @@ public:
     bool IsEmpty() const;
     // The lines given so far, in the run's order.
     std::vector<Line> Lines() const;
-    QString Text() const;
+    Phrase Text() const;
 
 private:
     std::size_t Index(std::size_t language, std::size_t source) const;
-    void Settle(End end, const QString& outcome, const QString& why);
+    void Settle(End end, const Phrase& outcome, const Phrase& why);
 
     QStringList m_labels;
     std::vector<std::optional<Line>> m_lines;
@@ -90,6 +90,6 @@ private:
 
 // How a subtitle found by name fits the movie, for its line: "Heat.1995.720p.BluRay-OTHER;
 // agreed: source BluRay, year 1995; differed: group OTHER (not GRP)".
-QString NameMatchText(const NameMatch& match);
+Phrase NameMatchText(const NameMatch& match);
 
 } // namespace lorvent

@@ -3,73 +3,88 @@
 #include "MovieReport.h"
 #include "releases/FrameRateText.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace lorvent {
 namespace {
 
-QString Results(int count) {
-    return count == 1 ? QStringLiteral("1 result") : QString::number(count) + " results";
+Phrase Results(int count) {
+    return LORVENT_COUNTED_PHRASE("OutcomeText", "%n results").Counting(count, "%n result");
+}
+
+Phrase InList(std::vector<Phrase> parts, const char* separator) {
+    return Phrase::Joined(std::move(parts), std::string(separator));
 }
 
 // Why results found by name did not fit the movie: "a result that ends 4 min 12 s after the
 // movie", each once, in order.
-QStringList Misfits(const DownloadResult& result) {
-    QStringList misfits;
+std::vector<Phrase> Misfits(const DownloadResult& result) {
+    std::vector<Phrase> misfits;
+    std::vector<std::string> seen;
     for (const std::string& misfit : result.misfits) {
-        const QString text = "a result that " + QString::fromStdString(misfit);
-        if (!misfits.contains(text))
-            misfits << text;
+        if (std::find(seen.begin(), seen.end(), misfit) != seen.end())
+            continue;
+        seen.push_back(misfit);
+        //: %1 is how the result misfits, such as "ends 4 min 12 s after the movie".
+        misfits.push_back(LORVENT_PHRASE("OutcomeText", "a result that %1").With(misfit));
     }
     return misfits;
 }
 
 // What happened besides the full subtitle: "; converted to UTF-8 from windows-1250; a forced
 // subtitle (foreign parts only) too". Empty when nothing did.
-QString Afterwards(const DownloadResult& result) {
-    QStringList parts;
+Phrase Afterwards(const DownloadResult& result) {
+    std::vector<Phrase> parts;
     if (result.installed != 0) {
-        for (const QString& misfit : Misfits(result))
-            parts << "passed over " + misfit;
+        for (const Phrase& misfit : Misfits(result))
+            parts.push_back(LORVENT_PHRASE("OutcomeText", "passed over %1").With(misfit));
     }
     if (result.converted)
-        parts << "converted from " +
-                     QString::fromStdString(releases::FrameRateText(result.converted->from)) +
-                     " to " +
-                     QString::fromStdString(releases::FrameRateText(result.converted->to)) +
-                     " frames a second";
+        parts.push_back(LORVENT_PHRASE("OutcomeText", "converted from %1 to %2 frames a second")
+                            .With(releases::FrameRateText(result.converted->from),
+                                  releases::FrameRateText(result.converted->to)));
     for (const std::string& from : result.convertedFrom) {
         if (from.empty())
-            parts << "its encoding could not be told: saved as it came";
+            parts.push_back(
+                LORVENT_PHRASE("OutcomeText", "its encoding could not be told: saved as it came"));
         else if (from == "UTF-8")
-            parts << "UTF-8 already";
+            parts.push_back(LORVENT_PHRASE("OutcomeText", "UTF-8 already"));
         else
-            parts << "converted to UTF-8 from " + QString::fromStdString(from);
+            parts.push_back(LORVENT_PHRASE("OutcomeText", "converted to UTF-8 from %1").With(from));
     }
     if (result.forcedInstalled != 0)
-        parts << "a forced subtitle (foreign parts only) installed too";
-    return parts.isEmpty() ? QString() : "; " + parts.join("; ");
+        parts.push_back(
+            LORVENT_PHRASE("OutcomeText", "a forced subtitle (foreign parts only) installed too"));
+    if (parts.empty())
+        return {};
+    return InList({std::string("; "), InList(std::move(parts), "; ")}, "");
 }
 
 } // namespace
 
-QString ServedOutcome(const DownloadResult& result) {
-    const QString served =
-        result.byName ? "served by name: " + NameMatchText(*result.byName) : "served";
-    return served + Afterwards(result);
+Phrase ServedOutcome(const DownloadResult& result) {
+    const Phrase served = result.byName ? LORVENT_PHRASE("OutcomeText", "served by name: %1")
+                                              .With(NameMatchText(*result.byName))
+                                        : LORVENT_PHRASE("OutcomeText", "served");
+    return InList({served, Afterwards(result)}, "");
 }
 
-QString NothingServedOutcome(const DownloadResult& result) {
-    QStringList passedOver;
+Phrase NothingServedOutcome(const DownloadResult& result) {
+    std::vector<Phrase> passedOver;
     if (result.machineMadePassedOver != 0)
-        passedOver << Results(result.machineMadePassedOver) + " made by a machine or an AI";
+        passedOver.push_back(LORVENT_PHRASE("OutcomeText", "%1 made by a machine or an AI")
+                                 .With(Results(result.machineMadePassedOver)));
     if (result.forcedPassedOver != 0)
-        passedOver << Results(result.forcedPassedOver) + " of foreign parts only";
-    passedOver << Misfits(result);
-    const QString outcome = passedOver.isEmpty()
-                                ? QStringLiteral("no subtitle")
-                                : "no subtitle (passed over " + passedOver.join(" and ") + ")";
-    return outcome + Afterwards(result);
+        passedOver.push_back(LORVENT_PHRASE("OutcomeText", "%1 of foreign parts only")
+                                 .With(Results(result.forcedPassedOver)));
+    for (Phrase& misfit : Misfits(result))
+        passedOver.push_back(std::move(misfit));
+    const Phrase outcome = passedOver.empty()
+                               ? LORVENT_PHRASE("OutcomeText", "no subtitle")
+                               : LORVENT_PHRASE("OutcomeText", "no subtitle (passed over %1)")
+                                     .With(Phrase::Joined(std::move(passedOver),
+                                                          LORVENT_PHRASE("OutcomeText", " and ")));
+    return InList({outcome, Afterwards(result)}, "");
 }
 
 } // namespace lorvent

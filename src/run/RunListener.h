@@ -33,7 +33,7 @@ struct RunEnd {
         Failed,       // a failure ended it; `message` says which and why
     };
     Why why = Why::Finished;
-    std::string message = {};
+    Phrase message = {};
     // For Failed: whether a service refused the session (SourceFailure::Refused).
     bool refused = false;
     // Set when every source the run asked was gone: none answered, and each could not be reached
@@ -74,11 +74,11 @@ public:
     virtual void LanguagesRefused() {}
     // A source tells the user what they must know at once: a refused login, a used-up
     // download limit, a service out of reach.
-    virtual void Notice(const std::string& /*text*/, NoticeTone /*tone*/) {}
+    virtual void Notice(const Phrase& /*text*/, NoticeTone /*tone*/) {}
     // No movie's container is read in this run (its module cannot be loaded): `text` says so
     // and why, in one line, at the first movie whose container was wanted. The run goes on as
     // if no container were wanted.
-    virtual void ContainersUnread(const std::string& /*text*/) {}
+    virtual void ContainersUnread(const Phrase& /*text*/) {}
     // The source labelled `label` is not asked again in this run, for `failure`: it could not
     // be reached (FailureReach::Unreachable) or it stopped serving (FailureReach::Source,
     // such as a used-up download limit).
@@ -86,7 +86,7 @@ public:
     // What the service labelled `label` told of its downloads left.
     virtual void DownloadsLeft(const std::string& /*label*/, const DownloadQuota& /*quota*/) {}
     // What a source advises the user after the run (SubtitleSource::Advice).
-    virtual void Advice(const std::string& /*text*/) {}
+    virtual void Advice(const Phrase& /*text*/) {}
     // The run is over: the last call of a run.
     virtual void RunEnded(const RunEnd& /*end*/) {}
 };

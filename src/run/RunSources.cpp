@@ -54,7 +54,7 @@ std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const Serv
             {},
             {}};
         if (SwitchedOff(*description, choices))
-            slot.switchedOff = QStringLiteral("switched off in Services");
+            slot.switchedOff = LORVENT_PHRASE("RunSources", "switched off in Services");
         sources.push_back(std::move(slot));
     }
     return sources;

@@ -21,11 +21,11 @@ struct RunSource {
     // start: a run with such a source goes on without a source whose session cannot be had.
     bool chosen = false;
     // Why it is not asked at all in this run: switched off, or its session refused.
-    std::optional<QString> switchedOff;
+    std::optional<Phrase> switchedOff;
     // Why it is not asked any more in this run: the cause of the failure that stopped it.
-    std::optional<QString> stopped;
+    std::optional<Phrase> stopped;
     // Why it is not asked any more in this run: it could not be reached, for this cause.
-    std::optional<QString> unreachable;
+    std::optional<Phrase> unreachable;
     // Whether its session was opened, and is to be ended.
     bool started = false;
     // Whether its service answered a search in this run (with subtitles, none, or a refusal).

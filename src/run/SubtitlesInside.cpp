@@ -20,13 +20,15 @@ std::optional<InsideSubtitle> TextTrackInLanguage(const MovieFacts& facts,
     return std::nullopt;
 }
 
-QString LiesInside(const InsideSubtitle& track, const LanguageCode& code) {
+Phrase LiesInside(const InsideSubtitle& track, const LanguageCode& code) {
     const QLocale::Language language = QLocale::codeToLanguage(
         QString::fromStdString(languages::TwoLetterCode(code.Text().toStdString())),
         QLocale::ISO639Part1);
     const QString name = language == QLocale::AnyLanguage ? code.Text().toUpper()
                                                           : QLocale::languageToString(language);
-    return name + " text track " + QString::number(track.stream) + " lies inside the movie";
+    //: %1 is a language's English name, such as "English", %2 the track's number.
+    return LORVENT_PHRASE("SubtitlesInside", "%1 text track %2 lies inside the movie")
+        .With(name.toStdString(), std::to_string(track.stream));
 }
 
 } // namespace lorvent

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Phrase.h"
 #include "settings/LanguageCode.h"
 #include "sources/MovieFacts.h"
 
@@ -17,6 +18,6 @@ std::optional<InsideSubtitle> TextTrackInLanguage(const MovieFacts& facts,
                                                   const LanguageCode& code);
 
 // Why a language is not asked for: "English text track 3 lies inside the movie".
-QString LiesInside(const InsideSubtitle& track, const LanguageCode& code);
+Phrase LiesInside(const InsideSubtitle& track, const LanguageCode& code);
 
 } // namespace lorvent

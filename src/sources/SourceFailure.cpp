@@ -7,7 +7,7 @@ namespace lorvent {
 
 SourceFailure RequestFailure(SourceStep step, const HttpError& error,
                              const RequestFailureReaches& reaches) {
-    const std::string cause = PlainCause(error);
+    const Phrase cause = PlainCause(error);
     if (NeverReachedTheServer(error))
         return SourceFailure(step, reaches.outOfReach, cause);
     const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
@@ -26,31 +26,34 @@ SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches
     } catch (const HttpError& error) {
         return RequestFailure(step, error, reaches);
     } catch (const std::exception& error) {
+        // An answer that cannot be read: the reader's own words.
         return SourceFailure(step, FailureReach::Movie, std::string(error.what()) + ".");
     }
 }
 
-std::string SourceHeadline(std::string_view label, SourceStep step) {
+Phrase SourceHeadline(std::string_view label, SourceStep step) {
     const std::string service(label);
     switch (step) {
     case SourceStep::Login:
-        return "Cannot login to " + service + "!";
+        return LORVENT_PHRASE("SourceFailure", "Cannot login to %1!").With(service);
     case SourceStep::Search:
     case SourceStep::Download:
         break;
     case SourceStep::Save:
-        return "Cannot save a subtitle from " + service + "!";
+        return LORVENT_PHRASE("SourceFailure", "Cannot save a subtitle from %1!").With(service);
     }
-    return "Error getting response from " + service + "!";
+    return LORVENT_PHRASE("SourceFailure", "Error getting response from %1!").With(service);
 }
 
-std::string FailureMessage(std::string_view label, const SourceFailure& failure) {
-    return SourceHeadline(label, failure.Step()) + "\n" + failure.Cause();
+Phrase FailureMessage(std::string_view label, const SourceFailure& failure) {
+    //: A failure's headline, then its cause on the next line.
+    return LORVENT_PHRASE("SourceFailure", "%1\n%2")
+        .With(SourceHeadline(label, failure.Step()), failure.CausePhrase());
 }
 
-std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure) {
-    return FailureMessage(label, failure) + "\n" + std::string(label) +
-           " is not asked again in this run.";
+Phrase OutOfReachMessage(std::string_view label, const SourceFailure& failure) {
+    return LORVENT_PHRASE("SourceFailure", "%1\n%2 is not asked again in this run.")
+        .With(FailureMessage(label, failure), std::string(label));
 }
 
 SourceFailure ToldWhenOutOfReach(SourceNotices& notices, std::string_view label,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpError.h"
+#include "platform/Phrase.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,18 +23,18 @@ enum class FailureReach {
 };
 
 // The one kind of failure every subtitle source raises. The message is the cause in plain
-// words, such as "The connection was refused by api.opensubtitles.org."; the run puts the
-// service's headline before it.
+// words, such as "The connection was refused by api.opensubtitles.org." (what() holds it in
+// English); the run puts the service's headline before it.
 class SourceFailure : public std::runtime_error {
 public:
-    SourceFailure(SourceStep step, FailureReach reach, const std::string& cause)
-        : std::runtime_error(cause), m_step(step), m_reach(reach) {}
+    SourceFailure(SourceStep step, FailureReach reach, const Phrase& cause)
+        : std::runtime_error(cause.English()), m_step(step), m_reach(reach), m_cause(cause) {}
 
     // The session cannot be had as things stand, rather than the service failing to answer:
     // it refused the key, the account or the pace of requests, the download limit is reached,
     // or the account has no password. Asking again changes nothing until the user or the day
     // does.
-    static SourceFailure Refusal(SourceStep step, FailureReach reach, const std::string& cause) {
+    static SourceFailure Refusal(SourceStep step, FailureReach reach, const Phrase& cause) {
         SourceFailure failure(step, reach, cause);
         failure.m_refused = true;
         return failure;
@@ -42,11 +43,13 @@ public:
     SourceStep Step() const { return m_step; }
     FailureReach Reach() const { return m_reach; }
     std::string Cause() const { return what(); }
+    const Phrase& CausePhrase() const { return m_cause; }
     bool Refused() const { return m_refused; }
 
 private:
     SourceStep m_step;
     FailureReach m_reach;
+    Phrase m_cause;
     bool m_refused = false;
 };
 
@@ -76,14 +79,14 @@ SourceFailure HandledRequestFailure(SourceStep step, const RequestFailureReaches
 
 // The first line of a message about a failed `step` of the service labelled `label`, such as
 // "Cannot login to OpenSubtitles!" or "Error getting response from OpenSubtitles!".
-std::string SourceHeadline(std::string_view label, SourceStep step);
+Phrase SourceHeadline(std::string_view label, SourceStep step);
 
 // What the user reads about `failure` of the service labelled `label`: its headline and, on
 // the next line, its cause.
-std::string FailureMessage(std::string_view label, const SourceFailure& failure);
+Phrase FailureMessage(std::string_view label, const SourceFailure& failure);
 
 // What the user reads when the service labelled `label` could not be reached and the run goes
 // on without it: the failure's message and that the service is not asked again in this run.
-std::string OutOfReachMessage(std::string_view label, const SourceFailure& failure);
+Phrase OutOfReachMessage(std::string_view label, const SourceFailure& failure);
 
 } // namespace lorvent

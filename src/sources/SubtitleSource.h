@@ -95,7 +95,7 @@ enum class NoticeTone { Plain, Information, Warning, Error };
 class SourceNotices {
 public:
     virtual ~SourceNotices() = default;
-    virtual void Tell(const std::string& text, NoticeTone tone) = 0;
+    virtual void Tell(const Phrase& text, NoticeTone tone) = 0;
 };
 
 // `failure` of the source labelled `label`, once `notices` told the user of it where the source
@@ -134,8 +134,8 @@ public:
     // "not asked (": a language it has no subtitles in, a movie its searches cannot name
     // ("TV episodes only"). Empty when it is asked. Such a pair is told as not asked, never as
     // one that found nothing or failed: nothing is sent, and no answer is kept for it.
-    virtual std::optional<std::string> WhyNotAsked(const MovieKeys& /*movie*/,
-                                                   const SourceLanguage& /*language*/) const {
+    virtual std::optional<Phrase> WhyNotAsked(const MovieKeys& /*movie*/,
+                                              const SourceLanguage& /*language*/) const {
         return std::nullopt;
     }
     // Searches a pair WhyNotAsked() leaves asked; a pair it names finds nothing.
@@ -147,7 +147,7 @@ public:
     virtual std::optional<DownloadQuota> Quota() const { return std::nullopt; }
     // What the user should know and may change after a run with this source, such as another
     // way to reach the service; empty when nothing.
-    virtual std::optional<std::string> Advice() const { return std::nullopt; }
+    virtual std::optional<Phrase> Advice() const { return std::nullopt; }
 };
 
 } // namespace lorvent

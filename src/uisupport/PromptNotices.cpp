@@ -1,6 +1,7 @@
 #include "PromptNotices.h"
 
 #include "Prompts.h"
+#include "TranslatedPhrase.h"
 
 namespace lorvent {
 namespace {
@@ -21,11 +22,11 @@ MessageIcon IconOf(NoticeTone tone) {
 
 } // namespace
 
-void PromptNotices::Tell(const std::string& text, NoticeTone tone) {
+void PromptNotices::Tell(const Phrase& text, NoticeTone tone) {
     if (tone == NoticeTone::Error)
-        m_prompts.StandardError(QString::fromStdString(text));
+        m_prompts.StandardError(Translated(text));
     else
-        m_prompts.PlainMessage(QString::fromStdString(text), IconOf(tone));
+        m_prompts.PlainMessage(Translated(text), IconOf(tone));
 }
 
 } // namespace lorvent

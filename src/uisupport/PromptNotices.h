@@ -10,7 +10,7 @@ class Prompts;
 class PromptNotices : public SourceNotices {
 public:
     explicit PromptNotices(Prompts& prompts) : m_prompts(prompts) {}
-    void Tell(const std::string& text, NoticeTone tone) override;
+    void Tell(const Phrase& text, NoticeTone tone) override;
 
 private:
     Prompts& m_prompts;

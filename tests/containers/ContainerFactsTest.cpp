@@ -20,7 +20,7 @@ const std::filesystem::path Files = std::filesystem::path(LORVENT_TEST_DATA_DIR)
 // Through the module, as a run reads them.
 ContainerFacts ReadContainerFacts(const std::filesystem::path& movie) {
     ContainerFacts read = ContainerFactsReader().Read(movie);
-    EXPECT_FALSE(read.unreadable) << *read.unreadable;
+    EXPECT_FALSE(read.unreadable) << read.unreadable->English();
     return read;
 }
 
@@ -128,7 +128,8 @@ TEST(ContainerFacts, WithoutItsModuleNothingIsReadAndTheReaderSaysWhy) {
         for (int time = 0; time < 2; ++time) {
             const ContainerFacts read = reader.Read(Files / "text-tracks.mkv");
             EXPECT_FALSE(read.facts);
-            EXPECT_EQ(read.unreadable, "Reads no container facts: " + why);
+            ASSERT_TRUE(read.unreadable);
+            EXPECT_EQ(read.unreadable->English(), "Reads no container facts: " + why);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "gestdown/GestdownDescription.h"
 #include "releases/ReleaseNameReader.h"
 #include "sources/SearchAndDownload.h"
+#include "support/EnglishText.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
@@ -244,7 +245,8 @@ TEST_F(GestdownSourceTest, WhatItsSearchesCannotNameIsNotAsked) {
     for (const auto& c : cases) {
         const SourceLanguage& language = c.language;
         const MovieKeys movie = Movie(c.movie);
-        EXPECT_EQ(source.WhyNotAsked(movie, language), c.why) << c.movie << " " << language.code;
+        EXPECT_EQ(test::EnglishOf(source.WhyNotAsked(movie, language)), c.why)
+            << c.movie << " " << language.code;
         if (c.why) {
             EXPECT_EQ(SearchAndDownload(source, movie, language, false, {}).listedCount, 0);
         }
@@ -252,8 +254,9 @@ TEST_F(GestdownSourceTest, WhatItsSearchesCannotNameIsNotAsked) {
     releases::ReleaseFacts untitled;
     untitled.season = 2;
     untitled.episodes = {3};
-    EXPECT_EQ(source.WhyNotAsked({m_folder / "03.mkv", {}, {}, {}, untitled}, english),
-              "the name tells no show");
+    EXPECT_EQ(
+        test::EnglishOf(source.WhyNotAsked({m_folder / "03.mkv", {}, {}, {}, untitled}, english)),
+        "the name tells no show");
     EXPECT_TRUE(m_service.Calls().empty());
 }
 

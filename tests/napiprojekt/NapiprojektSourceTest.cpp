@@ -3,6 +3,7 @@
 #include "napiprojekt/NapiprojektDescription.h"
 #include "napiprojekt/NapiprojektHash.h"
 #include "sources/SearchAndDownload.h"
+#include "support/EnglishText.h"
 #include "support/FailingReadFile.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -151,8 +152,8 @@ TEST_F(NapiprojektSourceTest, AnotherLanguageThanPolishIsNotAsked) {
     WriteFile(m_movie, "movie");
     NapiprojektSource source(QuickHttpClient(), m_service.Endpoint());
     const MovieKeys movie{m_movie, {}, {}, {}, {}};
-    EXPECT_EQ(source.WhyNotAsked(movie, {"ENG", "eng"}), "Polish subtitles only");
-    EXPECT_EQ(source.WhyNotAsked(movie, {"POL", "pol"}), std::nullopt);
+    EXPECT_EQ(test::EnglishOf(source.WhyNotAsked(movie, {"ENG", "eng"})), "Polish subtitles only");
+    EXPECT_EQ(test::EnglishOf(source.WhyNotAsked(movie, {"POL", "pol"})), std::nullopt);
     EXPECT_EQ(Outcome({"ENG", "eng"}).listedCount, 0);
     EXPECT_TRUE(m_service.Requests().empty());
 }

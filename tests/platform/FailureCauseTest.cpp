@@ -83,17 +83,17 @@ TEST(FailureCauseTest, EachFailureIsToldInPlainWords) {
             HttpClient(c.limits).Download(url);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const HttpError& error) {
-            EXPECT_EQ(PlainCause(error), c.cause) << c.what;
+            EXPECT_EQ(PlainCause(error).English(), c.cause) << c.what;
         }
     }
 }
 
 TEST(FailureCauseTest, TimeLimitsReadAsSecondsWhenWhole) {
-    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 30s)),
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 30s)).English(),
               "The server did not answer within 30 seconds.");
-    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::ConnectTimedOut, "h", 1s)),
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::ConnectTimedOut, "h", 1s)).English(),
               "Could not connect to h within 1 second.");
-    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 1500ms)),
+    EXPECT_EQ(PlainCause(HttpTransportError("", HttpFailure::NoAnswer, "h", 1500ms)).English(),
               "The server did not answer within 1500 milliseconds.");
 }
 
@@ -149,7 +149,7 @@ TEST(FailureCauseTest, RefusalsSayWhatTheStatusMeansAndWhatTheServerSaid) {
          "The server answered HTTP/1.1 400 Bad Request: Send JSON, not <html>."},
     };
     for (const auto& [error, cause] : cases)
-        EXPECT_EQ(PlainCause(error), cause) << error.Status();
+        EXPECT_EQ(PlainCause(error).English(), cause) << error.Status();
 }
 
 TEST(FailureCauseTest, ExcerptsEscapeWhatCannotBeShownAndStayShort) {

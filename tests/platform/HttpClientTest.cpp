@@ -279,6 +279,6 @@ TEST(HttpClientTest, WithoutItsModuleEveryRequestSaysWhichAndWhy) {
     } catch (const HttpTransportError& error) {
         EXPECT_EQ(error.what(), message);
         EXPECT_EQ(error.Kind(), HttpFailure::Unloadable);
-        EXPECT_EQ(PlainCause(error), message + ".");
+        EXPECT_EQ(PlainCause(error).English(), message + ".");
     }
 }

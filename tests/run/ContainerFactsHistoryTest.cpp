@@ -84,7 +84,7 @@ TEST(ContainerFactsHistoryTest, WithoutTheModuleNothingIsKeptAndALaterRunReadsIt
     WriteFile(broken / containers::ContainerModuleFile, "not a library");
     struct : RunListener {
         std::vector<std::string> told;
-        void ContainersUnread(const std::string& text) override { told.push_back(text); }
+        void ContainersUnread(const Phrase& text) override { told.push_back(text.English()); }
     } listener;
     {
         RunHistory history(HistorySetup{.database = runs.folder / "history.sqlite",

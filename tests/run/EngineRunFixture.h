@@ -82,7 +82,7 @@ public:
     void MovieReported(int row, const MovieReport& report) override {
         std::string text;
         for (const MovieReport::Line& line : report.Lines())
-            text += (text.empty() ? "" : " | ") + line.Text().toStdString();
+            text += (text.empty() ? "" : " | ") + line.Text().English();
         events.push_back(Row("MovieReported", row) + ": " + text +
                          (report.SkippedForWaiting() ? " (skipped for waiting)" : ""));
     }
@@ -93,18 +93,18 @@ public:
     }
     void MoviesEnded() override { events.push_back("MoviesEnded"); }
     void LanguagesRefused() override { events.push_back("LanguagesRefused"); }
-    void Notice(const std::string& text, NoticeTone) override {
-        events.push_back("Notice " + text);
+    void Notice(const Phrase& text, NoticeTone) override {
+        events.push_back("Notice " + text.English());
     }
     void DownloadsLeft(const std::string& label, const DownloadQuota& quota) override {
         events.push_back("DownloadsLeft " + label + ": " + std::to_string(quota.remaining) +
                          " of " + std::to_string(quota.allowed));
     }
-    void Advice(const std::string& text) override { events.push_back("Advice " + text); }
+    void Advice(const Phrase& text) override { events.push_back("Advice " + text.English()); }
     void RunEnded(const RunEnd& end) override {
         sourcesGone = end.sourcesGone;
         events.push_back("RunEnded " + WhyText(end.why) +
-                         (end.message.empty() ? "" : ": " + end.message));
+                         (end.message.IsEmpty() ? "" : ": " + end.message.English()));
     }
 
 private:

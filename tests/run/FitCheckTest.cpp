@@ -108,7 +108,7 @@ TEST_F(FitCheckTest, ResultsThatDoNotFitArePassedOverUntilOneFitsAndNoneAfterItI
     EXPECT_EQ(result.installed, 1);
     EXPECT_TRUE(result.Served());
     EXPECT_EQ(ReadFile(m_folder / "Heat.en.srt"), EndingAt(std::chrono::seconds(7100)));
-    EXPECT_EQ(ServedOutcome(result).toStdString(),
+    EXPECT_EQ(ServedOutcome(result).English(),
               "served by name: Heat.1995.BluRay-GRP; agreed: nothing; differed: nothing; passed "
               "over a result that ends 5 min 12 s after the movie; passed over a "
               "result that covers only the first 52 min");
@@ -127,7 +127,7 @@ TEST_F(FitCheckTest, NoneThatFitsServesNothingAndSaysWhy) {
     EXPECT_EQ(result.forcedInstalled, 1);
     // Numbered among the forced ones alone, whatever the full ones passed over.
     EXPECT_TRUE(std::filesystem::exists(m_folder / "Heat.en.forced.srt"));
-    EXPECT_EQ(NothingServedOutcome(result).toStdString(),
+    EXPECT_EQ(NothingServedOutcome(result).English(),
               "no subtitle (passed over a result that ends 5 min 12 s after the movie and a "
               "result that is timed for 25 fps, the movie for 23.976); a forced subtitle (foreign "
               "parts only) installed too");
@@ -143,7 +143,7 @@ TEST_F(FitCheckTest, AHashMatchIsNeitherJudgedNorConvertedAndASourceThatConverts
     const DownloadResult result = Run(converting);
     EXPECT_THAT(converting.fetched, ElementsAre("0 converted to 23.976"));
     EXPECT_EQ(result.converted, (FrameRateChange{25.0, 23.976}));
-    EXPECT_EQ(ServedOutcome(result).toStdString(),
+    EXPECT_EQ(ServedOutcome(result).English(),
               "served by name: Heat.1995.BluRay-GRP; agreed: nothing; differed: nothing; converted "
               "from 25 to 23.976 frames a second");
 }

@@ -45,8 +45,8 @@ FetchedSubtitle ScriptedSource::Fetch(const SubtitleCandidate& candidate) {
     return {named, candidate.fileName, named + ".srt", m_script.servesInstead};
 }
 
-std::optional<std::string> ScriptedSource::WhyNotAsked(const MovieKeys&,
-                                                       const SourceLanguage& language) const {
+std::optional<Phrase> ScriptedSource::WhyNotAsked(const MovieKeys&,
+                                                  const SourceLanguage& language) const {
     if (m_script.onlyLanguage && language.code != *m_script.onlyLanguage)
         return *m_script.onlyLanguage + " only";
     return std::nullopt;

@@ -44,14 +44,14 @@ public:
     std::string_view Label() const override { return m_script.label; }
     SearchKey SearchesBy() const override { return SearchKey::OpenSubtitlesHash; }
     FailureReach MovieFailureReach() const override { return FailureReach::Movie; }
-    std::optional<std::string> WhyNotAsked(const MovieKeys& movie,
-                                           const SourceLanguage& language) const override;
+    std::optional<Phrase> WhyNotAsked(const MovieKeys& movie,
+                                      const SourceLanguage& language) const override;
     bool Start(std::span<const SourceLanguage> languages) override;
     SearchOutcome Search(const MovieKeys& movie, const SourceLanguage& language) override;
     FetchedSubtitle Fetch(const SubtitleCandidate& candidate) override;
     void End() override;
     std::optional<DownloadQuota> Quota() const override { return m_script.quota; }
-    std::optional<std::string> Advice() const override { return m_script.advice; }
+    std::optional<Phrase> Advice() const override { return m_script.advice; }
 
 private:
     void Called(const std::string& call);

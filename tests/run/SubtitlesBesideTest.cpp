@@ -111,8 +111,8 @@ TEST(SubtitlesInsideTest, TaggedTextTracksCountForTheirLanguage) {
         EXPECT_EQ(track ? std::optional(track->stream) : std::nullopt, counted)
             << code << " " << tracks.front().language;
     }
-    EXPECT_EQ(LiesInside(text(3, "eng"), LanguageCode("ENG")),
+    EXPECT_EQ(LiesInside(text(3, "eng"), LanguageCode("ENG")).English(),
               "English text track 3 lies inside the movie");
-    EXPECT_EQ(LiesInside(text(2, "pt-br"), LanguageCode("POB")),
+    EXPECT_EQ(LiesInside(text(2, "pt-br"), LanguageCode("POB")).English(),
               "POB text track 2 lies inside the movie");
 }

@@ -9,7 +9,7 @@ namespace lorvent::test {
 
 // What a source told the user, kept for the test to read.
 struct KeptNotices : SourceNotices {
-    void Tell(const std::string& text, NoticeTone) override { told.push_back(text); }
+    void Tell(const Phrase& text, NoticeTone) override { told.push_back(text.English()); }
     std::vector<std::string> told;
 };
 

@@ -90,11 +90,13 @@ std::optional<std::string> ServedInstead(std::string_view bytes) {
     return "an advertisement for the paid membership of OpenSubtitles instead of the subtitle";
 }
 
-std::string AdvertisementAdvice() {
-    return "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
-           "Lorvent did not install it.\n"
-           "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
-           "opensubtitles.com instead, with a free API key.";
+Phrase AdvertisementAdvice() {
+    return LORVENT_PHRASE(
+        "MembershipAdvertisement",
+        "OpenSubtitles served an advertisement for its paid membership instead of subtitles; "
+        "Lorvent did not install it.\n"
+        "opensubtitles.org now serves subtitles to paying members only. Lorvent can use "
+        "opensubtitles.com instead, with a free API key.");
 }
 
 } // namespace lorvent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Phrase.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,6 @@ std::optional<std::string> ServedInstead(std::string_view bytes);
 
 // What the user is told after a run that met the advertisement: what it means, and that the
 // REST protocol serves subtitles without the membership.
-std::string AdvertisementAdvice();
+Phrase AdvertisementAdvice();
 
 } // namespace lorvent

@@ -62,20 +62,25 @@ std::chrono::system_clock::time_point EndOfUtcDay(std::chrono::system_clock::tim
 
 } // namespace
 
-std::string QuotaReachedMessage(const DownloadQuota& quota) {
+Phrase QuotaReachedMessage(const DownloadQuota& quota) {
     const std::string label(fixed::OpenSubtitlesLabel);
-    std::string text = "The download limit of " + label + " is reached";
+    Phrase text = LORVENT_PHRASE("RestSource", "The download limit of %1 is reached.").With(label);
     if (quota.renewsAt) {
         const QDateTime renewal =
             QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                quota.renewsAt->time_since_epoch())
                                                .count());
-        text += "; it renews on " +
-                QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat).toStdString();
+        text =
+            LORVENT_PHRASE("RestSource", "The download limit of %1 is reached; it renews on %2.")
+                .With(
+                    label,
+                    QLocale().toString(renewal.toLocalTime(), QLocale::ShortFormat).toStdString());
     } else if (!quota.renewsIn.empty()) {
-        text += "; it renews in " + quota.renewsIn;
+        //: %2 is the service's own words, in English, such as "23 hours and 12 minutes".
+        text = LORVENT_PHRASE("RestSource", "The download limit of %1 is reached; it renews in %2.")
+                   .With(label, quota.renewsIn);
     }
-    return text + ".\n" + label + " is not asked again in this run.";
+    return LORVENT_PHRASE("RestSource", "%1\n%2 is not asked again in this run.").With(text, label);
 }
 
 RestSource::RestSource(HttpClient http, RestClientSettings settings, std::string username,
@@ -109,8 +114,9 @@ bool RestSource::Start(std::span<const SourceLanguage> languages) {
     const std::optional<std::string> password =
         m_passwords ? m_passwords->PasswordOf(m_username) : std::nullopt;
     if (!password)
-        throw SourceFailure::Refusal(SourceStep::Login, FailureReach::Run,
-                                     "No password was given for " + m_username + ".");
+        throw SourceFailure::Refusal(
+            SourceStep::Login, FailureReach::Run,
+            LORVENT_PHRASE("RestSource", "No password was given for %1.").With(m_username));
     try {
         m_client.Login(m_username, *password);
     } catch (const HttpProtocolError& refusal) {
@@ -214,7 +220,7 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
     }
 }
 
-std::optional<std::string> RestSource::Advice() const {
+std::optional<Phrase> RestSource::Advice() const {
     return m_metAdvertisement ? std::optional(AdvertisementAdvice()) : std::nullopt;
 }
 

@@ -47,7 +47,7 @@ public:
     void End() override;
     std::optional<DownloadQuota> Quota() const override { return m_quota; }
     // Once it has served the membership advertisement in place of a subtitle: what it means.
-    std::optional<std::string> Advice() const override;
+    std::optional<Phrase> Advice() const override;
 
     // Asks the service for the logged-in account's downloads.
     DownloadQuota AccountQuota();
@@ -70,6 +70,6 @@ private:
 
 // The message for a used-up download limit: that it is reached and, when the service says,
 // when it renews, in local time.
-std::string QuotaReachedMessage(const DownloadQuota& quota);
+Phrase QuotaReachedMessage(const DownloadQuota& quota);
 
 } // namespace lorvent::rest

@@ -73,9 +73,10 @@ SearchOutcome XmlRpcSource::Search(const MovieKeys& movie, const SourceLanguage&
     }
     if (reply.status != OkStatus) {
         m_notices.Tell(SourceHeadline(Label(), SourceStep::Search), NoticeTone::Plain);
-        throw SourceFailure(SourceStep::Search, FailureReach::Movie,
-                            "The service answered with the status \"" +
-                                ShowableExcerpt(reply.status, 80) + "\".");
+        throw SourceFailure(
+            SourceStep::Search, FailureReach::Movie,
+            LORVENT_PHRASE("XmlRpcSource", "The service answered with the status \"%1\".")
+                .With(ShowableExcerpt(reply.status, 80)));
     }
 
     SearchOutcome outcome;
@@ -113,7 +114,7 @@ FetchedSubtitle XmlRpcSource::Fetch(const SubtitleCandidate& candidate) {
     }
 }
 
-std::optional<std::string> XmlRpcSource::Advice() const {
+std::optional<Phrase> XmlRpcSource::Advice() const {
     if (!m_metAdvertisement)
         return std::nullopt;
     return AdvertisementAdvice();

@@ -35,7 +35,7 @@ public:
     void End() override;
     // Once it has served its membership advertisement in place of a subtitle: that the REST
     // protocol serves subtitles without the membership.
-    std::optional<std::string> Advice() const override;
+    std::optional<Phrase> Advice() const override;
 
 private:
     // The failure of a call at `step`; a service out of reach after the login is told to the

@@ -12,6 +12,7 @@
 #include "uisupport/HandlerGuard.h"
 #include "uisupport/PromptNotices.h"
 #include "uisupport/Prompts.h"
+#include "uisupport/TranslatedPhrase.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,7 +54,7 @@ private:
 class DialogNotices : public SourceNotices {
 public:
     DialogNotices(QObject& dialog, Prompts& prompts) : m_dialog(dialog), m_prompts(prompts) {}
-    void Tell(const std::string& text, NoticeTone tone) override {
+    void Tell(const Phrase& text, NoticeTone tone) override {
         TellOnThreadOf(m_dialog, [&prompts = m_prompts, text, tone] {
             PromptNotices(prompts).Tell(text, tone);
         });
@@ -236,8 +237,7 @@ void TFServices::Check(SourceSection& section) {
                         label = QString::fromStdString(source.label)] { Checked(check, label); };
             } catch (const SourceFailure& failure) {
                 refused = failure.Refused();
-                tell = [this,
-                        message = QString::fromStdString(FailureMessage(source.label, failure))] {
+                tell = [this, message = Translated(FailureMessage(source.label, failure))] {
                     m_prompts.StandardError(message);
                 };
             } catch (const std::exception& error) {

@@ -29,7 +29,7 @@ std::string CauseOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const HttpError& error) {
-        return PlainCause(error);
+        return PlainCause(error).English();
     }
     return "no failure";
 }

@@ -333,7 +333,7 @@ TEST_F(XmlRpcSourceTest, FailuresLeaveTheCallAndKeepEarlierSubtitles) {
         const Searched searched = Search(true);
         ASSERT_TRUE(searched.failure) << answer;
         EXPECT_EQ(searched.failure->Reach(), FailureReach::Run);
-        EXPECT_EQ(FailureMessage("OpenSubtitles", *searched.failure),
+        EXPECT_EQ(FailureMessage("OpenSubtitles", *searched.failure).English(),
                   "Error getting response from OpenSubtitles!\n" + cause);
     }
     EXPECT_TRUE(m_messages.empty());
