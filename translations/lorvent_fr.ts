@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CommandLineRun</name>
+    <message>
+        <source>the run was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a source refused the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a language code was refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContainerFacts</name>
+    <message>
+        <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
+        <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads no container facts: %1.</source>
+        <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRun</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A failure&apos;s headline, then its cause, on one line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies beside the movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 had %2</source>
+        <extracomment>%1 is a source&apos;s label, %2 a language&apos;s code, such as &quot;SubDB had HRV&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its session could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it refused the session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a source refused the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was served</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it stopped serving earlier in the run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>served %1 (not installed)</source>
+        <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FailureCause</name>
+    <message numerus="yes">
+        <source>%n milliseconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was refused by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 within %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server stopped sending its answer for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not finish its answer within %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2.</source>
+        <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service refused the API key, the username or the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service refused the API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service still refused too many requests in a row after waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with the status %1</source>
+        <extracomment>Follows &quot;The server answered&quot; or a refusal&apos;s meaning and &quot;(&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a web page in place of the service&apos;s answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <extracomment>A refusal&apos;s meaning, then what the server answered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GestdownSource</name>
+    <message>
+        <source>TV episodes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name tells no season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name tells no show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the show&apos;s name has fewer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MembershipAdvertisement</name>
+    <message>
+        <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
+opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovieOutcome</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovieReport</name>
+    <message>
+        <source>failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not asked (it could not be reached earlier in the run): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not asked (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not answered (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>No fact of the movie&apos;s name, in &quot;agreed: nothing&quot; or &quot;differed: nothing&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; agreed: %2; differed: %3</source>
+        <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NapiprojektSource</name>
+    <message>
+        <source>Polish subtitles only</source>
+        <extracomment>Why a service was not asked: follows &quot;not asked (&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a result that %1</source>
+        <extracomment>%1 is how the result misfits, such as &quot;ends 4 min 12 s after the movie&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passed over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted from %1 to %2 frames a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its encoding could not be told: saved as it came</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8 already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted to UTF-8 from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a forced subtitle (foreign parts only) installed too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>served by name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>served</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 made by a machine or an AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of foreign parts only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no subtitle (passed over %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestSource</name>
+    <message>
+        <source>The download limit of %1 is reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download limit of %1 is reached; it renews on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download limit of %1 is reached; it renews in %2.</source>
+        <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 is not asked again in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password was given for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunSources</name>
+    <message>
+        <source>switched off in Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceFailure</name>
+    <message>
+        <source>Cannot login to %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save a subtitle from %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error getting response from %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <extracomment>A failure&apos;s headline, then its cause on the next line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 is not asked again in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubtitlesInside</name>
+    <message>
+        <source>%1 text track %2 lies inside the movie</source>
+        <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlRpcSource</name>
+    <message>
+        <source>The service answered with the status &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lorvent::DownloadsLeft</name>
     <message numerus="yes">
         <source>%n of %1 downloads left</source>
@@ -108,6 +482,40 @@
     </message>
     <message>
         <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lorvent::SourcesGoneOffer</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks them from now on: they need no key or account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 did not answer: out of reach or gone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switch on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 key</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -466,18 +874,6 @@ See lorvent-cli(1) for more.
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a language code was refused</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
