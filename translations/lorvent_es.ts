@@ -5,15 +5,15 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo la ejecución</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>un servicio rechazó la ejecución</translation>
     </message>
     <message>
         <source>a language code was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó un código de idioma</translation>
     </message>
 </context>
 <context>
@@ -21,12 +21,12 @@
     <message>
         <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
         <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se leen los datos del contenedor: faltan las bibliotecas de FFmpeg (%1).</translation>
     </message>
     <message>
         <source>Reads no container facts: %1.</source>
         <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se leen los datos del contenedor: %1.</translation>
     </message>
 </context>
 <context>
@@ -34,148 +34,148 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A failure&apos;s headline, then its cause, on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies beside the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está junto a la película</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>se detuvo la ejecución</translation>
     </message>
     <message>
         <source>%1 had %2</source>
         <extracomment>%1 is a source&apos;s label, %2 a language&apos;s code, such as &quot;SubDB had HRV&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tenía %2</translation>
     </message>
     <message>
         <source>its session could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir su sesión: %1</translation>
     </message>
     <message>
         <source>it refused the session</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazó la sesión</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>un servicio rechazó la ejecución</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución terminó</translation>
     </message>
     <message>
         <source>%1 was served</source>
-        <translation type="unfinished"></translation>
+        <translation>ya se obtuvo %1</translation>
     </message>
     <message>
         <source>it stopped serving earlier in the run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dejó de responder antes en esta ejecución: %1</translation>
     </message>
     <message>
         <source>served %1 (not installed)</source>
         <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>envió %1 (no se instaló)</translation>
     </message>
 </context>
 <context>
     <name>FailureCause</name>
     <message numerus="yes">
         <source>%n milliseconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n milisegundo</numerusform>
+            <numerusform>%n milisegundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo resolver el nombre del servidor: %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazó la conexión.</translation>
     </message>
     <message>
         <source>Could not connect to %1 within %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1 en un plazo de %2.</translation>
     </message>
     <message>
         <source>The server did not answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no respondió en un plazo de %1.</translation>
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor dejó de enviar su respuesta durante %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no terminó su respuesta en un plazo de %1.</translation>
     </message>
     <message>
         <source>The connection to %1 failed: %2.</source>
         <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falló la conexión con %1: %2.</translation>
     </message>
     <message>
         <source>The service refused the API key, the username or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio rechazó la clave de API, el nombre de usuario o la contraseña</translation>
     </message>
     <message>
         <source>The service refused the API key</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio rechazó la clave de API</translation>
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso tras esperar, el servicio siguió rechazando las solicitudes por ser demasiadas seguidas</translation>
     </message>
     <message>
         <source>with the status %1</source>
         <extracomment>Follows &quot;The server answered&quot; or a refusal&apos;s meaning and &quot;(&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>con el estado %1</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>estado %1</translation>
     </message>
     <message>
         <source>%1, a web page in place of the service&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, una página web en lugar de la respuesta del servicio</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió %1.</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
         <extracomment>A refusal&apos;s meaning, then what the server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>GestdownSource</name>
     <message>
         <source>TV episodes only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo episodios de series</translation>
     </message>
     <message>
         <source>the name tells no season</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no indica la temporada</translation>
     </message>
     <message>
         <source>the name tells no show</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no indica la serie</translation>
     </message>
     <message>
         <source>the show&apos;s name has fewer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de la serie tiene menos de %1 caracteres</translation>
     </message>
 </context>
 <context>
@@ -183,48 +183,49 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSubtitles envió un anuncio de su suscripción de pago en lugar de subtítulos; Lorvent no lo instaló.
+opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent puede usar opensubtitles.com en su lugar, con una clave de API gratuita.</translation>
     </message>
 </context>
 <context>
     <name>MovieOutcome</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieReport</name>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falló: %1</translation>
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no consultado (no se pudo contactar con él antes en esta ejecución): %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no consultado (%1)</translation>
     </message>
     <message>
         <source>not answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <extracomment>No fact of the movie&apos;s name, in &quot;agreed: nothing&quot; or &quot;differed: nothing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; coincide: %2; difiere: %3</translation>
     </message>
 </context>
 <context>
@@ -232,132 +233,135 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Polish subtitles only</source>
         <extracomment>Why a service was not asked: follows &quot;not asked (&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo subtítulos en polaco</translation>
     </message>
 </context>
 <context>
     <name>OutcomeText</name>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message>
         <source>a result that %1</source>
         <extracomment>%1 is how the result misfits, such as &quot;ends 4 min 12 s after the movie&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un resultado que %1</translation>
     </message>
     <message>
         <source>passed over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se descartó %1</translation>
     </message>
     <message>
         <source>converted from %1 to %2 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido de %1 a %2 fotogramas por segundo</translation>
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo determinar su codificación: se guardó tal cual</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
-        <translation type="unfinished"></translation>
+        <translation>ya en UTF-8</translation>
     </message>
     <message>
         <source>converted to UTF-8 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido a UTF-8 desde %1</translation>
     </message>
     <message>
         <source>a forced subtitle (foreign parts only) installed too</source>
-        <translation type="unfinished"></translation>
+        <translation>también se instaló un subtítulo forzado (solo partes en otro idioma)</translation>
     </message>
     <message>
         <source>served by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obtenido por nombre: %1</translation>
     </message>
     <message>
         <source>served</source>
-        <translation type="unfinished"></translation>
+        <translation>obtenido</translation>
     </message>
     <message>
         <source>%1 made by a machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de traducción automática o IA</translation>
     </message>
     <message>
         <source>%1 of foreign parts only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo de partes en otro idioma</translation>
     </message>
     <message>
         <source>no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún subtítulo</translation>
     </message>
     <message>
         <source>no subtitle (passed over %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún subtítulo (descartados: %1)</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
 </context>
 <context>
     <name>RestSource</name>
     <message>
         <source>The download limit of %1 is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el límite de descargas de %1.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el límite de descargas de %1; se renueva el %2.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews in %2.</source>
         <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el límite de descargas de %1; se renueva en %2.</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 no se volverá a consultar en esta ejecución.</translation>
     </message>
     <message>
         <source>No password was given for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ninguna contraseña para %1.</translation>
     </message>
 </context>
 <context>
     <name>RunSources</name>
     <message>
         <source>switched off in Services</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado en Servicios</translation>
     </message>
 </context>
 <context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede iniciar sesión en %1!</translation>
     </message>
     <message>
         <source>Cannot save a subtitle from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede guardar un subtítulo de %1!</translation>
     </message>
     <message>
         <source>Error getting response from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al obtener respuesta de %1!</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <extracomment>A failure&apos;s headline, then its cause on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 no se volverá a consultar en esta ejecución.</translation>
     </message>
 </context>
 <context>
@@ -365,48 +369,48 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>%1 text track %2 lies inside the movie</source>
         <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la pista de texto %2, en %1, ya está dentro de la película</translation>
     </message>
 </context>
 <context>
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio respondió con el estado «%1».</translation>
     </message>
 </context>
 <context>
     <name>lorvent::DownloadsLeft</name>
     <message numerus="yes">
         <source>%n of %1 downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n de %1 descargas</numerusform>
+            <numerusform>quedan %n de %1 descargas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n download left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n descarga</numerusform>
+            <numerusform>quedan %n descargas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n descarga</numerusform>
+            <numerusform>quedan %n descargas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, renewed on %2</source>
         <extracomment>%1 is how many downloads are left, %2 the day and hour they are renewed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, se renuevan el %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of the service, %2 the downloads it has left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -414,213 +418,214 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Movie file(s)</source>
         <extracomment>The column headers: the movies, and the subtitles found for each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo(s) de película</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
 </context>
 <context>
     <name>lorvent::QtPrompts</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceSection</name>
     <message>
         <source>A password is stored in the system keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una contraseña guardada en el depósito de claves del sistema.</translation>
     </message>
     <message>
         <source>A password is kept for this session only, until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una contraseña guardada solo para esta sesión, hasta que se cierre Lorvent.</translation>
     </message>
     <message>
         <source>The password in the system keyring was refused by %1; it is asked for at the next login.</source>
         <extracomment>%1 is the name of the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazó la contraseña del depósito de claves del sistema; se pedirá en el próximo inicio de sesión.</translation>
     </message>
     <message>
         <source>No password is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna contraseña guardada.</translation>
     </message>
     <message>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar %1</translation>
     </message>
     <message>
         <source>&amp;Forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Olvidar contraseña</translation>
     </message>
     <message>
         <source>kept in the system keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada en el depósito de claves del sistema</translation>
     </message>
     <message>
         <source>kept until Lorvent ends: no keyring runs</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada hasta que se cierre Lorvent: no hay ningún depósito de claves en funcionamiento</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceState</name>
     <message>
         <source>needs a key</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita una clave</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>A source switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>refused the key on %1</source>
         <extracomment>%1 is a day such as &quot;18 Dec&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rechazó la clave el %1</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>listo</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourcesGoneOffer</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de ahora se consultarán: no necesitan clave ni cuenta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message numerus="yes">
         <source>%1 did not answer: out of reach or gone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 no respondió: está inaccesible o ya no existe.</numerusform>
+            <numerusform>%1 no respondieron: están inaccesibles o ya no existen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Switch on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar %1</translation>
     </message>
     <message>
         <source>%1 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SubtitleFilesBox</name>
     <message>
         <source>Subtitle files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de subtítulos</translation>
     </message>
     <message>
         <source>Put the &amp;language in subtitle names</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir el &amp;idioma en el nombre de los subtítulos</translation>
     </message>
     <message>
         <source>Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a subtitle per language, and forced subtitles (foreign parts only) are kept as Heat.en.forced.srt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat.en.srt, que leen todos los reproductores, en lugar de Heat.srt: cada película conserva un subtítulo por idioma, y los subtítulos forzados (solo partes en otro idioma) se guardan como Heat.en.forced.srt.</translation>
     </message>
     <message>
         <source>Save subtitles as UTF-&amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los subtítulos en UTF-&amp;8</translation>
     </message>
     <message>
         <source>Converts subtitles written in an older code page, such as Windows-1250, so that every player shows their letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte los subtítulos escritos en una página de códigos antigua, como Windows-1250, para que todos los reproductores muestren bien sus caracteres.</translation>
     </message>
     <message>
         <source>either</source>
         <extracomment>Subtitles for the hearing impaired: taken or not, preferred, or avoided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indiferente</translation>
     </message>
     <message>
         <source>prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>preferir</translation>
     </message>
     <message>
         <source>avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar</translation>
     </message>
     <message>
         <source>Allow subtitles made by a &amp;machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir subtítulos de traducción &amp;automática o IA</translation>
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se marca, se descartan los subtítulos que el servicio indica como traducidos por una máquina o una IA.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los subtítulos que no se &amp;ajusten a la película</translation>
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un subtítulo encontrado por nombre, y no por el hash de la película, no se instala si termina más de un minuto (o un 2 % de la película) después de la película, o si termina antes del 60 % de esta: se prueba el siguiente resultado.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los subtítulos a la &amp;velocidad de fotogramas de la película</translation>
     </message>
     <message>
         <source>A subtitle found by name that is timed for another frame rate than the movie&apos;s is converted by the service that can (OpenSubtitles over REST), and passed over at the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un subtítulo encontrado por nombre está sincronizado para una velocidad de fotogramas distinta de la de la película, lo convierte el servicio que puede hacerlo (OpenSubtitles mediante REST) y se descarta en los demás.</translation>
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos para personas con discapacidad &amp;auditiva:</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFLanguages</name>
     <message>
         <source>Lorvent - language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - idioma</translation>
     </message>
     <message>
         <source>Primary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal:</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundario:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Language codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de idioma</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los códigos de idioma deben tener 3 caracteres!</translation>
     </message>
     <message>
         <source>Language selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de idioma</translation>
     </message>
     <message>
         <source>Primary and secondary language should be different!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El idioma principal y el secundario deben ser distintos!</translation>
     </message>
     <message>
         <source>The language settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración de idioma.
+%1</translation>
     </message>
 </context>
 <context>
@@ -629,162 +634,165 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
         <source>%1
 
 Open the Services dialog?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+¿Abrir el diálogo Servicios?</translation>
     </message>
     <message>
         <source>Add movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir películas</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Get all subtitles for this language(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener todos los subtítulos de estos idiomas</translation>
     </message>
     <message>
         <source>Download Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar subtítulos</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tip: Use drag &amp; drop to add movie files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: arrastre y suelte archivos de película y carpetas para añadirlos</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de idioma</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los códigos de idioma deben tener 3 caracteres!</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir «%1»: ningún archivo del disco tiene el nombre que devolvió el diálogo de archivos. El diálogo no puede devolver un nombre en una codificación distinta de la del sistema; añada en su lugar la carpeta que contiene el archivo</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta de películas</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir «%1»: ninguna carpeta del disco tiene el nombre que devolvió el diálogo de carpetas</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que quiere detener la descarga?</translation>
     </message>
     <message>
         <source>Download subtitles from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar subtítulos de:</translation>
     </message>
     <message>
         <source>Author: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFServices</name>
     <message>
         <source>Lorvent - services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - servicios</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecución</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar también por &amp;nombre si el hash no encuentra nada</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir las películas que ya tienen subtítulos</translation>
     </message>
     <message>
         <source>Wait before asking a&amp;gain about movies that found nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar antes de volver a &amp;consultar por películas sin resultados</translation>
     </message>
     <message>
         <source>A service that found nothing for a movie is asked about it again 1 day later, then after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un servicio que no encontró nada para una película se vuelve a consultar sobre ella 1 día después, luego a los 2, 4, 8, 16 y 32 días, y a partir de entonces cada 32 días, lo que ahorra sus límites diarios.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún depósito de claves disponible: la contraseña se guarda solo hasta que se cierre Lorvent.</translation>
     </message>
     <message>
         <source>The service settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración de los servicios.
+%1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma desconocido '%1'</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>servicio desconocido '%1'</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--hearing-impaired admite either, prefer o avoid, no '%1'</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--age admite una duración como 36h, 2w o 1w2d, no '%1'</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción '%1' necesita un valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida '%1'</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--quiet y --verbose no se pueden usar a la vez</translation>
     </message>
     <message>
         <source>Usage: lorvent-cli [OPTION]... PATH...
@@ -833,67 +841,125 @@ the settings of the enabled sources.
 See lorvent-cli(1) for more.
 </source>
         <extracomment>The options&apos; names, the values they take (either, prefer, avoid), the file names and the media manager&apos;s variables stay as they are. %1 is the list of the sources&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lorvent-cli [OPCIÓN]... RUTA...
+  o:   lorvent-cli [OPCIÓN]...   (rutas del entorno de un gestor multimedia)
+Descarga subtítulos para archivos de película y para las películas de las
+carpetas y sus subcarpetas.
+
+  -l, --language CÓDIGO       un idioma deseado; repítalo por orden de preferencia
+                                (ENG, hr, deu, pt-BR, ...; predeterminado:
+                                languages.ini)
+  -s, --source NOMBRE         consultar solo este servicio; se puede repetir
+                                (%1)
+  -a, --all                   instalar todos los subtítulos encontrados de un
+                                idioma
+      --language-in-names     nombrar los archivos Movie.en.srt y descargar
+                                todos los idiomas
+      --no-language-in-names  nombrar los archivos Movie.srt
+      --utf8, --no-utf8       guardar los subtítulos en UTF-8, o tal como llegan
+      --hearing-impaired either|prefer|avoid
+                              cómo se eligen los subtítulos para personas con
+                                discapacidad auditiva
+      --allow-machine-translated  permitir subtítulos de traducción automática
+                                o IA
+      --no-by-name            no buscar nunca por el nombre de la película
+      --fit, --no-fit         descartar, o no, los subtítulos encontrados por
+                                nombre que terminan bastante después de la
+                                película o antes de la mayor parte de ella
+      --convert-frame-rate, --no-convert-frame-rate
+                              convertir los subtítulos encontrados por nombre a
+                                la velocidad de fotogramas de la película si el
+                                servicio puede, o si no descartarlos; o bien
+                                aceptarlos tal como llegan
+      --force                 consultar también por películas que ya tienen
+                                subtítulos junto a ellas o dentro de ellas
+      --age DURACIÓN          solo películas modificadas hace menos de DURACIÓN
+                                (36h, 2w, 1w2d)
+      --dry-run               solo buscar: no descargar ni escribir nada
+      --json                  escribir los resultados como JSON Lines
+  -q, --quiet                 no mostrar nada salvo los errores
+  -v, --verbose               mostrar lo que respondió cada servicio, en la
+                                salida de error estándar
+      --config DIR            leer services.ini y languages.ini de DIR
+      --ignore-history        volver a consultar ahora por las películas que no
+                                encontraron nada hace poco
+      --forget RUTA...        borrar lo que guarda el historial sobre estas
+                                películas
+      --help                  mostrar esta ayuda y salir
+      --version               mostrar la versión y salir
+
+Las opciones no indicadas toman sus valores de la configuración que guarda la
+ventana.
+Estado de salida: 0 todas las películas tienen subtítulo, 1 alguna película no
+tiene ninguno, 2 error de uso, 3 un servicio rechazó la ejecución, 4 no se puede
+leer la configuración o no se puede cargar el módulo HTTP, 128+N detenido por
+la señal N.
+
+Sin RUTA, las rutas se toman de radarr_moviefile_path, sonarr_episodefile_paths
+o sonarr_episodefile_path; radarr_eventtype=Test o sonarr_eventtype=Test
+comprueba la configuración de los servicios activados.
+Consulte lorvent-cli(1) para más información.
+</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe 'lorvent-cli --help' para más información.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita la contraseña de la cuenta %2 y no se indicó ninguna: guárdela en el depósito de claves (diálogo Servicios), defina la variable de entorno %3 o ejecute el programa en una terminal para que se le pida</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a '%1': %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--forget necesita la RUTA de una película o de una carpeta</translation>
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay dónde guardar el historial (falta HOME)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ninguna RUTA y no hay ninguna ruta de un gestor multimedia en el entorno</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineRun</name>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los códigos de idioma deben tener 3 caracteres!</translation>
     </message>
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se volverá a consultar en esta ejecución: %2</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineSettings</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is no ini file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: no es un archivo ini</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta de configuración %1: %2</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: it is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta de configuración %1: no es una carpeta</translation>
     </message>
 </context>
 <context>
@@ -901,16 +967,16 @@ See lorvent-cli(1) for more.
     <message numerus="yes">
         <source>%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <extracomment>%n movies in all, then how many of them had each outcome.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n película: %1 con subtítulo, %2 sin subtítulo, %3 sin buscar, %4 con error, %5 sin consultar</numerusform>
+            <numerusform>%n películas: %1 con subtítulo, %2 sin subtítulo, %3 sin buscar, %4 con error, %5 sin consultar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n película: %1 con subtítulo, %2 sin subtítulo, %3 sin buscar, %4 con error, %5 sin consultar</numerusform>
+            <numerusform>%n películas: %1 con subtítulo, %2 sin subtítulo, %3 sin buscar, %4 con error, %5 sin consultar</numerusform>
         </translation>
     </message>
 </context>

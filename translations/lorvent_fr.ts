@@ -5,15 +5,15 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>l'exécution a été arrêtée</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>un service a refusé l'exécution</translation>
     </message>
     <message>
         <source>a language code was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>un code de langue a été refusé</translation>
     </message>
 </context>
 <context>
@@ -21,12 +21,12 @@
     <message>
         <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
         <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations du conteneur : les bibliothèques de FFmpeg sont absentes (%1).</translation>
     </message>
     <message>
         <source>Reads no container facts: %1.</source>
         <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les informations du conteneur : %1.</translation>
     </message>
 </context>
 <context>
@@ -34,148 +34,148 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A failure&apos;s headline, then its cause, on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies beside the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve à côté du film</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>l'exécution a été arrêtée</translation>
     </message>
     <message>
         <source>%1 had %2</source>
         <extracomment>%1 is a source&apos;s label, %2 a language&apos;s code, such as &quot;SubDB had HRV&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 avait %2</translation>
     </message>
     <message>
         <source>its session could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa session n'a pas pu être ouverte : %1</translation>
     </message>
     <message>
         <source>it refused the session</source>
-        <translation type="unfinished"></translation>
+        <translation>il a refusé la session</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>un service a refusé l'exécution</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation type="unfinished"></translation>
+        <translation>l'exécution s'est terminée</translation>
     </message>
     <message>
         <source>%1 was served</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été fourni</translation>
     </message>
     <message>
         <source>it stopped serving earlier in the run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il a cessé de fournir des sous-titres plus tôt dans l'exécution : %1</translation>
     </message>
     <message>
         <source>served %1 (not installed)</source>
         <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a fourni %1 (rien n'a été installé)</translation>
     </message>
 </context>
 <context>
     <name>FailureCause</name>
     <message numerus="yes">
         <source>%n milliseconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n milliseconde</numerusform>
+            <numerusform>%n millisecondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de résoudre l'hôte : %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été refusée par %1.</translation>
     </message>
     <message>
         <source>Could not connect to %1 within %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1 dans un délai de %2.</translation>
     </message>
     <message>
         <source>The server did not answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n'a pas répondu dans un délai de %1.</translation>
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a cessé d'envoyer sa réponse pendant %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n'a pas terminé sa réponse dans un délai de %1.</translation>
     </message>
     <message>
         <source>The connection to %1 failed: %2.</source>
         <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à %1 a échoué : %2.</translation>
     </message>
     <message>
         <source>The service refused the API key, the username or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a refusé la clé d'API, le nom d'utilisateur ou le mot de passe</translation>
     </message>
     <message>
         <source>The service refused the API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a refusé la clé d'API</translation>
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service refusait toujours trop de requêtes d'affilée, même après une attente</translation>
     </message>
     <message>
         <source>with the status %1</source>
         <extracomment>Follows &quot;The server answered&quot; or a refusal&apos;s meaning and &quot;(&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avec le statut %1</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>statut %1</translation>
     </message>
     <message>
         <source>%1, a web page in place of the service&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, une page web au lieu de la réponse du service</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1.</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
         <extracomment>A refusal&apos;s meaning, then what the server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>GestdownSource</name>
     <message>
         <source>TV episodes only</source>
-        <translation type="unfinished"></translation>
+        <translation>épisodes de séries uniquement</translation>
     </message>
     <message>
         <source>the name tells no season</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n'indique aucune saison</translation>
     </message>
     <message>
         <source>the name tells no show</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n'indique aucune série</translation>
     </message>
     <message>
         <source>the show&apos;s name has fewer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la série compte moins de %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -183,48 +183,49 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSubtitles a fourni une publicité pour son abonnement payant au lieu de sous-titres ; Lorvent ne l'a pas installée.
+opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. Lorvent peut utiliser opensubtitles.com à la place, avec une clé d'API gratuite.</translation>
     </message>
 </context>
 <context>
     <name>MovieOutcome</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>MovieReport</name>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : %1</translation>
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non interrogé (injoignable plus tôt dans l'exécution) : %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non interrogé (%1)</translation>
     </message>
     <message>
         <source>not answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <extracomment>No fact of the movie&apos;s name, in &quot;agreed: nothing&quot; or &quot;differed: nothing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>néant</translation>
     </message>
     <message>
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; points communs : %2 ; différences : %3</translation>
     </message>
 </context>
 <context>
@@ -232,132 +233,135 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Polish subtitles only</source>
         <extracomment>Why a service was not asked: follows &quot;not asked (&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sous-titres polonais uniquement</translation>
     </message>
 </context>
 <context>
     <name>OutcomeText</name>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
         </translation>
     </message>
     <message>
         <source>a result that %1</source>
         <extracomment>%1 is how the result misfits, such as &quot;ends 4 min 12 s after the movie&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un résultat qui %1</translation>
     </message>
     <message>
         <source>passed over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>après avoir écarté %1</translation>
     </message>
     <message>
         <source>converted from %1 to %2 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>converti de %1 à %2 images par seconde</translation>
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation type="unfinished"></translation>
+        <translation>encodage non reconnu : enregistré tel quel</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà en UTF-8</translation>
     </message>
     <message>
         <source>converted to UTF-8 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>converti de %1 en UTF-8</translation>
     </message>
     <message>
         <source>a forced subtitle (foreign parts only) installed too</source>
-        <translation type="unfinished"></translation>
+        <translation>un sous-titre forcé (passages en langue étrangère uniquement) a aussi été installé</translation>
     </message>
     <message>
         <source>served by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fourni d'après le nom : %1</translation>
     </message>
     <message>
         <source>served</source>
-        <translation type="unfinished"></translation>
+        <translation>fourni</translation>
     </message>
     <message>
         <source>%1 made by a machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 produit par une machine ou une IA</translation>
     </message>
     <message>
         <source>%1 of foreign parts only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des passages en langue étrangère uniquement</translation>
     </message>
     <message>
         <source>no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun sous-titre</translation>
     </message>
     <message>
         <source>no subtitle (passed over %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun sous-titre (après avoir écarté %1)</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
 </context>
 <context>
     <name>RestSource</name>
     <message>
         <source>The download limit of %1 is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de téléchargements de %1 est atteinte.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de téléchargements de %1 est atteinte ; elle sera renouvelée le %2.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews in %2.</source>
         <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La limite de téléchargements de %1 est atteinte ; elle sera renouvelée dans %2.</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 n'est plus interrogé pendant cette exécution.</translation>
     </message>
     <message>
         <source>No password was given for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe n'a été fourni pour %1.</translation>
     </message>
 </context>
 <context>
     <name>RunSources</name>
     <message>
         <source>switched off in Services</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé dans Services</translation>
     </message>
 </context>
 <context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1 !</translation>
     </message>
     <message>
         <source>Cannot save a subtitle from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer un sous-titre de %1 !</translation>
     </message>
     <message>
         <source>Error getting response from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la réception de la réponse de %1 !</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <extracomment>A failure&apos;s headline, then its cause on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 n'est plus interrogé pendant cette exécution.</translation>
     </message>
 </context>
 <context>
@@ -365,48 +369,48 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>%1 text track %2 lies inside the movie</source>
         <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la piste de texte %2 (%1) se trouve dans le film</translation>
     </message>
 </context>
 <context>
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a répondu avec le statut « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>lorvent::DownloadsLeft</name>
     <message numerus="yes">
         <source>%n of %1 downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement restant sur %1</numerusform>
+            <numerusform>%n téléchargements restants sur %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n download left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement restant</numerusform>
+            <numerusform>%n téléchargements restants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement restant</numerusform>
+            <numerusform>%n téléchargements restants</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, renewed on %2</source>
         <extracomment>%1 is how many downloads are left, %2 the day and hour they are renewed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, renouvellement le %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of the service, %2 the downloads it has left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -414,213 +418,214 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Movie file(s)</source>
         <extracomment>The column headers: the movies, and the subtitles found for each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier(s) de film</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvés</translation>
     </message>
 </context>
 <context>
     <name>lorvent::QtPrompts</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceSection</name>
     <message>
         <source>A password is stored in the system keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de passe est enregistré dans le trousseau du système.</translation>
     </message>
     <message>
         <source>A password is kept for this session only, until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de passe est conservé pour cette session uniquement, jusqu'à la fermeture de Lorvent.</translation>
     </message>
     <message>
         <source>The password in the system keyring was refused by %1; it is asked for at the next login.</source>
         <extracomment>%1 is the name of the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe du trousseau du système a été refusé par %1 ; il sera demandé à la prochaine connexion.</translation>
     </message>
     <message>
         <source>No password is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe n'est enregistré.</translation>
     </message>
     <message>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier %1</translation>
     </message>
     <message>
         <source>&amp;Forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oublier le mot de passe</translation>
     </message>
     <message>
         <source>kept in the system keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>conservé dans le trousseau du système</translation>
     </message>
     <message>
         <source>kept until Lorvent ends: no keyring runs</source>
-        <translation type="unfinished"></translation>
+        <translation>conservé jusqu'à la fermeture de Lorvent : aucun trousseau n'est actif</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceState</name>
     <message>
         <source>needs a key</source>
-        <translation type="unfinished"></translation>
+        <translation>clé requise</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>A source switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>refused the key on %1</source>
         <extracomment>%1 is a day such as &quot;18 Dec&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>clé refusée le %1</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourcesGoneOffer</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation type="unfinished"></translation>
+        <translation>Les interroge désormais : ils ne nécessitent ni clé ni compte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message numerus="yes">
         <source>%1 did not answer: out of reach or gone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 n'a pas répondu : injoignable ou disparu.</numerusform>
+            <numerusform>%1 n'ont pas répondu : injoignables ou disparus.</numerusform>
         </translation>
     </message>
     <message>
         <source>Switch on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer %1</translation>
     </message>
     <message>
         <source>%1 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SubtitleFilesBox</name>
     <message>
         <source>Subtitle files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sous-titres</translation>
     </message>
     <message>
         <source>Put the &amp;language in subtitle names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la &amp;langue au nom des sous-titres</translation>
     </message>
     <message>
         <source>Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a subtitle per language, and forced subtitles (foreign parts only) are kept as Heat.en.forced.srt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat.en.srt au lieu de Heat.srt, que tous les lecteurs multimédias lisent : un film garde un sous-titre par langue, et les sous-titres forcés (passages en langue étrangère uniquement) sont gardés sous le nom Heat.en.forced.srt.</translation>
     </message>
     <message>
         <source>Save subtitles as UTF-&amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les sous-titres en UTF-&amp;8</translation>
     </message>
     <message>
         <source>Converts subtitles written in an older code page, such as Windows-1250, so that every player shows their letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertit les sous-titres écrits dans une ancienne page de code, comme Windows-1250, pour que tous les lecteurs en affichent correctement les caractères.</translation>
     </message>
     <message>
         <source>either</source>
         <extracomment>Subtitles for the hearing impaired: taken or not, preferred, or avoided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indifférent</translation>
     </message>
     <message>
         <source>prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>préférer</translation>
     </message>
     <message>
         <source>avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>éviter</translation>
     </message>
     <message>
         <source>Allow subtitles made by a &amp;machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les sous-titres produits par une &amp;machine ou une IA</translation>
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option n'est pas cochée, les sous-titres que le service signale comme traduits par une machine ou une IA sont écartés.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarter les sous-titres qui ne &amp;correspondent pas au film</translation>
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sous-titre trouvé par nom, et non par l'empreinte du film, n'est pas installé s'il se termine plus d'une minute (ou 2 % de la durée du film) après la fin du film, ou avant 60 % de celui-ci : le résultat suivant est essayé.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les sous-titres à la &amp;fréquence d'images du film</translation>
     </message>
     <message>
         <source>A subtitle found by name that is timed for another frame rate than the movie&apos;s is converted by the service that can (OpenSubtitles over REST), and passed over at the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sous-titre trouvé par nom et synchronisé pour une autre fréquence d'images que celle du film est converti par le service qui en est capable (OpenSubtitles via REST) et écarté par les autres.</translation>
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres pour &amp;sourds et malentendants :</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFLanguages</name>
     <message>
         <source>Lorvent - language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - langue</translation>
     </message>
     <message>
         <source>Primary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale :</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire :</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Language codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de langue</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
     </message>
     <message>
         <source>Language selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>Primary and secondary language should be different!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les langues principale et secondaire doivent être différentes !</translation>
     </message>
     <message>
         <source>The language settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les paramètres de langue.
+%1</translation>
     </message>
 </context>
 <context>
@@ -629,162 +634,165 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
         <source>%1
 
 Open the Services dialog?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>Add movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des films</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Get all subtitles for this language(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir tous les sous-titres dans cette ou ces langues</translation>
     </message>
     <message>
         <source>Download Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les sous-titres</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tip: Use drag &amp; drop to add movie files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : glissez-déposez des fichiers de film et des dossiers pour les ajouter</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de langue</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ajouter « %1 » : aucun fichier sur le disque ne porte le nom renvoyé par la boîte de dialogue. Celle-ci ne peut pas renvoyer un nom dans un autre encodage que celui du système ; ajoutez plutôt le dossier qui contient le fichier</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier de films</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ajouter « %1 » : aucun dossier sur le disque ne porte le nom renvoyé par la boîte de dialogue</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter ?</translation>
     </message>
     <message>
         <source>Download subtitles from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les sous-titres depuis :</translation>
     </message>
     <message>
         <source>Author: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur : %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence : %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFServices</name>
     <message>
         <source>Lorvent - services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - services</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher aussi par &amp;nom si l'empreinte ne donne rien</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer les films qui ont déjà des sous-titres</translation>
     </message>
     <message>
         <source>Wait before asking a&amp;gain about movies that found nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attendre avant de réinterroger les services sur les films sans résultat</translation>
     </message>
     <message>
         <source>A service that found nothing for a movie is asked about it again 1 day later, then after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un service qui n'a rien trouvé pour un film est réinterrogé 1 jour plus tard, puis après 2, 4, 8, 16 et 32 jours, puis tous les 32 jours, ce qui ménage ses limites quotidiennes.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau n'est disponible : le mot de passe n'est conservé que jusqu'à la fermeture de Lorvent.</translation>
     </message>
     <message>
         <source>The service settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer les paramètres des services.
+%1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue « %1 »</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>service inconnu « %1 »</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--hearing-impaired accepte either, prefer ou avoid, et non « %1 »</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--age accepte une durée comme 36h, 2w ou 1w2d, et non « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l'option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--quiet et --verbose ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
         <source>Usage: lorvent-cli [OPTION]... PATH...
@@ -833,67 +841,126 @@ the settings of the enabled sources.
 See lorvent-cli(1) for more.
 </source>
         <extracomment>The options&apos; names, the values they take (either, prefer, avoid), the file names and the media manager&apos;s variables stay as they are. %1 is the list of the sources&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : lorvent-cli [OPTION]... CHEMIN...
+   ou : lorvent-cli [OPTION]...   (chemins fournis par l'environnement d'un
+                                   gestionnaire de médias)
+Récupère les sous-titres des fichiers de film et des films contenus dans des
+dossiers et leurs sous-dossiers.
+
+  -l, --language CODE         une langue souhaitée ; à répéter par ordre de
+                                préférence (ENG, hr, deu, pt-BR, ... ;
+                                par défaut : languages.ini)
+  -s, --source NOM            n'interroger que ce service ; option répétable
+                                (%1)
+  -a, --all                   installer tous les sous-titres trouvés pour une
+                                langue
+      --language-in-names     nommer les fichiers Movie.en.srt et récupérer
+                                toutes les langues
+      --no-language-in-names  nommer les fichiers Movie.srt
+      --utf8, --no-utf8       enregistrer les sous-titres en UTF-8, ou tels quels
+      --hearing-impaired either|prefer|avoid
+                              comment choisir les sous-titres pour sourds et
+                                malentendants
+      --allow-machine-translated  autoriser les sous-titres produits par une
+                                machine ou une IA
+      --no-by-name            ne jamais rechercher par le nom du film
+      --fit, --no-fit         écarter, ou non, les sous-titres trouvés par nom
+                                qui se terminent bien après le film ou avant
+                                la majeure partie de celui-ci
+      --convert-frame-rate, --no-convert-frame-rate
+                              convertir les sous-titres trouvés par nom à la
+                                fréquence d'images du film si le service le
+                                peut, sinon les écarter ; ou les prendre tels
+                                quels
+      --force                 interroger aussi pour les films qui ont déjà des
+                                sous-titres à côté d'eux ou à l'intérieur
+      --age DURÉE             seulement les films modifiés depuis moins de
+                                DURÉE (36h, 2w, 1w2d)
+      --dry-run               rechercher seulement : ne rien télécharger ni
+                                écrire
+      --json                  écrire les résultats au format JSON Lines
+  -q, --quiet                 n'afficher que les erreurs
+  -v, --verbose               afficher les réponses de chaque service sur la
+                                sortie d'erreur standard
+      --config DOSSIER        lire services.ini et languages.ini dans DOSSIER
+      --ignore-history        réinterroger dès maintenant les services sur les
+                                films restés récemment sans résultat
+      --forget CHEMIN...      effacer ce que l'historique contient sur ces films
+      --help                  afficher cette aide et quitter
+      --version               afficher la version et quitter
+
+Les options non indiquées prennent leur valeur dans les paramètres enregistrés
+par la fenêtre.
+Code de sortie : 0 si chaque film a un sous-titre, 1 si un film n'en a aucun,
+2 en cas d'erreur d'utilisation, 3 si un service a refusé l'exécution, 4 si la
+configuration est illisible ou si le module HTTP ne peut pas être chargé,
+128+N en cas d'arrêt par le signal N.
+
+Sans CHEMIN, les chemins proviennent de radarr_moviefile_path,
+sonarr_episodefile_paths ou sonarr_episodefile_path ; radarr_eventtype=Test ou
+sonarr_eventtype=Test vérifie les paramètres des services activés.
+Voir lorvent-cli(1) pour plus d'informations.
+</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez « lorvent-cli --help » pour plus d'informations.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite le mot de passe du compte %2, et aucun n'a été fourni : enregistrez-le dans le trousseau (fenêtre Services), définissez la variable d'environnement %3 ou lancez le programme dans un terminal pour qu'il vous soit demandé</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'accéder à « %1 » : %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--forget nécessite le CHEMIN d'un film ou d'un dossier</translation>
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun emplacement pour l'historique (HOME n'est pas défini)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun CHEMIN indiqué, et aucun chemin de gestionnaire de médias dans l'environnement</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineRun</name>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
     </message>
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est plus interrogé pendant cette exécution : %2</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineSettings</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is no ini file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : ce n'est pas un fichier ini</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le dossier de configuration %1 : %2</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: it is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le dossier de configuration %1 : ce n'est pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -901,16 +968,16 @@ See lorvent-cli(1) for more.
     <message numerus="yes">
         <source>%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <extracomment>%n movies in all, then how many of them had each outcome.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n film : %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
+            <numerusform>%n films : %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n film : %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
+            <numerusform>%n films : %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
         </translation>
     </message>
 </context>

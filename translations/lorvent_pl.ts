@@ -5,15 +5,15 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>pobieranie zostało zatrzymane</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>serwis odmówił pobierania</translation>
     </message>
     <message>
         <source>a language code was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>odrzucono kod języka</translation>
     </message>
 </context>
 <context>
@@ -21,12 +21,12 @@
     <message>
         <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
         <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kontenerze nie są odczytywane: brak bibliotek FFmpeg (%1).</translation>
     </message>
     <message>
         <source>Reads no container facts: %1.</source>
         <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kontenerze nie są odczytywane: %1.</translation>
     </message>
 </context>
 <context>
@@ -34,150 +34,150 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A failure&apos;s headline, then its cause, on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies beside the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znajduje się obok filmu</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>pobieranie zostało zatrzymane</translation>
     </message>
     <message>
         <source>%1 had %2</source>
         <extracomment>%1 is a source&apos;s label, %2 a language&apos;s code, such as &quot;SubDB had HRV&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 miał napisy %2</translation>
     </message>
     <message>
         <source>its session could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się otworzyć sesji: %1</translation>
     </message>
     <message>
         <source>it refused the session</source>
-        <translation type="unfinished"></translation>
+        <translation>odmówił otwarcia sesji</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>serwis odmówił pobierania</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation type="unfinished"></translation>
+        <translation>pobieranie zakończyło się</translation>
     </message>
     <message>
         <source>%1 was served</source>
-        <translation type="unfinished"></translation>
+        <translation>otrzymano %1</translation>
     </message>
     <message>
         <source>it stopped serving earlier in the run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wcześniej podczas tego pobierania przestał udostępniać napisy: %1</translation>
     </message>
     <message>
         <source>served %1 (not installed)</source>
         <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>otrzymano %1 (nie zapisano)</translation>
     </message>
 </context>
 <context>
     <name>FailureCause</name>
     <message numerus="yes">
         <source>%n milliseconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n milisekunda</numerusform>
+            <numerusform>%n milisekundy</numerusform>
+            <numerusform>%n milisekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozwiązać nazwy hosta: %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało odrzucone przez %1.</translation>
     </message>
     <message>
         <source>Could not connect to %1 within %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z %1 w wyznaczonym czasie (%2).</translation>
     </message>
     <message>
         <source>The server did not answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiedział w wyznaczonym czasie (%1).</translation>
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer przestał przesyłać odpowiedź; czas oczekiwania: %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie dokończył odpowiedzi w wyznaczonym czasie (%1).</translation>
     </message>
     <message>
         <source>The connection to %1 failed: %2.</source>
         <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z %1 nie powiodło się: %2.</translation>
     </message>
     <message>
         <source>The service refused the API key, the username or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis odrzucił klucz API, nazwę użytkownika lub hasło</translation>
     </message>
     <message>
         <source>The service refused the API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis odrzucił klucz API</translation>
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo odczekania serwis nadal odrzucał żądania jako zbyt liczne</translation>
     </message>
     <message>
         <source>with the status %1</source>
         <extracomment>Follows &quot;The server answered&quot; or a refusal&apos;s meaning and &quot;(&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>status %1</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1</translation>
     </message>
     <message>
         <source>%1, a web page in place of the service&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, strona WWW zamiast odpowiedzi serwisu</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera: %1.</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
         <extracomment>A refusal&apos;s meaning, then what the server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>GestdownSource</name>
     <message>
         <source>TV episodes only</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko odcinki seriali</translation>
     </message>
     <message>
         <source>the name tells no season</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa nie zawiera numeru sezonu</translation>
     </message>
     <message>
         <source>the name tells no show</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa nie zawiera tytułu serialu</translation>
     </message>
     <message>
         <source>the show&apos;s name has fewer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba znaków w tytule serialu jest mniejsza niż %1</translation>
     </message>
 </context>
 <context>
@@ -185,48 +185,49 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSubtitles zamiast napisów przesłał reklamę płatnego członkostwa; Lorvent jej nie zapisał.
+opensubtitles.org udostępnia teraz napisy tylko płacącym członkom. Lorvent może zamiast tego korzystać z opensubtitles.com z bezpłatnym kluczem API.</translation>
     </message>
 </context>
 <context>
     <name>MovieOutcome</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieReport</name>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niepowodzenie: %1</translation>
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpytano (był nieosiągalny wcześniej podczas tego pobierania): %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpytano (%1)</translation>
     </message>
     <message>
         <source>not answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <extracomment>No fact of the movie&apos;s name, in &quot;agreed: nothing&quot; or &quot;differed: nothing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; zgodne: %2; różne: %3</translation>
     </message>
 </context>
 <context>
@@ -234,133 +235,136 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Polish subtitles only</source>
         <extracomment>Why a service was not asked: follows &quot;not asked (&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tylko napisy polskie</translation>
     </message>
 </context>
 <context>
     <name>OutcomeText</name>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
         </translation>
     </message>
     <message>
         <source>a result that %1</source>
         <extracomment>%1 is how the result misfits, such as &quot;ends 4 min 12 s after the movie&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wynik, który %1</translation>
     </message>
     <message>
         <source>passed over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto %1</translation>
     </message>
     <message>
         <source>converted from %1 to %2 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>przekonwertowano z %1 na %2 kl./s</translation>
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation type="unfinished"></translation>
+        <translation>nie rozpoznano kodowania: zapisano bez zmian</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
-        <translation type="unfinished"></translation>
+        <translation>już w UTF-8</translation>
     </message>
     <message>
         <source>converted to UTF-8 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przekonwertowano na UTF-8 z %1</translation>
     </message>
     <message>
         <source>a forced subtitle (foreign parts only) installed too</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano też napisy wymuszone (tylko fragmenty obcojęzyczne)</translation>
     </message>
     <message>
         <source>served by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otrzymano (wyszukiwanie po nazwie): %1</translation>
     </message>
     <message>
         <source>served</source>
-        <translation type="unfinished"></translation>
+        <translation>otrzymano</translation>
     </message>
     <message>
         <source>%1 made by a machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (napisy maszynowe lub z AI)</translation>
     </message>
     <message>
         <source>%1 of foreign parts only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tylko fragmenty obcojęzyczne)</translation>
     </message>
     <message>
         <source>no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>brak napisów</translation>
     </message>
     <message>
         <source>no subtitle (passed over %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak napisów (pominięto %1)</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
 </context>
 <context>
     <name>RestSource</name>
     <message>
         <source>The download limit of %1 is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit pobrań serwisu %1.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit pobrań serwisu %1; zostanie odnowiony %2.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews in %2.</source>
         <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit pobrań serwisu %1; zostanie odnowiony za: %2.</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 nie będzie już odpytywany podczas tego pobierania.</translation>
     </message>
     <message>
         <source>No password was given for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano hasła dla %1.</translation>
     </message>
 </context>
 <context>
     <name>RunSources</name>
     <message>
         <source>switched off in Services</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączony w oknie Serwisy</translation>
     </message>
 </context>
 <context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zalogować się do %1!</translation>
     </message>
     <message>
         <source>Cannot save a subtitle from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać napisów z %1!</translation>
     </message>
     <message>
         <source>Error getting response from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odbierania odpowiedzi od %1!</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <extracomment>A failure&apos;s headline, then its cause on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 nie będzie już odpytywany podczas tego pobierania.</translation>
     </message>
 </context>
 <context>
@@ -368,51 +372,51 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>%1 text track %2 lies inside the movie</source>
         <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka tekstowa %2 (%1) znajduje się w pliku filmu</translation>
     </message>
 </context>
 <context>
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis odpowiedział statusem „%1”.</translation>
     </message>
 </context>
 <context>
     <name>lorvent::DownloadsLeft</name>
     <message numerus="yes">
         <source>%n of %1 downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pozostało %n z %1 pobrań</numerusform>
+            <numerusform>pozostały %n z %1 pobrań</numerusform>
+            <numerusform>pozostało %n z %1 pobrań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n download left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pozostało %n pobranie</numerusform>
+            <numerusform>pozostały %n pobrania</numerusform>
+            <numerusform>pozostało %n pobrań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pozostało %n pobranie</numerusform>
+            <numerusform>pozostały %n pobrania</numerusform>
+            <numerusform>pozostało %n pobrań</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, renewed on %2</source>
         <extracomment>%1 is how many downloads are left, %2 the day and hour they are renewed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, odnowienie: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of the service, %2 the downloads it has left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -420,214 +424,215 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Movie file(s)</source>
         <extracomment>The column headers: the movies, and the subtitles found for each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki filmów</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione</translation>
     </message>
 </context>
 <context>
     <name>lorvent::QtPrompts</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceSection</name>
     <message>
         <source>A password is stored in the system keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest przechowywane w systemowej bazie kluczy.</translation>
     </message>
     <message>
         <source>A password is kept for this session only, until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest przechowywane tylko w tej sesji, do zamknięcia programu Lorvent.</translation>
     </message>
     <message>
         <source>The password in the system keyring was refused by %1; it is asked for at the next login.</source>
         <extracomment>%1 is the name of the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 odrzucił hasło z systemowej bazy kluczy; przy następnym logowaniu pojawi się prośba o hasło.</translation>
     </message>
     <message>
         <source>No password is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano hasła.</translation>
     </message>
     <message>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź %1</translation>
     </message>
     <message>
         <source>&amp;Forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapomnij hasło</translation>
     </message>
     <message>
         <source>kept in the system keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>przechowywane w systemowej bazie kluczy</translation>
     </message>
     <message>
         <source>kept until Lorvent ends: no keyring runs</source>
-        <translation type="unfinished"></translation>
+        <translation>przechowywane do zamknięcia programu Lorvent: baza kluczy nie działa</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceState</name>
     <message>
         <source>needs a key</source>
-        <translation type="unfinished"></translation>
+        <translation>wymaga klucza</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>A source switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wyłączony</translation>
     </message>
     <message>
         <source>refused the key on %1</source>
         <extracomment>%1 is a day such as &quot;18 Dec&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odrzucił klucz dnia %1</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowy</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourcesGoneOffer</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation type="unfinished"></translation>
+        <translation>Od teraz będą odpytywane: nie wymagają klucza ani konta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message numerus="yes">
         <source>%1 did not answer: out of reach or gone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nie odpowiedział: jest nieosiągalny lub przestał istnieć.</numerusform>
+            <numerusform>%1 nie odpowiedziały: są nieosiągalne lub przestały istnieć.</numerusform>
+            <numerusform>%1 nie odpowiedziały: są nieosiągalne lub przestały istnieć.</numerusform>
         </translation>
     </message>
     <message>
         <source>Switch on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz %1</translation>
     </message>
     <message>
         <source>%1 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SubtitleFilesBox</name>
     <message>
         <source>Subtitle files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki napisów</translation>
     </message>
     <message>
         <source>Put the &amp;language in subtitle names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawaj &amp;język do nazw plików napisów</translation>
     </message>
     <message>
         <source>Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a subtitle per language, and forced subtitles (foreign parts only) are kept as Heat.en.forced.srt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat.en.srt zamiast Heat.srt (który odczyta każdy odtwarzacz): film ma wtedy osobne napisy dla każdego języka, a napisy wymuszone (tylko fragmenty obcojęzyczne) są zapisywane jako Heat.en.forced.srt.</translation>
     </message>
     <message>
         <source>Save subtitles as UTF-&amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj napisy w UTF-&amp;8</translation>
     </message>
     <message>
         <source>Converts subtitles written in an older code page, such as Windows-1250, so that every player shows their letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuje napisy zapisane w starszej stronie kodowej, np. Windows-1250, aby każdy odtwarzacz poprawnie wyświetlał litery.</translation>
     </message>
     <message>
         <source>either</source>
         <extracomment>Subtitles for the hearing impaired: taken or not, preferred, or avoided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obojętnie</translation>
     </message>
     <message>
         <source>prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>preferuj</translation>
     </message>
     <message>
         <source>avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj</translation>
     </message>
     <message>
         <source>Allow subtitles made by a &amp;machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj na napisy tworzone &amp;maszynowo lub przez AI</translation>
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy, które według serwisu zostały przetłumaczone maszynowo lub przez AI, są pomijane, chyba że ta opcja jest zaznaczona.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomijaj napisy niedopasowane do &amp;filmu</translation>
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy znalezione po nazwie, a nie po sumie kontrolnej filmu, nie są zapisywane, jeśli kończą się ponad minutę (lub 2% długości filmu) po jego końcu albo przed upływem 60% filmu: wtedy sprawdzany jest następny wynik.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj napisy do liczby &amp;klatek na sekundę filmu</translation>
     </message>
     <message>
         <source>A subtitle found by name that is timed for another frame rate than the movie&apos;s is converted by the service that can (OpenSubtitles over REST), and passed over at the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy znalezione po nazwie, dopasowane do innej liczby klatek na sekundę niż film, są konwertowane przez serwis, który to umożliwia (OpenSubtitles przez REST), a w pozostałych serwisach są pomijane.</translation>
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy dla &amp;niesłyszących:</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFLanguages</name>
     <message>
         <source>Lorvent - language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - język</translation>
     </message>
     <message>
         <source>Primary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowy:</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowy:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Language codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody języków</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody języków muszą mieć 3 znaki!</translation>
     </message>
     <message>
         <source>Language selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór języka</translation>
     </message>
     <message>
         <source>Primary and secondary language should be different!</source>
-        <translation type="unfinished"></translation>
+        <translation>Język podstawowy i dodatkowy powinny być różne!</translation>
     </message>
     <message>
         <source>The language settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień języka.
+%1</translation>
     </message>
 </context>
 <context>
@@ -636,162 +641,165 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
         <source>%1
 
 Open the Services dialog?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Otworzyć okno Serwisy?</translation>
     </message>
     <message>
         <source>Add movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj filmy</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj plik</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj katalog</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>Get all subtitles for this language(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz wszystkie napisy w tych językach</translation>
     </message>
     <message>
         <source>Download Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz napisy</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwisy</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Tip: Use drag &amp; drop to add movie files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: pliki filmów i katalogi można dodać, przeciągając je i upuszczając</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod języka</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody języków muszą mieć 3 znaki!</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać „%1”: na dysku nie ma pliku o nazwie zwróconej przez okno wyboru pliku. Okno nie może zwrócić nazwy w kodowaniu innym niż systemowe; zamiast tego należy dodać katalog zawierający ten plik</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog z filmami</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać „%1”: na dysku nie ma katalogu o nazwie zwróconej przez okno wyboru katalogu</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zatrzymać pobieranie?</translation>
     </message>
     <message>
         <source>Download subtitles from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj napisy z:</translation>
     </message>
     <message>
         <source>Author: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja: %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFServices</name>
     <message>
         <source>Lorvent - services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - serwisy</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj także po &amp;nazwie, gdy wyszukiwanie po sumie kontrolnej nic nie da</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomijaj filmy, które mają już napisy</translation>
     </message>
     <message>
         <source>Wait before asking a&amp;gain about movies that found nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czekaj przed ponownym odpytaniem o filmy, dla których nic nie znaleziono</translation>
     </message>
     <message>
         <source>A service that found nothing for a movie is asked about it again 1 day later, then after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis, który nic nie znalazł dla danego filmu, jest o niego odpytywany ponownie po 1 dniu, następnie po 2, 4, 8, 16 i 32 dniach, a potem co 32 dni, co oszczędza jego dzienne limity.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza kluczy jest niedostępna: hasło będzie przechowywane tylko do zamknięcia programu Lorvent.</translation>
     </message>
     <message>
         <source>The service settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień serwisów.
+%1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany język &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany serwis &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--hearing-impaired przyjmuje wartość either, prefer lub avoid, a nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--age przyjmuje czas trwania, np. 36h, 2w lub 1w2d, a nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć jednocześnie --quiet i --verbose</translation>
     </message>
     <message>
         <source>Usage: lorvent-cli [OPTION]... PATH...
@@ -840,67 +848,118 @@ the settings of the enabled sources.
 See lorvent-cli(1) for more.
 </source>
         <extracomment>The options&apos; names, the values they take (either, prefer, avoid), the file names and the media manager&apos;s variables stay as they are. %1 is the list of the sources&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Składnia: lorvent-cli [OPCJA]... ŚCIEŻKA...
+   lub:   lorvent-cli [OPCJA]...   (ścieżki ze środowiska menedżera multimediów)
+Pobiera napisy dla plików filmów oraz filmów w katalogach i ich podkatalogach.
+
+  -l, --language KOD          żądany język; można powtórzyć w kolejności
+                                preferencji (ENG, hr, deu, pt-BR, ...; domyślnie:
+                                languages.ini)
+  -s, --source NAZWA          odpytuje tylko ten serwis; można powtórzyć
+                                (%1)
+  -a, --all                   zapisuje wszystkie napisy znalezione dla języka
+      --language-in-names     nazywa pliki Movie.en.srt i pobiera każdy język
+      --no-language-in-names  nazywa pliki Movie.srt
+      --utf8, --no-utf8       zapisuje napisy w UTF-8 lub bez zmian
+      --hearing-impaired either|prefer|avoid
+                              sposób wyboru napisów dla niesłyszących
+      --allow-machine-translated  zezwala na napisy tworzone maszynowo lub
+                                przez AI
+      --no-by-name            nigdy nie szuka po nazwie filmu
+      --fit, --no-fit         pomija (lub nie) napisy znalezione po nazwie,
+                                które kończą się długo po końcu filmu albo zanim
+                                minie większa jego część
+      --convert-frame-rate, --no-convert-frame-rate
+                              konwertuje napisy znalezione po nazwie do liczby
+                                klatek na sekundę filmu, jeśli serwis to
+                                umożliwia, a w przeciwnym razie je pomija; lub
+                                przyjmuje je bez zmian
+      --force                 odpytuje także o filmy, które mają już napisy
+                                obok siebie lub w sobie
+      --age CZAS              tylko filmy zmienione w ciągu CZASU
+                                (36h, 2w, 1w2d)
+      --dry-run               tylko wyszukuje: nic nie pobiera ani nie zapisuje
+      --json                  wypisuje wyniki w formacie JSON Lines
+  -q, --quiet                 wypisuje tylko błędy
+  -v, --verbose               wypisuje odpowiedzi każdego serwisu na standardowe
+                                wyjście błędów
+      --config KATALOG        czyta services.ini i languages.ini z KATALOGU
+      --ignore-history        od razu ponownie odpytuje o filmy, dla których
+                                ostatnio nic nie znaleziono
+      --forget ŚCIEŻKA...     usuwa z historii informacje o tych filmach
+      --help                  wyświetla tę pomoc i kończy działanie
+      --version               wyświetla informacje o wersji i kończy działanie
+
+Niepodane opcje przyjmują wartości z ustawień zapisanych w oknie programu.
+Kod wyjścia: 0 każdy film ma napisy, 1 któryś film nie ma napisów, 2 błąd
+użycia, 3 serwis odmówił pobierania, 4 nie można odczytać konfiguracji lub
+załadować modułu HTTP, 128+N zatrzymano sygnałem N.
+
+Bez ŚCIEŻKI ścieżki są pobierane z radarr_moviefile_path,
+sonarr_episodefile_paths lub sonarr_episodefile_path; radarr_eventtype=Test
+lub sonarr_eventtype=Test sprawdza ustawienia włączonych serwisów.
+Więcej informacji w lorvent-cli(1).
+</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie &apos;lorvent-cli --help&apos; wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga hasła do konta %2, a nie zostało ono podane: należy zapisać je w bazie kluczy (okno Serwisy), ustawić zmienną środowiskową %3 lub uruchomić program w terminalu, który o nie zapyta</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak dostępu do &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--forget wymaga ŚCIEŻKI do filmu lub katalogu</translation>
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma gdzie zapisać historii (brak HOME)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano ŚCIEŻKI, a w środowisku nie ma ścieżki z menedżera multimediów</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineRun</name>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody języków muszą mieć 3 znaki!</translation>
     </message>
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie będzie już odpytywany podczas tego pobierania: %2</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineSettings</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is no ini file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1: to nie jest plik ini</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać katalogu konfiguracji %1: %2</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: it is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać katalogu konfiguracji %1: to nie jest katalog</translation>
     </message>
 </context>
 <context>
@@ -908,18 +967,18 @@ See lorvent-cli(1) for more.
     <message numerus="yes">
         <source>%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <extracomment>%n movies in all, then how many of them had each outcome.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n film: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
+            <numerusform>%n filmy: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
+            <numerusform>%n filmów: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n film: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
+            <numerusform>%n filmy: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
+            <numerusform>%n filmów: znaleziono: %1, bez napisów: %2, pominięto: %3, błędy: %4, nie odpytano: %5</numerusform>
         </translation>
     </message>
 </context>

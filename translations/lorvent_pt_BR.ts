@@ -5,15 +5,15 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>a execução foi interrompida</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>um serviço recusou a execução</translation>
     </message>
     <message>
         <source>a language code was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>um código de idioma foi recusado</translation>
     </message>
 </context>
 <context>
@@ -21,12 +21,12 @@
     <message>
         <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
         <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do contêiner não são lidos: as bibliotecas do FFmpeg não foram encontradas (%1).</translation>
     </message>
     <message>
         <source>Reads no container facts: %1.</source>
         <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do contêiner não são lidos: %1.</translation>
     </message>
 </context>
 <context>
@@ -34,148 +34,148 @@
     <message>
         <source>%1 %2</source>
         <extracomment>A failure&apos;s headline, then its cause, on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies beside the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ao lado do filme</translation>
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>a execução foi interrompida</translation>
     </message>
     <message>
         <source>%1 had %2</source>
         <extracomment>%1 is a source&apos;s label, %2 a language&apos;s code, such as &quot;SubDB had HRV&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tinha %2</translation>
     </message>
     <message>
         <source>its session could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir a sessão: %1</translation>
     </message>
     <message>
         <source>it refused the session</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço recusou a sessão</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation type="unfinished"></translation>
+        <translation>um serviço recusou a execução</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation type="unfinished"></translation>
+        <translation>a execução terminou</translation>
     </message>
     <message>
         <source>%1 was served</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi entregue</translation>
     </message>
     <message>
         <source>it stopped serving earlier in the run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço parou de responder antes nesta execução: %1</translation>
     </message>
     <message>
         <source>served %1 (not installed)</source>
         <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entregou %1 (não instalado)</translation>
     </message>
 </context>
 <context>
     <name>FailureCause</name>
     <message numerus="yes">
         <source>%n milliseconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n milissegundo</numerusform>
+            <numerusform>%n milissegundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível resolver o host: %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão foi recusada por %1.</translation>
     </message>
     <message>
         <source>Could not connect to %1 within %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar a %1 em até %2.</translation>
     </message>
     <message>
         <source>The server did not answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu em até %1.</translation>
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor parou de enviar a resposta por %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não concluiu a resposta em até %1.</translation>
     </message>
     <message>
         <source>The connection to %1 failed: %2.</source>
         <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com %1 falhou: %2.</translation>
     </message>
     <message>
         <source>The service refused the API key, the username or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço recusou a chave de API, o nome de usuário ou a senha</translation>
     </message>
     <message>
         <source>The service refused the API key</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço recusou a chave de API</translation>
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesmo após aguardar, o serviço continuou recusando o excesso de solicitações seguidas</translation>
     </message>
     <message>
         <source>with the status %1</source>
         <extracomment>Follows &quot;The server answered&quot; or a refusal&apos;s meaning and &quot;(&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>com o status %1</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1</translation>
     </message>
     <message>
         <source>%1, a web page in place of the service&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, uma página da web no lugar da resposta do serviço</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu %1.</translation>
     </message>
     <message>
         <source>%1 (%2).</source>
         <extracomment>A refusal&apos;s meaning, then what the server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>GestdownSource</name>
     <message>
         <source>TV episodes only</source>
-        <translation type="unfinished"></translation>
+        <translation>apenas episódios de TV</translation>
     </message>
     <message>
         <source>the name tells no season</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não indica a temporada</translation>
     </message>
     <message>
         <source>the name tells no show</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não indica a série</translation>
     </message>
     <message>
         <source>the show&apos;s name has fewer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome da série tem menos de %1 caracteres</translation>
     </message>
 </context>
 <context>
@@ -183,48 +183,49 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>O OpenSubtitles entregou um anúncio da sua assinatura paga em vez de legendas; o Lorvent não o instalou.
+O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em vez dele, o Lorvent pode usar o opensubtitles.com, com uma chave de API gratuita.</translation>
     </message>
 </context>
 <context>
     <name>MovieOutcome</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieReport</name>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou: %1</translation>
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não consultado (não foi possível acessá-lo antes nesta execução): %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não consultado (%1)</translation>
     </message>
     <message>
         <source>not answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta (%1)</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>nothing</source>
         <extracomment>No fact of the movie&apos;s name, in &quot;agreed: nothing&quot; or &quot;differed: nothing&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; em comum: %2; diferem: %3</translation>
     </message>
 </context>
 <context>
@@ -232,132 +233,135 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Polish subtitles only</source>
         <extracomment>Why a service was not asked: follows &quot;not asked (&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>apenas legendas em polonês</translation>
     </message>
 </context>
 <context>
     <name>OutcomeText</name>
     <message numerus="yes">
         <source>%n results</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message>
         <source>a result that %1</source>
         <extracomment>%1 is how the result misfits, such as &quot;ends 4 min 12 s after the movie&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>um resultado que %1</translation>
     </message>
     <message>
         <source>passed over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorou %1</translation>
     </message>
     <message>
         <source>converted from %1 to %2 frames a second</source>
-        <translation type="unfinished"></translation>
+        <translation>convertida de %1 para %2 quadros por segundo</translation>
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível identificar a codificação: salva como veio</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
-        <translation type="unfinished"></translation>
+        <translation>já em UTF-8</translation>
     </message>
     <message>
         <source>converted to UTF-8 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>convertida de %1 para UTF-8</translation>
     </message>
     <message>
         <source>a forced subtitle (foreign parts only) installed too</source>
-        <translation type="unfinished"></translation>
+        <translation>uma legenda forçada (apenas partes em idioma estrangeiro) também foi instalada</translation>
     </message>
     <message>
         <source>served by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entregue na busca por nome: %1</translation>
     </message>
     <message>
         <source>served</source>
-        <translation type="unfinished"></translation>
+        <translation>entregue</translation>
     </message>
     <message>
         <source>%1 made by a machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 com tradução automática ou por IA</translation>
     </message>
     <message>
         <source>%1 of foreign parts only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apenas com partes em idioma estrangeiro</translation>
     </message>
     <message>
         <source>no subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma legenda</translation>
     </message>
     <message>
         <source>no subtitle (passed over %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma legenda (ignorou %1)</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
 </context>
 <context>
     <name>RestSource</name>
     <message>
         <source>The download limit of %1 is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de downloads de %1 foi atingido.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de downloads de %1 foi atingido; ele será renovado em %2.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews in %2.</source>
         <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O limite de downloads de %1 foi atingido; ele será renovado daqui a %2.</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 não será consultado novamente nesta execução.</translation>
     </message>
     <message>
         <source>No password was given for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma senha foi informada para %1.</translation>
     </message>
 </context>
 <context>
     <name>RunSources</name>
     <message>
         <source>switched off in Services</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado em Serviços</translation>
     </message>
 </context>
 <context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer login em %1!</translation>
     </message>
     <message>
         <source>Cannot save a subtitle from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar uma legenda de %1!</translation>
     </message>
     <message>
         <source>Error getting response from %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao obter resposta de %1!</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <extracomment>A failure&apos;s headline, then its cause on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 não será consultado novamente nesta execução.</translation>
     </message>
 </context>
 <context>
@@ -365,48 +369,48 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>%1 text track %2 lies inside the movie</source>
         <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a faixa de texto %2 (%1) está dentro do filme</translation>
     </message>
 </context>
 <context>
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço respondeu com o status "%1".</translation>
     </message>
 </context>
 <context>
     <name>lorvent::DownloadsLeft</name>
     <message numerus="yes">
         <source>%n of %1 downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>resta %n de %1 downloads</numerusform>
+            <numerusform>restam %n de %1 downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n download left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>resta %n download</numerusform>
+            <numerusform>restam %n downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n downloads left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>resta %n download</numerusform>
+            <numerusform>restam %n downloads</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, renewed on %2</source>
         <extracomment>%1 is how many downloads are left, %2 the day and hour they are renewed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, renovação em %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of the service, %2 the downloads it has left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -414,213 +418,214 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
     <message>
         <source>Movie file(s)</source>
         <extracomment>The column headers: the movies, and the subtitles found for each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo(s) de filme</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontradas</translation>
     </message>
 </context>
 <context>
     <name>lorvent::QtPrompts</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceSection</name>
     <message>
         <source>A password is stored in the system keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma senha armazenada no chaveiro do sistema.</translation>
     </message>
     <message>
         <source>A password is kept for this session only, until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma senha guardada apenas para esta sessão, até o Lorvent ser fechado.</translation>
     </message>
     <message>
         <source>The password in the system keyring was refused by %1; it is asked for at the next login.</source>
         <extracomment>%1 is the name of the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A senha do chaveiro do sistema foi recusada por %1; ela será solicitada no próximo login.</translation>
     </message>
     <message>
         <source>No password is stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma senha armazenada.</translation>
     </message>
     <message>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar %1</translation>
     </message>
     <message>
         <source>&amp;Forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer &amp;senha</translation>
     </message>
     <message>
         <source>kept in the system keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada no chaveiro do sistema</translation>
     </message>
     <message>
         <source>kept until Lorvent ends: no keyring runs</source>
-        <translation type="unfinished"></translation>
+        <translation>guardada até o Lorvent ser fechado: nenhum chaveiro em execução</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourceState</name>
     <message>
         <source>needs a key</source>
-        <translation type="unfinished"></translation>
+        <translation>precisa de uma chave</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>A source switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>refused the key on %1</source>
         <extracomment>%1 is a day such as &quot;18 Dec&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recusou a chave em %1</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SourcesGoneOffer</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a consultá-los a partir de agora: eles não precisam de chave nem de conta</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message numerus="yes">
         <source>%1 did not answer: out of reach or gone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 não respondeu: está inacessível ou deixou de existir.</numerusform>
+            <numerusform>%1 não responderam: estão inacessíveis ou deixaram de existir.</numerusform>
         </translation>
     </message>
     <message>
         <source>Switch on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar %1</translation>
     </message>
     <message>
         <source>%1 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::SubtitleFilesBox</name>
     <message>
         <source>Subtitle files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de legenda</translation>
     </message>
     <message>
         <source>Put the &amp;language in subtitle names</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir o &amp;idioma no nome das legendas</translation>
     </message>
     <message>
         <source>Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a subtitle per language, and forced subtitles (foreign parts only) are kept as Heat.en.forced.srt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat.en.srt em vez de Heat.srt, que todo reprodutor de mídia lê: o filme mantém uma legenda por idioma, e as legendas forçadas (apenas partes em idioma estrangeiro) são guardadas como Heat.en.forced.srt.</translation>
     </message>
     <message>
         <source>Save subtitles as UTF-&amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar legendas em UTF-&amp;8</translation>
     </message>
     <message>
         <source>Converts subtitles written in an older code page, such as Windows-1250, so that every player shows their letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte legendas escritas em uma página de código antiga, como Windows-1250, para que todo reprodutor exiba os caracteres corretamente.</translation>
     </message>
     <message>
         <source>either</source>
         <extracomment>Subtitles for the hearing impaired: taken or not, preferred, or avoided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indiferente</translation>
     </message>
     <message>
         <source>prefer</source>
-        <translation type="unfinished"></translation>
+        <translation>preferir</translation>
     </message>
     <message>
         <source>avoid</source>
-        <translation type="unfinished"></translation>
+        <translation>evitar</translation>
     </message>
     <message>
         <source>Allow subtitles made by a &amp;machine or an AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir legendas feitas por &amp;máquina ou IA</translation>
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas que o serviço indica como traduzidas por máquina ou IA são ignoradas, a menos que esta opção esteja marcada.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar legendas que não &amp;combinam com o filme</translation>
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma legenda encontrada pelo nome, e não pelo hash do filme, não é instalada quando termina mais de um minuto (ou 2% do filme) depois do fim do filme, ou antes de 60% dele: o próximo resultado é testado.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter legendas para a &amp;taxa de quadros do filme</translation>
     </message>
     <message>
         <source>A subtitle found by name that is timed for another frame rate than the movie&apos;s is converted by the service that can (OpenSubtitles over REST), and passed over at the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma legenda encontrada pelo nome e sincronizada para uma taxa de quadros diferente da do filme é convertida pelo serviço que oferece isso (OpenSubtitles via REST) e ignorada nos demais.</translation>
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas para &amp;deficientes auditivos:</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFLanguages</name>
     <message>
         <source>Lorvent - language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - idioma</translation>
     </message>
     <message>
         <source>Primary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal:</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundário:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Language codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de idioma</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os códigos de idioma devem ter 3 caracteres!</translation>
     </message>
     <message>
         <source>Language selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de idioma</translation>
     </message>
     <message>
         <source>Primary and secondary language should be different!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os idiomas principal e secundário devem ser diferentes!</translation>
     </message>
     <message>
         <source>The language settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações de idioma.
+%1</translation>
     </message>
 </context>
 <context>
@@ -629,162 +634,165 @@ opensubtitles.org now serves subtitles to paying members only. Lorvent can use o
         <source>%1
 
 Open the Services dialog?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Abrir a janela de Serviços?</translation>
     </message>
     <message>
         <source>Add movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar filmes</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivo</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>Get all subtitles for this language(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter todas as legendas deste(s) idioma(s)</translation>
     </message>
     <message>
         <source>Download Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar legendas</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Tip: Use drag &amp; drop to add movie files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: arraste e solte para adicionar arquivos e pastas de filmes</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de idioma</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os códigos de idioma devem ter 3 caracteres!</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar "%1": nenhum arquivo no disco tem o nome informado pela janela de arquivos. A janela não consegue retornar um nome em uma codificação diferente da do sistema; em vez disso, adicione a pasta que contém o arquivo</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de filmes</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar "%1": nenhuma pasta no disco tem o nome informado pela janela de pastas</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja parar?</translation>
     </message>
     <message>
         <source>Download subtitles from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar legendas de:</translation>
     </message>
     <message>
         <source>Author: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença: %1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::TFServices</name>
     <message>
         <source>Lorvent - services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorvent - serviços</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Execuções</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Também buscar pelo &amp;nome quando o hash não encontrar nada</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pular filmes que já têm legendas</translation>
     </message>
     <message>
         <source>Wait before asking a&amp;gain about movies that found nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardar antes de consultar no&amp;vamente sobre filmes sem resultados</translation>
     </message>
     <message>
         <source>A service that found nothing for a movie is asked about it again 1 day later, then after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um serviço que não encontrou nada para um filme é consultado de novo sobre ele após 1 dia, depois após 2, 4, 8, 16 e 32 dias, e a cada 32 dias a partir daí, o que poupa seus limites diários.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum chaveiro disponível: a senha fica guardada apenas até o Lorvent ser fechado.</translation>
     </message>
     <message>
         <source>The service settings could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações dos serviços.
+%1</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma desconhecido '%1'</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>serviço desconhecido '%1'</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--hearing-impaired aceita either, prefer ou avoid, não '%1'</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--age aceita uma duração como 36h, 2w ou 1w2d, não '%1'</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção '%1' precisa de um valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida '%1'</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--quiet e --verbose não podem ser usados juntos</translation>
     </message>
     <message>
         <source>Usage: lorvent-cli [OPTION]... PATH...
@@ -833,67 +841,117 @@ the settings of the enabled sources.
 See lorvent-cli(1) for more.
 </source>
         <extracomment>The options&apos; names, the values they take (either, prefer, avoid), the file names and the media manager&apos;s variables stay as they are. %1 is the list of the sources&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lorvent-cli [OPÇÃO]... CAMINHO...
+ ou: lorvent-cli [OPÇÃO]...   (caminhos do ambiente de um gerenciador de mídia)
+Baixa legendas para arquivos de filme e para os filmes em pastas e subpastas.
+
+  -l, --language CÓDIGO       um idioma desejado; repita-o em ordem de preferência
+                                (ENG, hr, deu, pt-BR, ...; padrão: languages.ini)
+  -s, --source NOME           consultar apenas este serviço; pode ser repetido
+                                (%1)
+  -a, --all                   instalar todas as legendas encontradas de um idioma
+      --language-in-names     nomear os arquivos como Movie.en.srt e buscar
+                                todos os idiomas
+      --no-language-in-names  nomear os arquivos como Movie.srt
+      --utf8, --no-utf8       salvar as legendas em UTF-8 ou como vieram
+      --hearing-impaired either|prefer|avoid
+                              como escolher legendas para deficientes auditivos
+      --allow-machine-translated  permitir legendas feitas por máquina ou IA
+      --no-by-name            nunca buscar pelo nome do filme
+      --fit, --no-fit         ignorar ou não as legendas encontradas pelo nome
+                                que terminam bem depois do filme ou antes da
+                                maior parte dele
+      --convert-frame-rate, --no-convert-frame-rate
+                              converter as legendas encontradas pelo nome para
+                                a taxa de quadros do filme quando o serviço
+                                permitir, senão ignorá-las; ou aceitá-las como
+                                vierem
+      --force                 consultar também filmes que já têm legendas
+                                ao lado deles ou dentro deles
+      --age DURAÇÃO           apenas filmes alterados dentro de DURAÇÃO
+                                (36h, 2w, 1w2d)
+      --dry-run               apenas buscar: não baixar nem gravar nada
+      --json                  gravar os resultados como JSON Lines
+  -q, --quiet                 não exibir nada além de erros
+  -v, --verbose               exibir o que cada serviço respondeu, na saída
+                                de erro padrão
+      --config PASTA          ler services.ini e languages.ini de PASTA
+      --ignore-history        consultar de novo agora os filmes que não tiveram
+                                resultados recentemente
+      --forget CAMINHO...     remover o que o histórico guarda sobre esses filmes
+      --help                  mostrar esta ajuda e sair
+      --version               mostrar a versão e sair
+
+As opções não informadas usam os valores das configurações salvas pela janela.
+Status de saída: 0 todo filme tem legenda, 1 algum filme não tem, 2 erro de uso,
+3 um serviço recusou a execução, 4 não é possível ler a configuração ou carregar
+o módulo HTTP, 128+N interrompido pelo sinal N.
+
+Sem CAMINHO, os caminhos vêm de radarr_moviefile_path, sonarr_episodefile_paths
+ou sonarr_episodefile_path; radarr_eventtype=Test ou sonarr_eventtype=Test
+verifica as configurações dos serviços ativados.
+Consulte lorvent-cli(1) para mais informações.
+</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute 'lorvent-cli --help' para mais informações.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa da senha da conta %2, e nenhuma foi informada: guarde-a no chaveiro (na janela Serviços), defina a variável de ambiente %3 ou execute em um terminal para que ela seja solicitada</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível acessar '%1': %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--forget precisa do CAMINHO de um filme ou de uma pasta</translation>
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>não há onde guardar o histórico (HOME não definida)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum CAMINHO informado e nenhum caminho de gerenciador de mídia no ambiente</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineRun</name>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os códigos de idioma devem ter 3 caracteres!</translation>
     </message>
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não será consultado novamente nesta execução: %2</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineSettings</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler %1: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is no ini file</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler %1: não é um arquivo ini</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a pasta de configuração %1: %2</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: it is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a pasta de configuração %1: não é uma pasta</translation>
     </message>
 </context>
 <context>
@@ -901,16 +959,16 @@ See lorvent-cli(1) for more.
     <message numerus="yes">
         <source>%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <extracomment>%n movies in all, then how many of them had each outcome.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n filme: %1 com legenda, %2 sem legenda, %3 pulado(s), %4 com falha, %5 não consultado(s)</numerusform>
+            <numerusform>%n filmes: %1 com legenda, %2 sem legenda, %3 pulado(s), %4 com falha, %5 não consultado(s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n filme: %1 com legenda, %2 sem legenda, %3 pulado(s), %4 com falha, %5 não consultado(s)</numerusform>
+            <numerusform>%n filmes: %1 com legenda, %2 sem legenda, %3 pulado(s), %4 com falha, %5 não consultado(s)</numerusform>
         </translation>
     </message>
 </context>
