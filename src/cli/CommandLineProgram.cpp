@@ -106,14 +106,15 @@ int CheckSources(const CommandLineSettings& settings, SourceEnvironment& environ
             !HasKeyToCheck(*source, values))
             continue;
         if (source->problem) {
-            if (const std::optional<std::string> problem = source->problem(values)) {
-                Say(stderr, "lorvent-cli: " + *problem + "\n");
+            if (const std::optional<Phrase> problem = source->problem(values)) {
+                Say(stderr, "lorvent-cli: " + Translated(*problem).toStdString() + "\n");
                 status = RefusedStatus;
                 continue;
             }
         }
         try {
-            Say(stdout, source->check(values, environment).message + "\n");
+            Say(stdout,
+                Translated(source->check(values, environment).message).toStdString() + "\n");
         } catch (const SourceFailure& failure) {
             Say(stderr,
                 "lorvent-cli: " + Translated(FailureMessage(source->label, failure)).toStdString() +

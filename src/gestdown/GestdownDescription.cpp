@@ -1,6 +1,7 @@
 #include "GestdownDescription.h"
 
 #include "GestdownSource.h"
+#include "platform/Phrase.h"
 #include "platform/TransferWatch.h"
 
 namespace lorvent::gestdown {
@@ -10,10 +11,12 @@ const SourceDescription& Description() {
         .name = "gestdown",
         .section = "Gestdown",
         .label = std::string(Label),
-        .purpose = "TV episodes by show, season and episode, English and more; no account or key.",
+        .purpose = LORVENT_TEXT(
+            "SourceDescription",
+            "TV episodes by show, season and episode, English and more; no account or key."),
         .searchesBy = {SearchKey::ReleaseName},
         .fields = {{.key = "Ask",
-                    .label = "Ask &Gestdown",
+                    .label = LORVENT_TEXT("SourceDescription", "Ask &Gestdown"),
                     .kind = SourceField::Kind::Flag,
                     .defaultValue = "false"}},
         .askField = "Ask",

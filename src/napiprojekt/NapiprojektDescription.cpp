@@ -1,6 +1,7 @@
 #include "NapiprojektDescription.h"
 
 #include "NapiprojektSource.h"
+#include "platform/Phrase.h"
 
 namespace lorvent::napiprojekt {
 
@@ -9,10 +10,11 @@ const SourceDescription& Description() {
         .name = "napiprojekt",
         .section = "Napiprojekt",
         .label = std::string(Label),
-        .purpose = "Polish subtitles by the movie's own hash; no account or key.",
+        .purpose = LORVENT_TEXT("SourceDescription",
+                                "Polish subtitles by the movie's own hash; no account or key."),
         .searchesBy = {SearchKey::MovieFile},
         .fields = {{.key = "Ask",
-                    .label = "Ask &Napiprojekt",
+                    .label = LORVENT_TEXT("SourceDescription", "Ask &Napiprojekt"),
                     .kind = SourceField::Kind::Flag,
                     .defaultValue = "false"}},
         .askField = "Ask",

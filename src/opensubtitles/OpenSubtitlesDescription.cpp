@@ -1,5 +1,6 @@
 #include "OpenSubtitlesDescription.h"
 
+#include "platform/Phrase.h"
 #include "platform/ServiceSettings.h"
 #include "rest/RestSource.h"
 #include "xmlrpc/XmlRpcSource.h"
@@ -30,10 +31,12 @@ public:
 
 SourceCheck CheckKeyAlone(rest::RestSource& source) {
     source.CheckKey();
-    return {Label + " accepts the API key.\nWithout an account it allows " +
-            std::to_string(fixed::OpenSubtitlesDownloadsWithoutAccount) +
-            " downloads a day from your address; for more, enter the username and password of a "
-            "free account."};
+    //: %1 is the service's name, %2 a number of downloads
+    return {LORVENT_PHRASE("SourceDescription",
+                           "%1 accepts the API key.\nWithout an account it allows %2 downloads a "
+                           "day from your address; for more, enter the username and password of "
+                           "a free account.")
+                .With(Label, std::to_string(fixed::OpenSubtitlesDownloadsWithoutAccount))};
 }
 
 SourceCheck CheckAccount(rest::RestSource& source, const std::string& username) {
@@ -41,7 +44,9 @@ SourceCheck CheckAccount(rest::RestSource& source, const std::string& username) 
         // The run's own login, with the values being checked.
         if (!source.Start({}))
             return {};
-        SourceCheck check{Label + " accepts the account " + username + ".", source.AccountQuota()};
+        SourceCheck check{
+            LORVENT_PHRASE("SourceDescription", "%1 accepts the account %2.").With(Label, username),
+            source.AccountQuota()};
         source.End();
         return check;
     } catch (const SourceFailure&) {
@@ -57,33 +62,36 @@ const SourceDescription& Description() {
         .name = "opensubtitles",
         .section = "OpenSubtitles",
         .label = Label,
-        .purpose = "Subtitles by the movie's hash, and by its name over REST.",
+        .purpose = LORVENT_TEXT("SourceDescription",
+                                "Subtitles by the movie's hash, and by its name over REST."),
         .searchesBy = {SearchKey::OpenSubtitlesHash, SearchKey::ReleaseName},
         .fields =
             {
                 {.key = "Protocol",
-                 .label = "OpenSubtitles &protocol:",
+                 .label = LORVENT_TEXT("SourceDescription", "OpenSubtitles &protocol:"),
                  .kind = SourceField::Kind::Choice,
                  .defaultValue = "xml-rpc",
-                 .choices = {{"xml-rpc", "XML-RPC (opensubtitles.org)"},
-                             {Rest, "REST (opensubtitles.com)"}}},
+                 .choices =
+                     {{"xml-rpc", LORVENT_TEXT("SourceDescription", "XML-RPC (opensubtitles.org)")},
+                      {Rest, LORVENT_TEXT("SourceDescription", "REST (opensubtitles.com)")}}},
                 {.key = "ApiKey",
-                 .label = "&API key:",
+                 .label = LORVENT_TEXT("SourceDescription", "&API key:"),
                  .kind = SourceField::Kind::Key,
                  .onlyWhen = WithRest},
                 {.key = "Username",
-                 .label = "&Username:",
-                 .placeholder = "none: the API key alone",
+                 .label = LORVENT_TEXT("SourceDescription", "&Username:"),
+                 .placeholder = LORVENT_TEXT("SourceDescription", "none: the API key alone"),
                  .onlyWhen = WithRest},
                 {.key = "Password",
-                 .label = "Pass&word:",
+                 .label = LORVENT_TEXT("SourceDescription", "Pass&word:"),
                  .kind = SourceField::Kind::Password,
                  .onlyWhen = WithRest,
                  .accountField = "Username"},
             },
         .keyPage = std::string(fixed::OpenSubtitlesApiKeyPage),
-        .keyPageText = "Make a free API key on the <a>API consumers page of "
-                       "opensubtitles.com</a>;<br>paste it here (Ctrl+V) to use REST.",
+        .keyPageText = LORVENT_TEXT(
+            "SourceDescription", "Make a free API key on the <a>API consumers page of "
+                                 "opensubtitles.com</a>;<br>paste it here (Ctrl+V) to use REST."),
         .make = [](const SourceValues& values, const SourceOptions& options,
                    SourceEnvironment& environment) -> std::unique_ptr<SubtitleSource> {
             if (Description().Value(values, "Protocol") == Rest)
@@ -95,16 +103,19 @@ const SourceDescription& Description() {
                     environment.Endpoint("opensubtitles.xml-rpc", fixed::OpenSubtitlesEndpoint)),
                 *environment.notices);
         },
-        .problem = [](const SourceValues& values) -> std::optional<std::string> {
+        .problem = [](const SourceValues& values) -> std::optional<Phrase> {
             if (Description().Value(values, "Protocol") == Rest &&
                 Description().Value(values, "ApiKey").empty())
-                return Label + " over REST needs your API key.";
+                return LORVENT_PHRASE("SourceDescription", "%1 over REST needs your API key.")
+                    .With(Label);
             return std::nullopt;
         },
         .check =
             [](const SourceValues& values, SourceEnvironment& environment) {
                 if (Description().Value(values, "ApiKey").empty())
-                    return SourceCheck{"Enter your " + Label + " API key to check it."};
+                    return SourceCheck{
+                        LORVENT_PHRASE("SourceDescription", "Enter your %1 API key to check it.")
+                            .With(Label)};
                 SilentNotices silent;
                 SourceNotices& notices = environment.notices ? *environment.notices : silent;
                 rest::RestSource source = RestSourceOf(values, {}, environment, notices);

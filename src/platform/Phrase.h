@@ -11,6 +11,9 @@
 #define LORVENT_PHRASE(context, text) ::lorvent::Phrase::Marked(context, text)
 // The same for a text that counts something with %n; Phrase::Counting gives the count.
 #define LORVENT_COUNTED_PHRASE(context, text) ::lorvent::Phrase::Marked(context, text)
+// Marks a fixed English text kept as it is, such as a source's field label, which the face that
+// shows it translates in `context` (lupdate: QT_TRANSLATE_NOOP+=LORVENT_TEXT).
+#define LORVENT_TEXT(context, text) text
 
 namespace lorvent {
 

@@ -4,6 +4,7 @@
 #include "MovieKeys.h"
 #include "PasswordProvider.h"
 #include "platform/HttpClient.h"
+#include "platform/Phrase.h"
 
 #include <functional>
 #include <map>
@@ -82,7 +83,7 @@ struct SourceOptions {
 
 // What a Check of a source's settings told: shown to the user as it is.
 struct SourceCheck {
-    std::string message;
+    Phrase message;
     // The downloads the account has left, when the check learnt them.
     std::optional<DownloadQuota> quota = std::nullopt;
 };
@@ -114,7 +115,7 @@ struct SourceDescription {
         make;
     // Why the values cannot be kept as they are, such as a protocol chosen without its key;
     // empty when they can. Null when any values can be kept.
-    std::function<std::optional<std::string>(const SourceValues&)> problem = nullptr;
+    std::function<std::optional<Phrase>(const SourceValues&)> problem = nullptr;
     // Asks the service whether it accepts the values; raises SourceFailure when it does not.
     // Null for a source that has nothing to check.
     std::function<SourceCheck(const SourceValues&, SourceEnvironment&)> check = nullptr;

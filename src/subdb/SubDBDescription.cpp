@@ -1,6 +1,7 @@
 #include "SubDBDescription.h"
 
 #include "SubDBSource.h"
+#include "platform/Phrase.h"
 #include "platform/ServiceSettings.h"
 
 namespace lorvent::subdb {
@@ -10,10 +11,11 @@ const SourceDescription& Description() {
         .name = "subdb",
         .section = "SubDB",
         .label = std::string(fixed::SubDBLabel),
-        .purpose = "Subtitles by the movie's hash; no account or key.",
+        .purpose =
+            LORVENT_TEXT("SourceDescription", "Subtitles by the movie's hash; no account or key."),
         .searchesBy = {SearchKey::SubDBHash},
         .fields = {{.key = "Ask",
-                    .label = "Ask &SubDB",
+                    .label = LORVENT_TEXT("SourceDescription", "Ask &SubDB"),
                     .kind = SourceField::Kind::Flag,
                     .defaultValue = "true"}},
         .askField = "Ask",

@@ -1,6 +1,7 @@
 #include "SubDLDescription.h"
 
 #include "SubDLSource.h"
+#include "platform/Phrase.h"
 #include "platform/ServiceSettings.h"
 
 namespace lorvent::subdl {
@@ -22,15 +23,18 @@ const SourceDescription& Description() {
         .name = "subdl",
         .section = "SubDL",
         .label = std::string(fixed::SubDLLabel),
-        .purpose = "Subtitles by the movie's name, in many languages; needs a free API key.",
+        .purpose =
+            LORVENT_TEXT("SourceDescription",
+                         "Subtitles by the movie's name, in many languages; needs a free API key."),
         .searchesBy = {SearchKey::ReleaseName},
         .fields = {{.key = "ApiKey",
-                    .label = "SubDL API ke&y:",
+                    .label = LORVENT_TEXT("SourceDescription", "SubDL API ke&y:"),
                     .kind = SourceField::Kind::Key,
-                    .placeholder = "none: SubDL is not asked"}},
+                    .placeholder = LORVENT_TEXT("SourceDescription", "none: SubDL is not asked")}},
         .requiredFields = {"ApiKey"},
         .keyPage = std::string(fixed::SubDLKeyPage),
-        .keyPageText = "<a>Make a free SubDL API key</a> (searched by name only)",
+        .keyPageText = LORVENT_TEXT("SourceDescription",
+                                    "<a>Make a free SubDL API key</a> (searched by name only)"),
         .make =
             [](const SourceValues& values, const SourceOptions& options,
                SourceEnvironment& environment) {
@@ -39,10 +43,12 @@ const SourceDescription& Description() {
         .check =
             [](const SourceValues& values, SourceEnvironment& environment) {
                 if (Description().Value(values, "ApiKey").empty())
-                    return SourceCheck{"Enter your " + std::string(fixed::SubDLLabel) +
-                                       " API key to check it."};
+                    return SourceCheck{
+                        LORVENT_PHRASE("SourceDescription", "Enter your %1 API key to check it.")
+                            .With(std::string(fixed::SubDLLabel))};
                 Made(values, environment).CheckKey();
-                return SourceCheck{std::string(fixed::SubDLLabel) + " accepts the API key."};
+                return SourceCheck{LORVENT_PHRASE("SourceDescription", "%1 accepts the API key.")
+                                       .With(std::string(fixed::SubDLLabel))};
             },
     };
     return description;

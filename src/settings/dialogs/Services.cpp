@@ -257,7 +257,7 @@ void TFServices::Check(SourceSection& section) {
 }
 
 void TFServices::Checked(const SourceCheck& check, const QString& label) {
-    QString message = QString::fromStdString(check.message);
+    QString message = Translated(check.message);
     if (check.quota) {
         emit DownloadsLeftLearnt(DownloadsLeftStatus(label, *check.quota));
         message += "\n" + DownloadsLeftText(*check.quota);
@@ -272,8 +272,8 @@ void TFServices::GSaveClick() {
         const SourceDescription& source = section->Source();
         if (!source.problem)
             continue;
-        if (const std::optional<std::string> problem = source.problem(entered.ValuesOf(source))) {
-            m_prompts.PlainMessage(QString::fromStdString(*problem), MessageIcon::Warning);
+        if (const std::optional<Phrase> problem = source.problem(entered.ValuesOf(source))) {
+            m_prompts.PlainMessage(Translated(*problem), MessageIcon::Warning);
             return;
         }
     }

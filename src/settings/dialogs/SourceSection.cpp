@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,12 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A text of the source's description, in the user's language (marked with LORVENT_TEXT).
+QString Described(const std::string& text) {
+    return text.empty() ? QString()
+                        : QCoreApplication::translate("SourceDescription", text.c_str());
 }
 
 QString PasswordPlaceText(PasswordPlace place, const QString& label) {
@@ -48,14 +55,14 @@ SourceSection::SourceSection(const SourceDescription& source, Prompts& prompts,
     setObjectName("S" + Text(source.section));
     auto* form = new QFormLayout(this);
     if (!source.purpose.empty()) {
-        auto* purpose = new QLabel(Text(source.purpose), this);
+        auto* purpose = new QLabel(Described(source.purpose), this);
         purpose->setWordWrap(true);
         form->addRow(purpose);
     }
     for (const SourceField& field : source.fields)
         AddField(field, *form);
     if (!source.keyPage.empty()) {
-        QString text = Text(source.keyPageText);
+        QString text = Described(source.keyPageText);
         text.replace("<a>", "<a href=\"" + Text(source.keyPage) + "\">");
         auto* keyPage = new QLabel(text, this);
         keyPage->setObjectName(ObjectName("L", "KeyPage"));
@@ -85,7 +92,7 @@ QString SourceSection::ObjectName(const char* kind, const std::string& key) cons
 }
 
 void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
-    const QString label = Text(field.label);
+    const QString label = Described(field.label);
     switch (field.kind) {
     case SourceField::Kind::Flag: {
         auto* box = new QCheckBox(label, this);
@@ -100,7 +107,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
         auto* list = new QComboBox(this);
         list->setObjectName(ObjectName("C", field.key));
         for (const auto& [word, name] : field.choices)
-            list->addItem(Text(name), Text(word));
+            list->addItem(Described(name), Text(word));
         m_editors[field.key] = list;
         form.addRow(label, list);
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowWhatCounts(); });
@@ -115,7 +122,7 @@ void SourceSection::AddField(const SourceField& field, QFormLayout& form) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(ObjectName("E", field.key));
     edit->setMinimumWidth(260);
-    edit->setPlaceholderText(Text(field.placeholder));
+    edit->setPlaceholderText(Described(field.placeholder));
     m_editors[field.key] = edit;
     form.addRow(label, edit);
     connect(edit, &QLineEdit::textChanged, this, &SourceSection::StateChanged);
