@@ -337,6 +337,107 @@ opensubtitles.org liefert Untertitel nur noch an zahlende Mitglieder. Lorvent ka
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>

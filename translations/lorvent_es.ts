@@ -337,6 +337,107 @@ opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent 
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
@@ -768,27 +869,27 @@ Open the Services dialog?</source>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation>idioma desconocido '%1'</translation>
+        <translation>idioma desconocido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation>servicio desconocido '%1'</translation>
+        <translation>servicio desconocido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation>--hearing-impaired admite either, prefer o avoid, no '%1'</translation>
+        <translation>--hearing-impaired admite either, prefer o avoid, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation>--age admite una duración como 36h, 2w o 1w2d, no '%1'</translation>
+        <translation>--age admite una duración como 36h, 2w o 1w2d, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>la opción '%1' necesita un valor</translation>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida '%1'</translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -906,7 +1007,7 @@ Consulte lorvent-cli(1) para más información.
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation>Pruebe 'lorvent-cli --help' para más información.</translation>
+        <translation>Pruebe &apos;lorvent-cli --help&apos; para más información.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
@@ -916,7 +1017,7 @@ Consulte lorvent-cli(1) para más información.
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation>no se puede acceder a '%1': %2</translation>
+        <translation>no se puede acceder a &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>

@@ -5,11 +5,11 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation>l'exécution a été arrêtée</translation>
+        <translation>l&apos;exécution a été arrêtée</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation>un service a refusé l'exécution</translation>
+        <translation>un service a refusé l&apos;exécution</translation>
     </message>
     <message>
         <source>a language code was refused</source>
@@ -21,12 +21,12 @@
     <message>
         <source>Reads no container facts: FFmpeg&apos;s libraries are missing (%1).</source>
         <extracomment>%1 is the system loader&apos;s reason, as it gives it</extracomment>
-        <translation>Impossible de lire les informations du conteneur : les bibliothèques de FFmpeg sont absentes (%1).</translation>
+        <translation>Impossible de lire les informations du conteneur&#xa0;: les bibliothèques de FFmpeg sont absentes (%1).</translation>
     </message>
     <message>
         <source>Reads no container facts: %1.</source>
         <extracomment>%1 names the module that cannot be loaded and why, in the loader&apos;s words</extracomment>
-        <translation>Impossible de lire les informations du conteneur : %1.</translation>
+        <translation>Impossible de lire les informations du conteneur&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation>l'exécution a été arrêtée</translation>
+        <translation>l&apos;exécution a été arrêtée</translation>
     </message>
     <message>
         <source>%1 had %2</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>its session could not be opened: %1</source>
-        <translation>sa session n'a pas pu être ouverte : %1</translation>
+        <translation>sa session n&apos;a pas pu être ouverte&#xa0;: %1</translation>
     </message>
     <message>
         <source>it refused the session</source>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation>un service a refusé l'exécution</translation>
+        <translation>un service a refusé l&apos;exécution</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation>l'exécution s'est terminée</translation>
+        <translation>l&apos;exécution s&apos;est terminée</translation>
     </message>
     <message>
         <source>%1 was served</source>
@@ -71,12 +71,12 @@
     </message>
     <message>
         <source>it stopped serving earlier in the run: %1</source>
-        <translation>il a cessé de fournir des sous-titres plus tôt dans l'exécution : %1</translation>
+        <translation>il a cessé de fournir des sous-titres plus tôt dans l&apos;exécution&#xa0;: %1</translation>
     </message>
     <message>
         <source>served %1 (not installed)</source>
         <extracomment>%1 is what came in place of a subtitle, such as an advertisement.</extracomment>
-        <translation>a fourni %1 (rien n'a été installé)</translation>
+        <translation>a fourni %1 (rien n&apos;a été installé)</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation>Impossible de résoudre l'hôte : %1.</translation>
+        <translation>Impossible de résoudre l&apos;hôte&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
@@ -109,32 +109,32 @@
     </message>
     <message>
         <source>The server did not answer within %1.</source>
-        <translation>Le serveur n'a pas répondu dans un délai de %1.</translation>
+        <translation>Le serveur n&apos;a pas répondu dans un délai de %1.</translation>
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation>Le serveur a cessé d'envoyer sa réponse pendant %1.</translation>
+        <translation>Le serveur a cessé d&apos;envoyer sa réponse pendant %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
-        <translation>Le serveur n'a pas terminé sa réponse dans un délai de %1.</translation>
+        <translation>Le serveur n&apos;a pas terminé sa réponse dans un délai de %1.</translation>
     </message>
     <message>
         <source>The connection to %1 failed: %2.</source>
         <extracomment>%2 is the network library&apos;s own description of the failure, in English.</extracomment>
-        <translation>La connexion à %1 a échoué : %2.</translation>
+        <translation>La connexion à %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The service refused the API key, the username or the password</source>
-        <translation>Le service a refusé la clé d'API, le nom d'utilisateur ou le mot de passe</translation>
+        <translation>Le service a refusé la clé d&apos;API, le nom d&apos;utilisateur ou le mot de passe</translation>
     </message>
     <message>
         <source>The service refused the API key</source>
-        <translation>Le service a refusé la clé d'API</translation>
+        <translation>Le service a refusé la clé d&apos;API</translation>
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation>Le service refusait toujours trop de requêtes d'affilée, même après une attente</translation>
+        <translation>Le service refusait toujours trop de requêtes d&apos;affilée, même après une attente</translation>
     </message>
     <message>
         <source>with the status %1</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>the name tells no season</source>
-        <translation>le nom n'indique aucune saison</translation>
+        <translation>le nom n&apos;indique aucune saison</translation>
     </message>
     <message>
         <source>the name tells no show</source>
-        <translation>le nom n'indique aucune série</translation>
+        <translation>le nom n&apos;indique aucune série</translation>
     </message>
     <message>
         <source>the show&apos;s name has fewer than %1 characters</source>
@@ -183,26 +183,26 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation>OpenSubtitles a fourni une publicité pour son abonnement payant au lieu de sous-titres ; Lorvent ne l'a pas installée.
-opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. Lorvent peut utiliser opensubtitles.com à la place, avec une clé d'API gratuite.</translation>
+        <translation>OpenSubtitles a fourni une publicité pour son abonnement payant au lieu de sous-titres&#xa0;; Lorvent ne l&apos;a pas installée.
+opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres payants. Lorvent peut utiliser opensubtitles.com à la place, avec une clé d&apos;API gratuite.</translation>
     </message>
 </context>
 <context>
     <name>MovieOutcome</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieReport</name>
     <message>
         <source>failed: %1</source>
-        <translation>échec : %1</translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation>non interrogé (injoignable plus tôt dans l'exécution) : %1</translation>
+        <translation>non interrogé (injoignable plus tôt dans l&apos;exécution)&#xa0;: %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
@@ -215,7 +215,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     <message>
         <source>%1 %2: %3</source>
         <extracomment>A source&apos;s label, a language&apos;s code, then what became of asking it.</extracomment>
-        <translation>%1 %2 : %3</translation>
+        <translation>%1 %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>nothing</source>
@@ -225,7 +225,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     <message>
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
-        <translation>%1 ; points communs : %2 ; différences : %3</translation>
+        <translation>%1&#xa0;; points communs&#xa0;: %2&#xa0;; différences&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -260,7 +260,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation>encodage non reconnu : enregistré tel quel</translation>
+        <translation>encodage non reconnu&#xa0;: enregistré tel quel</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
@@ -276,7 +276,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>served by name: %1</source>
-        <translation>fourni d'après le nom : %1</translation>
+        <translation>fourni d&apos;après le nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>served</source>
@@ -311,22 +311,22 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews on %2.</source>
-        <translation>La limite de téléchargements de %1 est atteinte ; elle sera renouvelée le %2.</translation>
+        <translation>La limite de téléchargements de %1 est atteinte&#xa0;; elle sera renouvelée le %2.</translation>
     </message>
     <message>
         <source>The download limit of %1 is reached; it renews in %2.</source>
         <extracomment>%2 is the service&apos;s own words, in English, such as &quot;23 hours and 12 minutes&quot;.</extracomment>
-        <translation>La limite de téléchargements de %1 est atteinte ; elle sera renouvelée dans %2.</translation>
+        <translation>La limite de téléchargements de %1 est atteinte&#xa0;; elle sera renouvelée dans %2.</translation>
     </message>
     <message>
         <source>%1
 %2 is not asked again in this run.</source>
         <translation>%1
-%2 n'est plus interrogé pendant cette exécution.</translation>
+%2 n&apos;est plus interrogé pendant cette exécution.</translation>
     </message>
     <message>
         <source>No password was given for %1.</source>
-        <translation>Aucun mot de passe n'a été fourni pour %1.</translation>
+        <translation>Aucun mot de passe n&apos;a été fourni pour %1.</translation>
     </message>
 </context>
 <context>
@@ -337,18 +337,119 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
-        <translation>Impossible de se connecter à %1 !</translation>
+        <translation>Impossible de se connecter à %1&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save a subtitle from %1!</source>
-        <translation>Impossible d'enregistrer un sous-titre de %1 !</translation>
+        <translation>Impossible d&apos;enregistrer un sous-titre de %1&#xa0;!</translation>
     </message>
     <message>
         <source>Error getting response from %1!</source>
-        <translation>Erreur lors de la réception de la réponse de %1 !</translation>
+        <translation>Erreur lors de la réception de la réponse de %1&#xa0;!</translation>
     </message>
     <message>
         <source>%1
@@ -361,7 +462,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
         <source>%1
 %2 is not asked again in this run.</source>
         <translation>%1
-%2 n'est plus interrogé pendant cette exécution.</translation>
+%2 n&apos;est plus interrogé pendant cette exécution.</translation>
     </message>
 </context>
 <context>
@@ -376,7 +477,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation>Le service a répondu avec le statut « %1 ».</translation>
+        <translation>Le service a répondu avec le statut «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -410,7 +511,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the name of the service, %2 the downloads it has left.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -440,16 +541,16 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>A password is kept for this session only, until Lorvent ends.</source>
-        <translation>Un mot de passe est conservé pour cette session uniquement, jusqu'à la fermeture de Lorvent.</translation>
+        <translation>Un mot de passe est conservé pour cette session uniquement, jusqu&apos;à la fermeture de Lorvent.</translation>
     </message>
     <message>
         <source>The password in the system keyring was refused by %1; it is asked for at the next login.</source>
         <extracomment>%1 is the name of the service.</extracomment>
-        <translation>Le mot de passe du trousseau du système a été refusé par %1 ; il sera demandé à la prochaine connexion.</translation>
+        <translation>Le mot de passe du trousseau du système a été refusé par %1&#xa0;; il sera demandé à la prochaine connexion.</translation>
     </message>
     <message>
         <source>No password is stored.</source>
-        <translation>Aucun mot de passe n'est enregistré.</translation>
+        <translation>Aucun mot de passe n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Check %1</source>
@@ -465,7 +566,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>kept until Lorvent ends: no keyring runs</source>
-        <translation>conservé jusqu'à la fermeture de Lorvent : aucun trousseau n'est actif</translation>
+        <translation>conservé jusqu&apos;à la fermeture de Lorvent&#xa0;: aucun trousseau n&apos;est actif</translation>
     </message>
 </context>
 <context>
@@ -501,7 +602,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation>Les interroge désormais : ils ne nécessitent ni clé ni compte</translation>
+        <translation>Les interroge désormais&#xa0;: ils ne nécessitent ni clé ni compte</translation>
     </message>
     <message>
         <source>Close</source>
@@ -510,8 +611,8 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     <message numerus="yes">
         <source>%1 did not answer: out of reach or gone.</source>
         <translation>
-            <numerusform>%1 n'a pas répondu : injoignable ou disparu.</numerusform>
-            <numerusform>%1 n'ont pas répondu : injoignables ou disparus.</numerusform>
+            <numerusform>%1 n&apos;a pas répondu&#xa0;: injoignable ou disparu.</numerusform>
+            <numerusform>%1 n&apos;ont pas répondu&#xa0;: injoignables ou disparus.</numerusform>
         </translation>
     </message>
     <message>
@@ -535,7 +636,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Heat.en.srt instead of Heat.srt, which every media player reads: a movie keeps a subtitle per language, and forced subtitles (foreign parts only) are kept as Heat.en.forced.srt.</source>
-        <translation>Heat.en.srt au lieu de Heat.srt, que tous les lecteurs multimédias lisent : un film garde un sous-titre par langue, et les sous-titres forcés (passages en langue étrangère uniquement) sont gardés sous le nom Heat.en.forced.srt.</translation>
+        <translation>Heat.en.srt au lieu de Heat.srt, que tous les lecteurs multimédias lisent&#xa0;: un film garde un sous-titre par langue, et les sous-titres forcés (passages en langue étrangère uniquement) sont gardés sous le nom Heat.en.forced.srt.</translation>
     </message>
     <message>
         <source>Save subtitles as UTF-&amp;8</source>
@@ -564,7 +665,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation>Si cette option n'est pas cochée, les sous-titres que le service signale comme traduits par une machine ou une IA sont écartés.</translation>
+        <translation>Si cette option n&apos;est pas cochée, les sous-titres que le service signale comme traduits par une machine ou une IA sont écartés.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
@@ -572,19 +673,19 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation>Un sous-titre trouvé par nom, et non par l'empreinte du film, n'est pas installé s'il se termine plus d'une minute (ou 2 % de la durée du film) après la fin du film, ou avant 60 % de celui-ci : le résultat suivant est essayé.</translation>
+        <translation>Un sous-titre trouvé par nom, et non par l&apos;empreinte du film, n&apos;est pas installé s&apos;il se termine plus d&apos;une minute (ou 2 % de la durée du film) après la fin du film, ou avant 60 % de celui-ci&#xa0;: le résultat suivant est essayé.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
-        <translation>Convertir les sous-titres à la &amp;fréquence d'images du film</translation>
+        <translation>Convertir les sous-titres à la &amp;fréquence d&apos;images du film</translation>
     </message>
     <message>
         <source>A subtitle found by name that is timed for another frame rate than the movie&apos;s is converted by the service that can (OpenSubtitles over REST), and passed over at the others.</source>
-        <translation>Un sous-titre trouvé par nom et synchronisé pour une autre fréquence d'images que celle du film est converti par le service qui en est capable (OpenSubtitles via REST) et écarté par les autres.</translation>
+        <translation>Un sous-titre trouvé par nom et synchronisé pour une autre fréquence d&apos;images que celle du film est converti par le service qui en est capable (OpenSubtitles via REST) et écarté par les autres.</translation>
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation>Sous-titres pour &amp;sourds et malentendants :</translation>
+        <translation>Sous-titres pour &amp;sourds et malentendants&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -595,11 +696,11 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Primary:</source>
-        <translation>Principale :</translation>
+        <translation>Principale&#xa0;:</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation>Secondaire :</translation>
+        <translation>Secondaire&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -611,7 +712,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
+        <translation>Les codes de langue doivent comporter 3 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>Language selection</source>
@@ -619,12 +720,12 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
     </message>
     <message>
         <source>Primary and secondary language should be different!</source>
-        <translation>Les langues principale et secondaire doivent être différentes !</translation>
+        <translation>Les langues principale et secondaire doivent être différentes&#xa0;!</translation>
     </message>
     <message>
         <source>The language settings could not be saved.
 %1</source>
-        <translation>Impossible d'enregistrer les paramètres de langue.
+        <translation>Impossible d&apos;enregistrer les paramètres de langue.
 %1</translation>
     </message>
 </context>
@@ -636,7 +737,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu'aux membres payants. 
 Open the Services dialog?</source>
         <translation>%1
 
-Ouvrir la fenêtre Services ?</translation>
+Ouvrir la fenêtre Services&#xa0;?</translation>
     </message>
     <message>
         <source>Add movies</source>
@@ -676,7 +777,7 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>Tip: Use drag &amp; drop to add movie files and folders</source>
-        <translation>Astuce : glissez-déposez des fichiers de film et des dossiers pour les ajouter</translation>
+        <translation>Astuce&#xa0;: glissez-déposez des fichiers de film et des dossiers pour les ajouter</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -688,11 +789,11 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
+        <translation>Les codes de langue doivent comporter 3 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation>Impossible d'ajouter « %1 » : aucun fichier sur le disque ne porte le nom renvoyé par la boîte de dialogue. Celle-ci ne peut pas renvoyer un nom dans un autre encodage que celui du système ; ajoutez plutôt le dossier qui contient le fichier</translation>
+        <translation>Impossible d&apos;ajouter «&#xa0;%1&#xa0;»&#xa0;: aucun fichier sur le disque ne porte le nom renvoyé par la boîte de dialogue. Celle-ci ne peut pas renvoyer un nom dans un autre encodage que celui du système&#xa0;; ajoutez plutôt le dossier qui contient le fichier</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
@@ -700,27 +801,27 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation>Impossible d'ajouter « %1 » : aucun dossier sur le disque ne porte le nom renvoyé par la boîte de dialogue</translation>
+        <translation>Impossible d&apos;ajouter «&#xa0;%1&#xa0;»&#xa0;: aucun dossier sur le disque ne porte le nom renvoyé par la boîte de dialogue</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
-        <translation>Voulez-vous vraiment arrêter ?</translation>
+        <translation>Voulez-vous vraiment arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>Download subtitles from:</source>
-        <translation>Télécharger les sous-titres depuis :</translation>
+        <translation>Télécharger les sous-titres depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Author: %1</source>
-        <translation>Auteur : %1</translation>
+        <translation>Auteur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
+        <translation>Licence&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -735,7 +836,7 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation>Rechercher aussi par &amp;nom si l'empreinte ne donne rien</translation>
+        <translation>Rechercher aussi par &amp;nom si l&apos;empreinte ne donne rien</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
@@ -747,7 +848,7 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>A service that found nothing for a movie is asked about it again 1 day later, then after 2, 4, 8, 16 and 32 days, and every 32 days after that, which spares its daily limits.</source>
-        <translation>Un service qui n'a rien trouvé pour un film est réinterrogé 1 jour plus tard, puis après 2, 4, 8, 16 et 32 jours, puis tous les 32 jours, ce qui ménage ses limites quotidiennes.</translation>
+        <translation>Un service qui n&apos;a rien trouvé pour un film est réinterrogé 1 jour plus tard, puis après 2, 4, 8, 16 et 32 jours, puis tous les 32 jours, ce qui ménage ses limites quotidiennes.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -755,12 +856,12 @@ Ouvrir la fenêtre Services ?</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept only until Lorvent ends.</source>
-        <translation>Aucun trousseau n'est disponible : le mot de passe n'est conservé que jusqu'à la fermeture de Lorvent.</translation>
+        <translation>Aucun trousseau n&apos;est disponible&#xa0;: le mot de passe n&apos;est conservé que jusqu&apos;à la fermeture de Lorvent.</translation>
     </message>
     <message>
         <source>The service settings could not be saved.
 %1</source>
-        <translation>Impossible d'enregistrer les paramètres des services.
+        <translation>Impossible d&apos;enregistrer les paramètres des services.
 %1</translation>
     </message>
 </context>
@@ -768,27 +869,27 @@ Ouvrir la fenêtre Services ?</translation>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation>langue inconnue « %1 »</translation>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation>service inconnu « %1 »</translation>
+        <translation>service inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation>--hearing-impaired accepte either, prefer ou avoid, et non « %1 »</translation>
+        <translation>--hearing-impaired accepte either, prefer ou avoid, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation>--age accepte une durée comme 36h, 2w ou 1w2d, et non « %1 »</translation>
+        <translation>--age accepte une durée comme 36h, 2w ou 1w2d, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>l'option « %1 » nécessite une valeur</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -841,16 +942,16 @@ the settings of the enabled sources.
 See lorvent-cli(1) for more.
 </source>
         <extracomment>The options&apos; names, the values they take (either, prefer, avoid), the file names and the media manager&apos;s variables stay as they are. %1 is the list of the sources&apos; names.</extracomment>
-        <translation>Utilisation : lorvent-cli [OPTION]... CHEMIN...
-   ou : lorvent-cli [OPTION]...   (chemins fournis par l'environnement d'un
+        <translation>Utilisation&#xa0;: lorvent-cli [OPTION]... CHEMIN...
+   ou&#xa0;: lorvent-cli [OPTION]...   (chemins fournis par l&apos;environnement d&apos;un
                                    gestionnaire de médias)
 Récupère les sous-titres des fichiers de film et des films contenus dans des
 dossiers et leurs sous-dossiers.
 
-  -l, --language CODE         une langue souhaitée ; à répéter par ordre de
-                                préférence (ENG, hr, deu, pt-BR, ... ;
-                                par défaut : languages.ini)
-  -s, --source NOM            n'interroger que ce service ; option répétable
+  -l, --language CODE         une langue souhaitée&#xa0;; à répéter par ordre de
+                                préférence (ENG, hr, deu, pt-BR, ...&#xa0;;
+                                par défaut&#xa0;: languages.ini)
+  -s, --source NOM            n&apos;interroger que ce service&#xa0;; option répétable
                                 (%1)
   -a, --all                   installer tous les sous-titres trouvés pour une
                                 langue
@@ -869,37 +970,37 @@ dossiers et leurs sous-dossiers.
                                 la majeure partie de celui-ci
       --convert-frame-rate, --no-convert-frame-rate
                               convertir les sous-titres trouvés par nom à la
-                                fréquence d'images du film si le service le
-                                peut, sinon les écarter ; ou les prendre tels
+                                fréquence d&apos;images du film si le service le
+                                peut, sinon les écarter&#xa0;; ou les prendre tels
                                 quels
       --force                 interroger aussi pour les films qui ont déjà des
-                                sous-titres à côté d'eux ou à l'intérieur
+                                sous-titres à côté d&apos;eux ou à l&apos;intérieur
       --age DURÉE             seulement les films modifiés depuis moins de
                                 DURÉE (36h, 2w, 1w2d)
-      --dry-run               rechercher seulement : ne rien télécharger ni
+      --dry-run               rechercher seulement&#xa0;: ne rien télécharger ni
                                 écrire
       --json                  écrire les résultats au format JSON Lines
-  -q, --quiet                 n'afficher que les erreurs
+  -q, --quiet                 n&apos;afficher que les erreurs
   -v, --verbose               afficher les réponses de chaque service sur la
-                                sortie d'erreur standard
+                                sortie d&apos;erreur standard
       --config DOSSIER        lire services.ini et languages.ini dans DOSSIER
       --ignore-history        réinterroger dès maintenant les services sur les
                                 films restés récemment sans résultat
-      --forget CHEMIN...      effacer ce que l'historique contient sur ces films
+      --forget CHEMIN...      effacer ce que l&apos;historique contient sur ces films
       --help                  afficher cette aide et quitter
       --version               afficher la version et quitter
 
 Les options non indiquées prennent leur valeur dans les paramètres enregistrés
 par la fenêtre.
-Code de sortie : 0 si chaque film a un sous-titre, 1 si un film n'en a aucun,
-2 en cas d'erreur d'utilisation, 3 si un service a refusé l'exécution, 4 si la
+Code de sortie&#xa0;: 0 si chaque film a un sous-titre, 1 si un film n&apos;en a aucun,
+2 en cas d&apos;erreur d&apos;utilisation, 3 si un service a refusé l&apos;exécution, 4 si la
 configuration est illisible ou si le module HTTP ne peut pas être chargé,
-128+N en cas d'arrêt par le signal N.
+128+N en cas d&apos;arrêt par le signal N.
 
 Sans CHEMIN, les chemins proviennent de radarr_moviefile_path,
-sonarr_episodefile_paths ou sonarr_episodefile_path ; radarr_eventtype=Test ou
+sonarr_episodefile_paths ou sonarr_episodefile_path&#xa0;; radarr_eventtype=Test ou
 sonarr_eventtype=Test vérifie les paramètres des services activés.
-Voir lorvent-cli(1) pour plus d'informations.
+Voir lorvent-cli(1) pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -907,60 +1008,60 @@ Voir lorvent-cli(1) pour plus d'informations.
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation>Saisissez « lorvent-cli --help » pour plus d'informations.</translation>
+        <translation>Saisissez «&#xa0;lorvent-cli --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation>%1 nécessite le mot de passe du compte %2, et aucun n'a été fourni : enregistrez-le dans le trousseau (fenêtre Services), définissez la variable d'environnement %3 ou lancez le programme dans un terminal pour qu'il vous soit demandé</translation>
+        <translation>%1 nécessite le mot de passe du compte %2, et aucun n&apos;a été fourni&#xa0;: enregistrez-le dans le trousseau (fenêtre Services), définissez la variable d&apos;environnement %3 ou lancez le programme dans un terminal pour qu&apos;il vous soit demandé</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation>impossible d'accéder à « %1 » : %2</translation>
+        <translation>impossible d&apos;accéder à «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
-        <translation>--forget nécessite le CHEMIN d'un film ou d'un dossier</translation>
+        <translation>--forget nécessite le CHEMIN d&apos;un film ou d&apos;un dossier</translation>
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation>aucun emplacement pour l'historique (HOME n'est pas défini)</translation>
+        <translation>aucun emplacement pour l&apos;historique (HOME n&apos;est pas défini)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation>aucun CHEMIN indiqué, et aucun chemin de gestionnaire de médias dans l'environnement</translation>
+        <translation>aucun CHEMIN indiqué, et aucun chemin de gestionnaire de médias dans l&apos;environnement</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineRun</name>
     <message>
         <source>Language codes must be 3 characters long!</source>
-        <translation>Les codes de langue doivent comporter 3 caractères !</translation>
+        <translation>Les codes de langue doivent comporter 3 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>%1 is not asked again in this run: %2</source>
         <extracomment>%1 is the name of the service, %2 why it stopped.</extracomment>
-        <translation>%1 n'est plus interrogé pendant cette exécution : %2</translation>
+        <translation>%1 n&apos;est plus interrogé pendant cette exécution&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>lorvent::cli::CommandLineSettings</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is no ini file</source>
-        <translation>impossible de lire %1 : ce n'est pas un fichier ini</translation>
+        <translation>impossible de lire %1&#xa0;: ce n&apos;est pas un fichier ini</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: %2</source>
-        <translation>impossible de lire le dossier de configuration %1 : %2</translation>
+        <translation>impossible de lire le dossier de configuration %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read the configuration folder %1: it is no folder</source>
-        <translation>impossible de lire le dossier de configuration %1 : ce n'est pas un dossier</translation>
+        <translation>impossible de lire le dossier de configuration %1&#xa0;: ce n&apos;est pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -969,15 +1070,15 @@ Voir lorvent-cli(1) pour plus d'informations.
         <source>%n movie: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <extracomment>%n movies in all, then how many of them had each outcome.</extracomment>
         <translation>
-            <numerusform>%n film : %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
-            <numerusform>%n films : %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
+            <numerusform>%n film&#xa0;: %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
+            <numerusform>%n films&#xa0;: %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n movies: %1 found, %2 none, %3 skipped, %4 failed, %5 not asked</source>
         <translation>
-            <numerusform>%n film : %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
-            <numerusform>%n films : %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
+            <numerusform>%n film&#xa0;: %1 trouvé, %2 sans sous-titre, %3 ignoré, %4 en échec, %5 non interrogé</numerusform>
+            <numerusform>%n films&#xa0;: %1 trouvé(s), %2 sans sous-titre, %3 ignoré(s), %4 en échec, %5 non interrogé(s)</numerusform>
         </translation>
     </message>
 </context>

@@ -340,6 +340,107 @@ Usluga %2 više se ne pretražuje u ovom pokretanju.</translation>
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
@@ -775,27 +876,27 @@ Otvoriti dijalog Usluge?</translation>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation>nepoznat jezik '%1'</translation>
+        <translation>nepoznat jezik &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation>nepoznata usluga '%1'</translation>
+        <translation>nepoznata usluga &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation>--hearing-impaired prihvaća either, prefer ili avoid, a ne '%1'</translation>
+        <translation>--hearing-impaired prihvaća either, prefer ili avoid, a ne &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation>--age prihvaća trajanje poput 36h, 2w ili 1w2d, a ne '%1'</translation>
+        <translation>--age prihvaća trajanje poput 36h, 2w ili 1w2d, a ne &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>opcija '%1' zahtijeva vrijednost</translation>
+        <translation>opcija &apos;%1&apos; zahtijeva vrijednost</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>nepoznata opcija '%1'</translation>
+        <translation>nepoznata opcija &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -899,7 +1000,7 @@ Više u lorvent-cli(1).
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation>Za više informacija pokrenite 'lorvent-cli --help'.</translation>
+        <translation>Za više informacija pokrenite &apos;lorvent-cli --help&apos;.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
@@ -909,7 +1010,7 @@ Više u lorvent-cli(1).
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation>nije moguće pristupiti '%1': %2</translation>
+        <translation>nije moguće pristupiti &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>

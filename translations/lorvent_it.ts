@@ -5,11 +5,11 @@
     <name>CommandLineRun</name>
     <message>
         <source>the run was stopped</source>
-        <translation>l'esecuzione è stata interrotta</translation>
+        <translation>l&apos;esecuzione è stata interrotta</translation>
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation>un servizio ha rifiutato l'esecuzione</translation>
+        <translation>un servizio ha rifiutato l&apos;esecuzione</translation>
     </message>
     <message>
         <source>a language code was refused</source>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>the run was stopped</source>
-        <translation>l'esecuzione è stata interrotta</translation>
+        <translation>l&apos;esecuzione è stata interrotta</translation>
     </message>
     <message>
         <source>%1 had %2</source>
@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>a source refused the run</source>
-        <translation>un servizio ha rifiutato l'esecuzione</translation>
+        <translation>un servizio ha rifiutato l&apos;esecuzione</translation>
     </message>
     <message>
         <source>the run ended</source>
-        <translation>l'esecuzione è terminata</translation>
+        <translation>l&apos;esecuzione è terminata</translation>
     </message>
     <message>
         <source>%1 was served</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Could not resolve host: %1.</source>
-        <translation>Impossibile risolvere l'host: %1.</translation>
+        <translation>Impossibile risolvere l&apos;host: %1.</translation>
     </message>
     <message>
         <source>The connection was refused by %1.</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>The server stopped sending its answer for %1.</source>
-        <translation>Il server ha sospeso l'invio della risposta per %1.</translation>
+        <translation>Il server ha sospeso l&apos;invio della risposta per %1.</translation>
     </message>
     <message>
         <source>The server did not finish its answer within %1.</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>The service still refused too many requests in a row after waiting</source>
-        <translation>Anche dopo un'attesa, il servizio ha continuato a rifiutare le troppe richieste consecutive</translation>
+        <translation>Anche dopo un&apos;attesa, il servizio ha continuato a rifiutare le troppe richieste consecutive</translation>
     </message>
     <message>
         <source>with the status %1</source>
@@ -183,7 +183,7 @@
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
-        <translation>OpenSubtitles ha fornito una pubblicità del suo abbonamento a pagamento invece dei sottotitoli; Lorvent non l'ha installata.
+        <translation>OpenSubtitles ha fornito una pubblicità del suo abbonamento a pagamento invece dei sottotitoli; Lorvent non l&apos;ha installata.
 opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent può usare invece opensubtitles.com, con una chiave API gratuita.</translation>
     </message>
 </context>
@@ -202,7 +202,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>not asked (it could not be reached earlier in the run): %1</source>
-        <translation>non interrogato (non è stato raggiungibile in precedenza durante l'esecuzione): %1</translation>
+        <translation>non interrogato (non è stato raggiungibile in precedenza durante l&apos;esecuzione): %1</translation>
     </message>
     <message>
         <source>not asked (%1)</source>
@@ -260,7 +260,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>its encoding could not be told: saved as it came</source>
-        <translation>codifica non riconosciuta: salvato così com'era</translation>
+        <translation>codifica non riconosciuta: salvato così com&apos;era</translation>
     </message>
     <message>
         <source>UTF-8 already</source>
@@ -284,7 +284,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>%1 made by a machine or an AI</source>
-        <translation>%1 tradotto automaticamente o con l'IA</translation>
+        <translation>%1 tradotto automaticamente o con l&apos;IA</translation>
     </message>
     <message>
         <source>%1 of foreign parts only</source>
@@ -337,6 +337,107 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
@@ -376,7 +477,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation>Il servizio ha risposto con lo stato "%1".</translation>
+        <translation>Il servizio ha risposto con lo stato &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -501,7 +602,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>Asks them from now on: they need no key or account</source>
-        <translation>D'ora in poi verranno interrogati: non richiedono chiavi né account</translation>
+        <translation>D&apos;ora in poi verranno interrogati: non richiedono chiavi né account</translation>
     </message>
     <message>
         <source>Close</source>
@@ -560,11 +661,11 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>Allow subtitles made by a &amp;machine or an AI</source>
-        <translation>Consenti sottotitoli tradotti &amp;automaticamente o con l'IA</translation>
+        <translation>Consenti sottotitoli tradotti &amp;automaticamente o con l&apos;IA</translation>
     </message>
     <message>
         <source>Subtitles that the service says were translated by a machine or an AI are passed over unless this is checked.</source>
-        <translation>I sottotitoli che il servizio indica come tradotti automaticamente o con l'IA vengono scartati, a meno che questa opzione non sia selezionata.</translation>
+        <translation>I sottotitoli che il servizio indica come tradotti automaticamente o con l&apos;IA vengono scartati, a meno che questa opzione non sia selezionata.</translation>
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
@@ -572,7 +673,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
-        <translation>Un sottotitolo trovato per nome, e non tramite l'hash del film, non viene installato se termina più di un minuto (o il 2% della durata del film) dopo la fine del film, oppure prima del 60% del film: si prova il risultato successivo.</translation>
+        <translation>Un sottotitolo trovato per nome, e non tramite l&apos;hash del film, non viene installato se termina più di un minuto (o il 2% della durata del film) dopo la fine del film, oppure prima del 60% del film: si prova il risultato successivo.</translation>
     </message>
     <message>
         <source>Convert subtitles to the movie&apos;s frame &amp;rate</source>
@@ -692,7 +793,7 @@ Aprire la finestra Servizi?</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation>Impossibile aggiungere "%1": nessun file sul disco ha il nome restituito dalla finestra di selezione dei file. La finestra non può restituire nomi in una codifica diversa da quella del sistema; aggiungi invece la cartella che contiene il file</translation>
+        <translation>Impossibile aggiungere &quot;%1&quot;: nessun file sul disco ha il nome restituito dalla finestra di selezione dei file. La finestra non può restituire nomi in una codifica diversa da quella del sistema; aggiungi invece la cartella che contiene il file</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
@@ -700,7 +801,7 @@ Aprire la finestra Servizi?</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation>Impossibile aggiungere "%1": nessuna cartella sul disco ha il nome restituito dalla finestra di selezione delle cartelle</translation>
+        <translation>Impossibile aggiungere &quot;%1&quot;: nessuna cartella sul disco ha il nome restituito dalla finestra di selezione delle cartelle</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
@@ -735,7 +836,7 @@ Aprire la finestra Servizi?</translation>
     </message>
     <message>
         <source>Also search by &amp;name when the hash finds nothing</source>
-        <translation>Cerca anche per &amp;nome se l'hash non trova nulla</translation>
+        <translation>Cerca anche per &amp;nome se l&apos;hash non trova nulla</translation>
     </message>
     <message>
         <source>S&amp;kip movies that already have subtitles</source>
@@ -768,27 +869,27 @@ Aprire la finestra Servizi?</translation>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation>lingua sconosciuta '%1'</translation>
+        <translation>lingua sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation>servizio sconosciuto '%1'</translation>
+        <translation>servizio sconosciuto &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation>--hearing-impaired accetta either, prefer o avoid, non '%1'</translation>
+        <translation>--hearing-impaired accetta either, prefer o avoid, non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation>--age accetta una durata come 36h, 2w o 1w2d, non '%1'</translation>
+        <translation>--age accetta una durata come 36h, 2w o 1w2d, non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>l'opzione '%1' richiede un valore</translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta '%1'</translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -858,7 +959,7 @@ loro sottocartelle.
       --hearing-impaired either|prefer|avoid
                               come scegliere i sottotitoli per non udenti
       --allow-machine-translated  consenti sottotitoli tradotti
-                                automaticamente o con l'IA
+                                automaticamente o con l&apos;IA
       --no-by-name            non cercare mai in base al nome del film
       --fit, --no-fit         scarta, oppure no, i sottotitoli trovati per nome
                                 che finiscono molto dopo il film o prima della
@@ -886,7 +987,7 @@ loro sottocartelle.
 Le opzioni non indicate prendono i valori dalle impostazioni salvate dalla
 finestra.
 Stato di uscita: 0 ogni film ha un sottotitolo, 1 qualche film non ne ha,
-2 errore di utilizzo, 3 un servizio ha rifiutato l'esecuzione, 4 impossibile
+2 errore di utilizzo, 3 un servizio ha rifiutato l&apos;esecuzione, 4 impossibile
 leggere la configurazione o caricare il modulo HTTP, 128+N interrotto dal
 segnale N.
 
@@ -901,17 +1002,17 @@ Per altre informazioni vedi lorvent-cli(1).
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation>Usa 'lorvent-cli --help' per maggiori informazioni.</translation>
+        <translation>Usa &apos;lorvent-cli --help&apos; per maggiori informazioni.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
         <extracomment>%1 is the name of the service, %2 the account, %3 the environment variable.</extracomment>
-        <translation>%1 richiede la password dell'account %2, ma non è stata fornita: salvala nel portachiavi (finestra Servizi), imposta la variabile d'ambiente %3 oppure esegui il programma in un terminale per inserirla quando viene richiesta</translation>
+        <translation>%1 richiede la password dell&apos;account %2, ma non è stata fornita: salvala nel portachiavi (finestra Servizi), imposta la variabile d&apos;ambiente %3 oppure esegui il programma in un terminale per inserirla quando viene richiesta</translation>
     </message>
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation>impossibile accedere a '%1': %2</translation>
+        <translation>impossibile accedere a &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
@@ -919,11 +1020,11 @@ Per altre informazioni vedi lorvent-cli(1).
     </message>
     <message>
         <source>there is no place for the history (no HOME)</source>
-        <translation>non c'è una posizione per la cronologia (HOME non impostata)</translation>
+        <translation>non c&apos;è una posizione per la cronologia (HOME non impostata)</translation>
     </message>
     <message>
         <source>no PATH given, and no media manager&apos;s path in the environment</source>
-        <translation>nessun PERCORSO indicato e nessun percorso di un gestore multimediale nell'ambiente</translation>
+        <translation>nessun PERCORSO indicato e nessun percorso di un gestore multimediale nell&apos;ambiente</translation>
     </message>
 </context>
 <context>

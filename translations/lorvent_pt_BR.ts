@@ -337,6 +337,107 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     </message>
 </context>
 <context>
+    <name>SourceDescription</name>
+    <message>
+        <source>TV episodes by show, season and episode, English and more; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Gestdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;Napiprojekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.
+Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
+        <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the account %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenSubtitles &amp;protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML-RPC (opensubtitles.org)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST (opensubtitles.com)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;API key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the API key alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over REST needs your API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your %1 API key to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s hash; no account or key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask &amp;SubDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubDL API ke&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: SubDL is not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accepts the API key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceFailure</name>
     <message>
         <source>Cannot login to %1!</source>
@@ -376,7 +477,7 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     <name>XmlRpcSource</name>
     <message>
         <source>The service answered with the status &quot;%1&quot;.</source>
-        <translation>O serviço respondeu com o status "%1".</translation>
+        <translation>O serviço respondeu com o status &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -692,7 +793,7 @@ Abrir a janela de Serviços?</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no file on disk has the name that the file dialog gave. The dialog cannot give back a name in another encoding than the system&apos;s; add the folder that holds the file instead</source>
-        <translation>Não é possível adicionar "%1": nenhum arquivo no disco tem o nome informado pela janela de arquivos. A janela não consegue retornar um nome em uma codificação diferente da do sistema; em vez disso, adicione a pasta que contém o arquivo</translation>
+        <translation>Não é possível adicionar &quot;%1&quot;: nenhum arquivo no disco tem o nome informado pela janela de arquivos. A janela não consegue retornar um nome em uma codificação diferente da do sistema; em vez disso, adicione a pasta que contém o arquivo</translation>
     </message>
     <message>
         <source>Choose a movie folder</source>
@@ -700,7 +801,7 @@ Abrir a janela de Serviços?</translation>
     </message>
     <message>
         <source>Cannot add &quot;%1&quot;: no folder on disk has the name that the folder dialog gave</source>
-        <translation>Não é possível adicionar "%1": nenhuma pasta no disco tem o nome informado pela janela de pastas</translation>
+        <translation>Não é possível adicionar &quot;%1&quot;: nenhuma pasta no disco tem o nome informado pela janela de pastas</translation>
     </message>
     <message>
         <source>Are you sure you want to stop?</source>
@@ -768,27 +869,27 @@ Abrir a janela de Serviços?</translation>
     <name>lorvent::cli::CommandLineOptions</name>
     <message>
         <source>unknown language &apos;%1&apos;</source>
-        <translation>idioma desconhecido '%1'</translation>
+        <translation>idioma desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown source &apos;%1&apos;</source>
-        <translation>serviço desconhecido '%1'</translation>
+        <translation>serviço desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--hearing-impaired takes either, prefer or avoid, not &apos;%1&apos;</source>
-        <translation>--hearing-impaired aceita either, prefer ou avoid, não '%1'</translation>
+        <translation>--hearing-impaired aceita either, prefer ou avoid, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--age takes a duration such as 36h, 2w or 1w2d, not &apos;%1&apos;</source>
-        <translation>--age aceita uma duração como 36h, 2w ou 1w2d, não '%1'</translation>
+        <translation>--age aceita uma duração como 36h, 2w ou 1w2d, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>a opção '%1' precisa de um valor</translation>
+        <translation>a opção &apos;%1&apos; precisa de um valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida '%1'</translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--quiet and --verbose cannot go together</source>
@@ -898,7 +999,7 @@ Consulte lorvent-cli(1) para mais informações.
     <name>lorvent::cli::CommandLineProgram</name>
     <message>
         <source>Try &apos;lorvent-cli --help&apos; for more information.</source>
-        <translation>Execute 'lorvent-cli --help' para mais informações.</translation>
+        <translation>Execute &apos;lorvent-cli --help&apos; para mais informações.</translation>
     </message>
     <message>
         <source>%1 needs the password of the account %2, and none was given: keep it in the keyring (the Services dialog), or set the environment variable %3, or run on a terminal to be asked for it</source>
@@ -908,7 +1009,7 @@ Consulte lorvent-cli(1) para mais informações.
     <message>
         <source>cannot access &apos;%1&apos;: %2</source>
         <extracomment>%1 is the path, %2 why it cannot be reached.</extracomment>
-        <translation>não foi possível acessar '%1': %2</translation>
+        <translation>não foi possível acessar &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>--forget needs the PATH of a movie or a folder</source>
