@@ -36,8 +36,7 @@ TEST_F(TranslatedWindowTest, GermanLocaleShowsTheGermanTexts) {
     EXPECT_EQ(Header(1), "Gefunden");
     EXPECT_EQ(Services().windowTitle(), "Lorvent – Dienste");
     EXPECT_EQ(Text("GSave"), "Speichern");
-    // A text with no finished translation stays as it is written.
-    EXPECT_EQ(Text("GAbout"), "About");
+    EXPECT_EQ(Text("GAbout"), "Über");
 }
 
 // Qt's own catalogue translates the standard buttons, where the system has it.
