@@ -12,6 +12,7 @@
 #include "opensubtitles/common/MembershipAdvertisement.h"
 #include "settings/ServiceChoicesFile.h"
 #include "settings/dialogs/SettingsPages.h"
+#include "translations/Translators.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,8 @@ QPalette DarkPalette() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // In the language the locale asks for, as the program starts.
+    lorvent::InstallTranslators(application);
     const QString view = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (view == "dark")
         QApplication::setPalette(DarkPalette());

@@ -340,101 +340,102 @@ opensubtitles.org liefert Untertitel nur noch an zahlende Mitglieder. Lorvent ka
     <name>SourceDescription</name>
     <message>
         <source>TV episodes by show, season and episode, English and more; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienfolgen nach Serie, Staffel und Folge, auf Englisch und in weiteren Sprachen; ohne Konto oder Schlüssel.</translation>
     </message>
     <message>
         <source>Ask &amp;Gestdown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestdown abfragen</translation>
     </message>
     <message>
         <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnische Untertitel über einen eigenen Hash des Films; ohne Konto oder Schlüssel.</translation>
     </message>
     <message>
         <source>Ask &amp;Napiprojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napiprojekt abfragen</translation>
     </message>
     <message>
         <source>%1 accepts the API key.
 Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
         <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert den API-Schlüssel.
+Ohne Konto sind %2 Downloads pro Tag von Ihrer IP-Adresse aus möglich; für mehr geben Sie den Benutzernamen und das Passwort eines kostenlosen Kontos ein.</translation>
     </message>
     <message>
         <source>%1 accepts the account %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert das Konto %2.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel über den Hash des Films und, über REST, auch über seinen Namen.</translation>
     </message>
     <message>
         <source>OpenSubtitles &amp;protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSubtitles-&amp;Protokoll:</translation>
     </message>
     <message>
         <source>XML-RPC (opensubtitles.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-RPC (opensubtitles.org)</translation>
     </message>
     <message>
         <source>REST (opensubtitles.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST (opensubtitles.com)</translation>
     </message>
     <message>
         <source>&amp;API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>API-&amp;Schlüssel:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <source>none: the API key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner: nur mit dem API-Schlüssel</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&amp;wort:</translation>
     </message>
     <message>
         <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie auf der &lt;a&gt;API-Consumers-Seite von opensubtitles.com&lt;/a&gt; einen kostenlosen API-Schlüssel;&lt;br&gt;fügen Sie ihn hier ein (Ctrl+V), um REST zu verwenden.</translation>
     </message>
     <message>
         <source>%1 over REST needs your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über REST benötigt Ihren API-Schlüssel.</translation>
     </message>
     <message>
         <source>Enter your %1 API key to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihren %1-API-Schlüssel ein, um ihn zu prüfen.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel über den Hash des Films; ohne Konto oder Schlüssel.</translation>
     </message>
     <message>
         <source>Ask &amp;SubDB</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SubDB abfragen</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel über den Namen des Films, in vielen Sprachen; benötigt einen kostenlosen API-Schlüssel.</translation>
     </message>
     <message>
         <source>SubDL API ke&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL-API-&amp;Schlüssel:</translation>
     </message>
     <message>
         <source>none: SubDL is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner: SubDL wird nicht abgefragt</translation>
     </message>
     <message>
         <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a&gt;Kostenlosen SubDL-API-Schlüssel erstellen&lt;/a&gt; (Suche nur über den Namen)</translation>
     </message>
     <message>
         <source>%1 accepts the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert den API-Schlüssel.</translation>
     </message>
 </context>
 <context>

@@ -340,101 +340,102 @@ opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent 
     <name>SourceDescription</name>
     <message>
         <source>TV episodes by show, season and episode, English and more; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos de episodios de series, buscados por serie, temporada y episodio, en inglés y otros idiomas; no necesita cuenta ni clave.</translation>
     </message>
     <message>
         <source>Ask &amp;Gestdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;Gestdown</translation>
     </message>
     <message>
         <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos en polaco, buscados por el hash de la propia película; no necesita cuenta ni clave.</translation>
     </message>
     <message>
         <source>Ask &amp;Napiprojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;Napiprojekt</translation>
     </message>
     <message>
         <source>%1 accepts the API key.
 Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
         <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta la clave de API.
+Sin cuenta permite %2 descargas al día desde su dirección IP; para más, introduzca el nombre de usuario y la contraseña de una cuenta gratuita.</translation>
     </message>
     <message>
         <source>%1 accepts the account %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta la cuenta %2.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos buscados por el hash de la película y, mediante REST, también por su nombre.</translation>
     </message>
     <message>
         <source>OpenSubtitles &amp;protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocolo de OpenSubtitles:</translation>
     </message>
     <message>
         <source>XML-RPC (opensubtitles.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-RPC (opensubtitles.org)</translation>
     </message>
     <message>
         <source>REST (opensubtitles.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST (opensubtitles.com)</translation>
     </message>
     <message>
         <source>&amp;API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;API:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;usuario:</translation>
     </message>
     <message>
         <source>none: the API key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: solo la clave de API</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra&amp;seña:</translation>
     </message>
     <message>
         <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una clave de API gratuita en la &lt;a&gt;página de consumidores de API de opensubtitles.com&lt;/a&gt;;&lt;br&gt;péguela aquí (Ctrl+V) para usar REST.</translation>
     </message>
     <message>
         <source>%1 over REST needs your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mediante REST necesita su clave de API.</translation>
     </message>
     <message>
         <source>Enter your %1 API key to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su clave de API de %1 para comprobarla.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos buscados por el hash de la película; no necesita cuenta ni clave.</translation>
     </message>
     <message>
         <source>Ask &amp;SubDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;SubDB</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos buscados por el nombre de la película, en muchos idiomas; necesita una clave de API gratuita.</translation>
     </message>
     <message>
         <source>SubDL API ke&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;API de SubDL:</translation>
     </message>
     <message>
         <source>none: SubDL is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna: no se consulta SubDL</translation>
     </message>
     <message>
         <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a&gt;Cree una clave de API gratuita de SubDL&lt;/a&gt; (busca solo por nombre)</translation>
     </message>
     <message>
         <source>%1 accepts the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta la clave de API.</translation>
     </message>
 </context>
 <context>

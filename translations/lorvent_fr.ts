@@ -340,101 +340,102 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
     <name>SourceDescription</name>
     <message>
         <source>TV episodes by show, season and episode, English and more; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Épisodes de séries, recherchés par série, saison et épisode, en anglais et dans d&apos;autres langues&#xa0;; sans compte ni clé.</translation>
     </message>
     <message>
         <source>Ask &amp;Gestdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger &amp;Gestdown</translation>
     </message>
     <message>
         <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres polonais par une empreinte du film propre à ce service&#xa0;; sans compte ni clé.</translation>
     </message>
     <message>
         <source>Ask &amp;Napiprojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger &amp;Napiprojekt</translation>
     </message>
     <message>
         <source>%1 accepts the API key.
 Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
         <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte la clé d&apos;API.
+Sans compte, il autorise %2 téléchargements par jour depuis votre adresse IP&#xa0;; pour davantage, saisissez le nom d&apos;utilisateur et le mot de passe d&apos;un compte gratuit.</translation>
     </message>
     <message>
         <source>%1 accepts the account %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte le compte %2.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres par l&apos;empreinte du film, et par son nom via REST.</translation>
     </message>
     <message>
         <source>OpenSubtitles &amp;protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocole OpenSubtitles&#xa0;:</translation>
     </message>
     <message>
         <source>XML-RPC (opensubtitles.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-RPC (opensubtitles.org)</translation>
     </message>
     <message>
         <source>REST (opensubtitles.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST (opensubtitles.com)</translation>
     </message>
     <message>
         <source>&amp;API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clé d&apos;API&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>none: the API key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun&#xa0;: la clé d&apos;API seule</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez une clé d&apos;API gratuite sur la &lt;a&gt;page «&#xa0;API consumers&#xa0;» d&apos;opensubtitles.com&lt;/a&gt;&#xa0;;&lt;br&gt;collez-la ici (Ctrl+V) pour utiliser REST.</translation>
     </message>
     <message>
         <source>%1 over REST needs your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via REST nécessite votre clé d&apos;API.</translation>
     </message>
     <message>
         <source>Enter your %1 API key to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre clé d&apos;API %1 pour la vérifier.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres par l&apos;empreinte du film&#xa0;; sans compte ni clé.</translation>
     </message>
     <message>
         <source>Ask &amp;SubDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger &amp;SubDB</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres par le nom du film, dans de nombreuses langues&#xa0;; nécessite une clé d&apos;API gratuite.</translation>
     </message>
     <message>
         <source>SubDL API ke&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clé d&apos;API SubDL&#xa0;:</translation>
     </message>
     <message>
         <source>none: SubDL is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune&#xa0;: SubDL n&apos;est pas interrogé</translation>
     </message>
     <message>
         <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a&gt;Créer une clé d&apos;API SubDL gratuite&lt;/a&gt; (recherche par nom uniquement)</translation>
     </message>
     <message>
         <source>%1 accepts the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte la clé d&apos;API.</translation>
     </message>
 </context>
 <context>

@@ -343,101 +343,102 @@ opensubtitles.org udostępnia teraz napisy tylko płacącym członkom. Lorvent m
     <name>SourceDescription</name>
     <message>
         <source>TV episodes by show, season and episode, English and more; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy do odcinków seriali wyszukiwane po tytule serialu, numerze sezonu i odcinka, po angielsku i w innych językach; nie wymaga konta ani klucza.</translation>
     </message>
     <message>
         <source>Ask &amp;Gestdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytuj &amp;Gestdown</translation>
     </message>
     <message>
         <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polskie napisy wyszukiwane po sumie kontrolnej pliku filmu; nie wymaga konta ani klucza.</translation>
     </message>
     <message>
         <source>Ask &amp;Napiprojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytuj &amp;Napiprojekt</translation>
     </message>
     <message>
         <source>%1 accepts the API key.
 Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
         <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 akceptuje klucz API.
+Bez konta dzienny limit pobrań z Twojego adresu IP wynosi %2; aby pobierać więcej, wprowadź nazwę użytkownika i hasło bezpłatnego konta.</translation>
     </message>
     <message>
         <source>%1 accepts the account %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akceptuje konto %2.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy wyszukiwane po sumie kontrolnej filmu, a przez REST także po jego nazwie.</translation>
     </message>
     <message>
         <source>OpenSubtitles &amp;protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokół OpenSubtitles:</translation>
     </message>
     <message>
         <source>XML-RPC (opensubtitles.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-RPC (opensubtitles.org)</translation>
     </message>
     <message>
         <source>REST (opensubtitles.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST (opensubtitles.com)</translation>
     </message>
     <message>
         <source>&amp;API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klucz API:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa &amp;użytkownika:</translation>
     </message>
     <message>
         <source>none: the API key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>brak: tylko klucz API</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło:</translation>
     </message>
     <message>
         <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz bezpłatny klucz API na &lt;a&gt;stronie „API consumers” w opensubtitles.com&lt;/a&gt;;&lt;br&gt;wklej go tutaj (Ctrl+V), aby korzystać z REST.</translation>
     </message>
     <message>
         <source>%1 over REST needs your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przez REST wymaga klucza API.</translation>
     </message>
     <message>
         <source>Enter your %1 API key to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź klucz API %1, aby go sprawdzić.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy wyszukiwane po sumie kontrolnej filmu; nie wymaga konta ani klucza.</translation>
     </message>
     <message>
         <source>Ask &amp;SubDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytuj &amp;SubDB</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy wyszukiwane po nazwie filmu, w wielu językach; wymaga bezpłatnego klucza API.</translation>
     </message>
     <message>
         <source>SubDL API ke&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klucz API SubDL:</translation>
     </message>
     <message>
         <source>none: SubDL is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>brak: SubDL nie jest odpytywany</translation>
     </message>
     <message>
         <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a&gt;Utwórz bezpłatny klucz API SubDL&lt;/a&gt; (wyszukiwanie tylko po nazwie)</translation>
     </message>
     <message>
         <source>%1 accepts the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akceptuje klucz API.</translation>
     </message>
 </context>
 <context>

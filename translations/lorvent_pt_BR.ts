@@ -340,101 +340,102 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     <name>SourceDescription</name>
     <message>
         <source>TV episodes by show, season and episode, English and more; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas de episódios de séries, buscadas por série, temporada e episódio, em inglês e outros idiomas; não precisa de conta nem de chave.</translation>
     </message>
     <message>
         <source>Ask &amp;Gestdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;Gestdown</translation>
     </message>
     <message>
         <source>Polish subtitles by the movie&apos;s own hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas em polonês, buscadas pelo hash do próprio filme; não precisa de conta nem de chave.</translation>
     </message>
     <message>
         <source>Ask &amp;Napiprojekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;Napiprojekt</translation>
     </message>
     <message>
         <source>%1 accepts the API key.
 Without an account it allows %2 downloads a day from your address; for more, enter the username and password of a free account.</source>
         <extracomment>%1 is the service&apos;s name, %2 a number of downloads</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceitou a chave de API.
+Sem conta, são permitidos %2 downloads por dia a partir do seu endereço IP; para ter mais, informe o nome de usuário e a senha de uma conta gratuita.</translation>
     </message>
     <message>
         <source>%1 accepts the account %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceitou a conta %2.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash, and by its name over REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas buscadas pelo hash do filme e, via REST, também pelo nome.</translation>
     </message>
     <message>
         <source>OpenSubtitles &amp;protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocolo do OpenSubtitles:</translation>
     </message>
     <message>
         <source>XML-RPC (opensubtitles.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-RPC (opensubtitles.org)</translation>
     </message>
     <message>
         <source>REST (opensubtitles.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST (opensubtitles.com)</translation>
     </message>
     <message>
         <source>&amp;API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de &amp;API:</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de &amp;usuário:</translation>
     </message>
     <message>
         <source>none: the API key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum: apenas a chave de API</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;nha:</translation>
     </message>
     <message>
         <source>Make a free API key on the &lt;a&gt;API consumers page of opensubtitles.com&lt;/a&gt;;&lt;br&gt;paste it here (Ctrl+V) to use REST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie uma chave de API gratuita na &lt;a&gt;página de consumidores de API do opensubtitles.com&lt;/a&gt;;&lt;br&gt;cole-a aqui (Ctrl+V) para usar REST.</translation>
     </message>
     <message>
         <source>%1 over REST needs your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via REST precisa da sua chave de API.</translation>
     </message>
     <message>
         <source>Enter your %1 API key to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe sua chave de API do %1 para verificá-la.</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s hash; no account or key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas buscadas pelo hash do filme; não precisa de conta nem de chave.</translation>
     </message>
     <message>
         <source>Ask &amp;SubDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar &amp;SubDB</translation>
     </message>
     <message>
         <source>Subtitles by the movie&apos;s name, in many languages; needs a free API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas buscadas pelo nome do filme, em vários idiomas; precisa de uma chave de API gratuita.</translation>
     </message>
     <message>
         <source>SubDL API ke&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de &amp;API do SubDL:</translation>
     </message>
     <message>
         <source>none: SubDL is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma: o SubDL não é consultado</translation>
     </message>
     <message>
         <source>&lt;a&gt;Make a free SubDL API key&lt;/a&gt; (searched by name only)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a&gt;Crie uma chave de API gratuita do SubDL&lt;/a&gt; (busca apenas pelo nome)</translation>
     </message>
     <message>
         <source>%1 accepts the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceitou a chave de API.</translation>
     </message>
 </context>
 <context>
