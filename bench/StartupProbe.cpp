@@ -9,6 +9,7 @@
 #else
 #include "app/QtPrompts.h"
 #include "app/StartedWindows.h"
+#include "translations/Translators.h"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     window.resize(607, 346);
     window.show();
 #else
+    lorvent::InstallTranslators(application);
     lorvent::QtPrompts prompts;
     lorvent::StartedWindows windows(prompts);
     prompts.SetParent(&windows.FMain);
