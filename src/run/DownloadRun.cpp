@@ -284,8 +284,7 @@ bool DownloadRun::StartSession(RunSource& slot) {
         // The source has told the user already when it could not be reached.
         if (failure.Reach() == FailureReach::Unreachable)
             slot.unreachable = failure.CausePhrase();
-        else
-            slot.answered = true;
+        slot.Heard(&failure);
         // A session that cannot be had ends the run, unless the user switched on a source
         // that can go on without it.
         if (!OthersGoOnWithout(slot))
@@ -651,7 +650,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     } catch (const SourceFailure& failure) {
         report.Failed(failure.CausePhrase());
         m_history->Answered(kept, slot.name, history::AnswerKind::Failed, failure.Cause());
-        slot.answered = slot.answered || failure.Reach() != FailureReach::Unreachable;
+        slot.Heard(&failure);
         if (failure.Reach() == FailureReach::Run)
             EndTheRun(*slot.source, failure);
         TakeOut(slot, failure, m_listener);
@@ -660,10 +659,10 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
     Remember(*m_history, kept, slot.name, result);
     if (result.sourceStopped)
         TakeOut(slot, *result.sourceStopped, m_listener);
-    if (!result.Served() && result.notSubtitles != 0)
+    if (!result.Served() && result.notSubtitles != 0 && !result.sourceStopped)
         slot.servedOnlyOthers = true;
-    else if (!slot.unreachable)
-        slot.answered = true;
+    else
+        slot.Heard(result.sourceStopped ? &*result.sourceStopped : nullptr);
     if (!result.Served()) {
         if (result.sourceStopped)
             report.Failed(result.sourceStopped->CausePhrase());

@@ -28,12 +28,21 @@ struct RunSource {
     std::optional<Phrase> unreachable;
     // Whether its session was opened, and is to be ended.
     bool started = false;
-    // Whether its service answered a search in this run (with subtitles, none, or a refusal).
+    // Whether its service answered in this run (with subtitles, none, or a refusal).
     bool answered = false;
+    // Whether a request of it in this run never reached its service.
+    bool outOfReach = false;
     // Whether it served something else than subtitles, and nothing else, in this run.
     bool servedOnlyOthers = false;
     // Gone for this run: out of reach, or serving no subtitles any more.
-    bool Gone() const { return unreachable || (servedOnlyOthers && !answered); }
+    bool Gone() const { return outOfReach || (servedOnlyOthers && !answered); }
+    // Notes how a request of it ended: with `failure`, or answered when there is none.
+    void Heard(const SourceFailure* failure) {
+        if (failure && failure->IsOutOfReach())
+            outOfReach = true;
+        else
+            answered = true;
+    }
 };
 
 // The sources of `catalogue` that the user's choices make sources of a run, in the catalogue's

@@ -9,7 +9,7 @@ SourceFailure RequestFailure(SourceStep step, const HttpError& error,
                              const RequestFailureReaches& reaches) {
     const Phrase cause = PlainCause(error);
     if (NeverReachedTheServer(error))
-        return SourceFailure(step, reaches.outOfReach, cause);
+        return SourceFailure::OutOfReach(step, reaches.outOfReach, cause);
     const auto* refusal = dynamic_cast<const HttpProtocolError*>(&error);
     if (!refusal)
         return SourceFailure(step, reaches.noAnswer, cause);

@@ -40,8 +40,18 @@ public:
         return failure;
     }
 
+    // A request that never reached the service (its host is unknown, refuses connections or
+    // accepts none in time), however far the source lets that failure reach.
+    static SourceFailure OutOfReach(SourceStep step, FailureReach reach, const Phrase& cause) {
+        SourceFailure failure(step, reach, cause);
+        failure.m_outOfReach = true;
+        return failure;
+    }
+
     SourceStep Step() const { return m_step; }
     FailureReach Reach() const { return m_reach; }
+    // Whether the service could not be reached at all.
+    bool IsOutOfReach() const { return m_outOfReach || m_reach == FailureReach::Unreachable; }
     std::string Cause() const { return what(); }
     const Phrase& CausePhrase() const { return m_cause; }
     bool Refused() const { return m_refused; }
@@ -51,6 +61,7 @@ private:
     FailureReach m_reach;
     Phrase m_cause;
     bool m_refused = false;
+    bool m_outOfReach = false;
 };
 
 // How far the failure of a request reaches, by what kept it from a usable answer. Each source

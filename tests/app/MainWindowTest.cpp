@@ -139,6 +139,31 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerShowsTheStandardErrorBoxAndTheWindo
     EXPECT_EQ(Captions(), QStringList{QPath(folder / "a.avi")});
 }
 
+// With nothing configured and no service reachable (as SubDB and OpenSubtitles over XML-RPC are
+// gone), the run ends as it always has, at the login, in the standard error box; then the
+// information bar offers what needs no key. A Polish episode: both keyless sources serve it.
+TEST_F(MainWindowTest, ARunWithNothingReachableOffersTheSourcesWithoutAKey) {
+    WriteFile(folder / "Show.Name.S01E02.avi", "x");
+    Main().AddMovieFile((folder / "Show.Name.S01E02.avi").native());
+    Main().FinishBatch();
+    Languages().EPrimaryLanguage().setText("pol");
+    Download();
+
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    ASSERT_TRUE(Find<QWidget>("WSourcesGone").isVisible());
+    EXPECT_EQ(Find<QLabel>("LSourcesGone").toolTip(),
+              "OpenSubtitles did not answer: out of reach or gone.");
+    EXPECT_EQ(Find<QAbstractButton>("GSwitchOn").text(), "Switch on Napiprojekt and Gestdown");
+    EXPECT_TRUE(Find<QLabel>("LGoneKeyPage").isVisible());
+
+    // Closed, it goes; nothing was switched on.
+    Click("GCloseSourcesGone");
+    EXPECT_FALSE(Find<QWidget>("WSourcesGone").isVisible());
+    EXPECT_TRUE(Find<QWidget>("Label1").isVisible());
+    EXPECT_EQ(Services().Choices(), ServiceChoices());
+}
+
 TEST_F(MainWindowTest, LanguageButtonShowsTheDialogCentredOverTheWindowAsAModalWindow) {
     Click("GLanguage");
     EXPECT_TRUE(Languages().isVisible());
