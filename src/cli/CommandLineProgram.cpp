@@ -160,7 +160,7 @@ bool GatherMovies(const std::vector<std::string>& paths, std::vector<std::string
         try {
             CollectMovieFolder(path, movies);
         } catch (const FolderListingError& error) {
-            Say(stderr, std::string("lorvent-cli: ") + error.what() + "\n");
+            Say(stderr, "lorvent-cli: " + Translated(error.Told()).toStdString() + "\n");
             whole = false;
         }
     }

@@ -16,8 +16,7 @@ Phrase WhyUnreadable(const ModuleError& error) {
                               "Reads no container facts: FFmpeg's libraries are missing (%1).")
             .With(error.Reason());
     //: %1 names the module that cannot be loaded and why, in the loader's words
-    return LORVENT_PHRASE("ContainerFacts", "Reads no container facts: %1.")
-        .With(std::string(error.what()));
+    return LORVENT_PHRASE("ContainerFacts", "Reads no container facts: %1.").With(error.Told());
 }
 
 } // namespace

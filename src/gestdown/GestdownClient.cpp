@@ -44,12 +44,13 @@ std::optional<std::chrono::seconds> WaitAsked(const HttpResponse& answer,
     return std::nullopt;
 }
 
-std::string MeaningOf(long status, std::chrono::seconds waited) {
+Phrase MeaningOf(long status, std::chrono::seconds waited) {
     if (status == 423)
-        return "Gestdown was still refreshing after Lorvent waited " +
-               std::to_string(waited.count()) + " seconds for it in this run";
+        return LORVENT_PHRASE("GestdownClient", "Gestdown was still refreshing after Lorvent "
+                                                "waited %1 seconds for it in this run")
+            .With(std::to_string(waited.count()));
     if (status == 429)
-        return "Gestdown refused too many requests";
+        return LORVENT_PHRASE("GestdownClient", "Gestdown refused too many requests");
     return {};
 }
 
@@ -107,8 +108,9 @@ std::string GestdownClient::Download(std::string_view downloadUri) {
         throw GestdownAnswerError("The subtitle search of Gestdown names no path of the service");
     HttpResponse answer = Get(std::string(downloadUri));
     if (answer.status == 404)
-        throw HttpProtocolError(answer.statusLine, answer.status, answer.body.substr(0, 200),
-                                "Gestdown no longer has the subtitle");
+        throw HttpProtocolError(
+            answer.statusLine, answer.status, answer.body.substr(0, 200),
+            LORVENT_PHRASE("GestdownClient", "Gestdown no longer has the subtitle"));
     if (answer.body.empty())
         throw EmptyAnswerError();
     if (answer.Header("Content-Type").starts_with("text/html"))

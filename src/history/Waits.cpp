@@ -37,9 +37,10 @@ std::string LocalMinute(Moment moment) {
     return text;
 }
 
-std::string WaitReason(const Wait& wait) {
-    return "nothing found on " + LocalMinute(wait.nothingFoundAt) + "; asked again after " +
-           LocalMinute(wait.askAgainAfter);
+Phrase WaitReason(const Wait& wait) {
+    //: Both are a date and a time, such as 2026-12-14 21:05.
+    return LORVENT_PHRASE("Waits", "nothing found on %1; asked again after %2")
+        .With(LocalMinute(wait.nothingFoundAt), LocalMinute(wait.askAgainAfter));
 }
 
 } // namespace lorvent::history

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeptAnswers.h"
+#include "platform/Phrase.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ std::optional<Wait> WaitAt(const KeptAnswer& kept, Moment now);
 
 // The reason a source waiting so is not asked, both moments in local time: "nothing found
 // on 2026-12-14 21:05; asked again after 2026-12-16 21:05".
-std::string WaitReason(const Wait& wait);
+Phrase WaitReason(const Wait& wait);
 
 // A moment in local time to the minute, such as "2026-12-14 21:05".
 std::string LocalMinute(Moment moment);

@@ -29,9 +29,11 @@ std::optional<std::string> NapiprojektClient::PolishSubtitle(std::string_view mo
                       {"Content-Type", "application/x-www-form-urlencoded"}},
                      QueryText(form)});
     if (!answer.Succeeded())
-        throw HttpProtocolError(answer.statusLine, answer.status, answer.body.substr(0, 200),
-                                answer.status == 429 ? "Napiprojekt refused too many requests"
-                                                     : "");
+        throw HttpProtocolError(
+            answer.statusLine, answer.status, answer.body.substr(0, 200),
+            answer.status == 429
+                ? LORVENT_PHRASE("NapiprojektClient", "Napiprojekt refused too many requests")
+                : Phrase());
     if (answer.body.empty())
         throw EmptyAnswerError();
     return ParseSubtitleAnswer(answer.body);

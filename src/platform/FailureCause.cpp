@@ -36,7 +36,7 @@ Phrase TransportCause(const HttpTransportError& error) {
             .With(limit);
     case HttpFailure::TooLarge:
     case HttpFailure::Unloadable:
-        return std::string(error.what()) + ".";
+        return Phrase::Joined({error.Reason(), "."}, {});
     case HttpFailure::Other:
         break;
     }
@@ -70,9 +70,9 @@ Phrase RefusalCause(const HttpProtocolError& error) {
     std::string said = statusLine.empty() ? std::string() : ExcerptOf(statusLine);
     if (!error.ServerMessage().empty() && !webPage)
         said += (said.empty() ? "" : ": ") + ExcerptOf(error.ServerMessage());
-    const Phrase meaning = error.Meaning().empty()
+    const Phrase meaning = error.Meaning().IsEmpty()
                                ? StatusMeaning(error.Status(), error.Credentials())
-                               : Phrase(error.Meaning());
+                               : error.Meaning();
     const std::string status = std::to_string(error.Status());
     Phrase answered = said;
     //: Follows "The server answered" or a refusal's meaning and "(".

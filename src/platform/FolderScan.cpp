@@ -71,8 +71,9 @@ public:
 private:
     [[noreturn]] static void Fail(const std::string& folder, int error) {
         const std::string shown = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-        throw FolderListingError("Cannot list the folder \"" + shown +
-                                 "\": " + std::generic_category().message(error));
+        //: %2 is the system's reason, in English.
+        throw FolderListingError(LORVENT_PHRASE("FolderScan", "Cannot list the folder \"%1\": %2")
+                                     .With(shown, std::generic_category().message(error)));
     }
 
     const std::function<bool(std::string_view)>& m_wanted;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -14,7 +16,13 @@ bool IsHiddenName(std::string_view name);
 
 class FolderListingError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FolderListingError(const Phrase& told)
+        : std::runtime_error(told.English()), m_told(told) {}
+    // The message, for a person to read.
+    const Phrase& Told() const { return m_told; }
+
+private:
+    Phrase m_told;
 };
 
 // Appends the full path of every plain, non-hidden file (symbolic links to files included)

@@ -81,7 +81,7 @@ HttpModule& HttpClient::Module() const {
     try {
         return m_module->Get();
     } catch (const ModuleError& error) {
-        throw HttpTransportError(error.what(), HttpFailure::Unloadable);
+        throw HttpTransportError(error.Told(), HttpFailure::Unloadable);
     }
 }
 
@@ -122,8 +122,12 @@ HttpResponse HttpClient::Send(const HttpRequest& request) const {
     case HttpOutcome::End::Stopped:
         std::rethrow_exception(watched.raised);
     case HttpOutcome::End::Failed:
-        throw HttpTransportError(outcome.reason, outcome.failure, std::move(outcome.host),
-                                 outcome.timeLimit);
+        throw HttpTransportError(outcome.failure == HttpFailure::TooLarge
+                                     ? LORVENT_PHRASE("HttpClient", "The answer is larger than "
+                                                                    "the limit of %1 bytes")
+                                           .With(std::to_string(m_limits.maxBodyBytes))
+                                     : Phrase(outcome.reason),
+                                 outcome.failure, std::move(outcome.host), outcome.timeLimit);
     }
     return ResponseOf(outcome);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -25,19 +27,19 @@ public:
     // means, where the caller knows more than the status tells (such as a used-up download
     // limit).
     HttpProtocolError(const std::string& statusLine, long status, std::string serverMessage = {},
-                      std::string meaning = {},
+                      Phrase meaning = {},
                       RequestCredentials credentials = RequestCredentials::None)
         : HttpError(statusLine), m_status(status), m_serverMessage(std::move(serverMessage)),
           m_meaning(std::move(meaning)), m_credentials(credentials) {}
     long Status() const { return m_status; }
     const std::string& ServerMessage() const { return m_serverMessage; }
-    const std::string& Meaning() const { return m_meaning; }
+    const Phrase& Meaning() const { return m_meaning; }
     RequestCredentials Credentials() const { return m_credentials; }
 
 private:
     long m_status;
     std::string m_serverMessage;
-    std::string m_meaning;
+    Phrase m_meaning;
     RequestCredentials m_credentials;
 };
 
@@ -58,10 +60,13 @@ enum class HttpFailure {
 // Unloadable the module and why it could not be loaded.
 class HttpTransportError : public HttpError {
 public:
-    explicit HttpTransportError(const std::string& reason, HttpFailure kind = HttpFailure::Other,
+    explicit HttpTransportError(const Phrase& reason, HttpFailure kind = HttpFailure::Other,
                                 std::string host = {}, std::chrono::milliseconds timeLimit = {})
-        : HttpError(reason), m_kind(kind), m_host(std::move(host)), m_timeLimit(timeLimit) {}
+        : HttpError(reason.English()), m_reason(reason), m_kind(kind), m_host(std::move(host)),
+          m_timeLimit(timeLimit) {}
 
+    // The message, for a person to read.
+    const Phrase& Reason() const { return m_reason; }
     HttpFailure Kind() const { return m_kind; }
     // The host of the request's URL.
     const std::string& Host() const { return m_host; }
@@ -69,6 +74,7 @@ public:
     std::chrono::milliseconds TimeLimit() const { return m_timeLimit; }
 
 private:
+    Phrase m_reason;
     HttpFailure m_kind;
     std::string m_host;
     std::chrono::milliseconds m_timeLimit;

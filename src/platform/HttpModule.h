@@ -33,7 +33,8 @@ struct HttpOutcome {
     std::string head = {};
     std::string body = {};
 
-    // Failed: why, in the kinds and words of HttpTransportError.
+    // Failed: why, in the kinds and words of HttpTransportError; no words for TooLarge, whose
+    // limit the caller knows.
     HttpFailure failure = HttpFailure::Other;
     std::string reason = {};
     std::string host = {};

@@ -54,9 +54,11 @@ void* ModuleLoader::FindSymbol(const char* file, const char* name) const {
     std::string searched;
     for (const std::filesystem::path& folder : folders)
         searched += (searched.empty() ? "" : ", ") + folder.string();
-    throw ModuleError(
-        file, "it is in none of the folders where the program looks for it (" + searched + ")",
-        false);
+    throw ModuleError(file,
+                      LORVENT_PHRASE("ModuleLoader", "it is in none of the folders where the "
+                                                     "program looks for it (%1)")
+                          .With(searched),
+                      false);
 }
 
 } // namespace lorvent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -13,18 +15,26 @@ namespace lorvent {
 // the module and says why, in the loader's own words where the loader gave them.
 class ModuleError : public std::runtime_error {
 public:
-    ModuleError(const std::string& file, std::string reason, bool refused)
-        : std::runtime_error("The module " + file + " cannot be loaded: " + reason),
-          m_reason(std::move(reason)), m_refused(refused) {}
+    ModuleError(const std::string& file, const Phrase& reason, bool refused)
+        : std::runtime_error(Telling(file, reason).English()), m_told(Telling(file, reason)),
+          m_reason(reason), m_refused(refused) {}
 
+    // The message, for a person to read.
+    const Phrase& Told() const { return m_told; }
     // Why, without the module's name.
-    const std::string& Reason() const { return m_reason; }
+    const Phrase& Reason() const { return m_reason; }
     // Whether the system's loader refused the module's file: it, or a library it links,
     // cannot be loaded. Otherwise the file is missing or lacks the function looked for.
     bool Refused() const { return m_refused; }
 
 private:
-    std::string m_reason;
+    static Phrase Telling(const std::string& file, const Phrase& reason) {
+        return LORVENT_PHRASE("ModuleLoader", "The module %1 cannot be loaded: %2")
+            .With(file, reason);
+    }
+
+    Phrase m_told;
+    Phrase m_reason;
     bool m_refused;
 };
 

@@ -115,7 +115,7 @@ void Remember(RunHistory& memory, const std::string& language, const std::string
     else if (result.notSubtitles != 0)
         // Something came, only not a subtitle: no sign that none exists.
         memory.Answered(language, source, history::AnswerKind::Failed,
-                        "served " + result.servedInstead + " instead");
+                        "served " + result.servedInstead.English() + " instead");
     else
         memory.Answered(language, source, history::AnswerKind::None);
 }
@@ -606,7 +606,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         return false;
     }
     if (m_keepsWaits) {
-        if (const std::optional<std::string> wait = m_history->WaitReason(kept, slot.name)) {
+        if (const std::optional<Phrase> wait = m_history->WaitReason(kept, slot.name)) {
             report.NotAsked(MovieReport::End::Waiting, *wait);
             m_movieWaited = true;
             return false;
@@ -639,7 +639,7 @@ bool DownloadRun::Ask(std::size_t source, std::size_t language, const MovieKeys&
         report.NotAsked(MovieReport::End::OutOfReach, *slot.unreachable);
         return false;
     }
-    if (const std::optional<std::string> lacking = movie.Lacks(slot.source->SearchesBy())) {
+    if (const std::optional<Phrase> lacking = movie.Lacks(slot.source->SearchesBy())) {
         report.Failed(*lacking);
         return false;
     }

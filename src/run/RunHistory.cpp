@@ -133,8 +133,8 @@ MovieKeys RunHistory::StartMovie(const std::filesystem::path& movie, bool withFa
     return keys;
 }
 
-std::optional<std::string> RunHistory::WaitReason(const std::string& language,
-                                                  const std::string& source) const {
+std::optional<Phrase> RunHistory::WaitReason(const std::string& language,
+                                             const std::string& source) const {
     const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const auto& answer) {
         return answer.language == language && answer.source == source;
     });

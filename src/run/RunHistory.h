@@ -2,6 +2,7 @@
 
 #include "HistorySetup.h"
 #include "history/HistoryDatabase.h"
+#include "platform/Phrase.h"
 #include "sources/MovieKeys.h"
 
 #include <filesystem>
@@ -34,8 +35,7 @@ public:
     MovieKeys StartMovie(const std::filesystem::path& movie, bool withFacts);
     // Why the source named `source` is not asked about the movie under way in `language`
     // now, as its reason reads; empty when it is asked.
-    std::optional<std::string> WaitReason(const std::string& language,
-                                          const std::string& source) const;
+    std::optional<Phrase> WaitReason(const std::string& language, const std::string& source) const;
     // What the source answered for the movie under way.
     void Answered(const std::string& language, const std::string& source, history::AnswerKind kind,
                   const std::string& cause = {});

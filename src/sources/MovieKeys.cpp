@@ -10,7 +10,7 @@ std::string OpenSubtitlesMovieHash::SixteenDigits() const {
     return std::string(16 - std::min<std::size_t>(hashText.size(), 16), '0') + hashText;
 }
 
-std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
+std::optional<Phrase> MovieKeys::Lacks(SearchKey key) const {
     if (!readFailure.empty() && key != SearchKey::ReleaseName)
         return readFailure;
     switch (key) {
@@ -22,11 +22,11 @@ std::optional<std::string> MovieKeys::Lacks(SearchKey key) const {
     case SearchKey::MovieFile:
         // Both hashes come from one read of the file.
         if (!openSubtitlesHash)
-            return "The movie file could not be read.";
+            return LORVENT_PHRASE("MovieKeys", "The movie file could not be read.");
         break;
     case SearchKey::ReleaseName:
         if (!release.Searchable())
-            return "The movie's name tells no title to search by.";
+            return LORVENT_PHRASE("MovieKeys", "The movie's name tells no title to search by.");
         break;
     }
     return std::nullopt;

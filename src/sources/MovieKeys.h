@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MovieFacts.h"
+#include "platform/Phrase.h"
 #include "releases/ReleaseFacts.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ struct MovieKeys {
     std::string readFailure = {};
 
     // Why the movie cannot be searched by `key`; empty when it can.
-    std::optional<std::string> Lacks(SearchKey key) const;
+    std::optional<Phrase> Lacks(SearchKey key) const;
     // Its OpenSubtitles hash. Raises SourceFailure, a failed search of this movie alone, where
     // there is none: a run does not ask for it then, and a source must not trust that.
     const OpenSubtitlesMovieHash& RequiredOpenSubtitlesHash() const;

@@ -17,7 +17,7 @@ struct DownloadResult {
     // Fetched files that were something else than the subtitle (FetchedSubtitle::servedInstead),
     // which are never installed, and what the last of them was.
     int notSubtitles = 0;
-    std::string servedInstead;
+    Phrase servedInstead;
     // Set when the source may not be asked again in this run (its quota is used up, or it
     // could not be reached); the subtitles installed before stay.
     std::optional<SourceFailure> sourceStopped;

@@ -85,7 +85,7 @@ struct FetchedSubtitle {
     std::string ownName;
     // What the service sent in place of the subtitle, such as an advertisement, in words that
     // follow "served": it is not installed.
-    std::optional<std::string> servedInstead = std::nullopt;
+    std::optional<Phrase> servedInstead = std::nullopt;
 };
 
 // Where a source tells the user what the user must know at once (a refused login, a used-up

@@ -17,7 +17,9 @@ HttpResponse Succeeded(HttpResponse answer) {
         return answer;
     const bool keyRefused = answer.status == 401 || answer.status == 403;
     throw HttpProtocolError(answer.statusLine, answer.status, ErrorMessage(answer.body),
-                            answer.status == 429 ? "SubDL refused too many requests" : "",
+                            answer.status == 429
+                                ? LORVENT_PHRASE("SubDLClient", "SubDL refused too many requests")
+                                : Phrase(),
                             keyRefused ? RequestCredentials::ApiKey : RequestCredentials::None);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Prompts.h"
+#include "TranslatedPhrase.h"
+#include "platform/FolderScan.h"
 
 #include <QObject>
 #include <exception>
@@ -10,11 +12,13 @@ namespace lorvent {
 
 // Runs an event handler. Qt carries no exception through its event loop, so every handler
 // of the windows runs in here: an error that leaves it is shown in the standard error box
-// and the program goes on with the next event. A thrown value that is no std::exception is
-// shown with an empty message.
+// (in the user's language where the error has one) and the program goes on with the next
+// event. A thrown value that is no std::exception is shown with an empty message.
 template <typename Handler> void RunGuarded(Prompts& prompts, Handler&& handler) {
     try {
         handler();
+    } catch (const FolderListingError& error) {
+        prompts.StandardError(Translated(error.Told()));
     } catch (const std::exception& error) {
         prompts.StandardError(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -84,10 +84,13 @@ bool IsMembershipAdvertisement(std::string_view bytes) {
     return std::none_of(words.begin(), words.end(), IsWordByte);
 }
 
-std::optional<std::string> ServedInstead(std::string_view bytes) {
+std::optional<Phrase> ServedInstead(std::string_view bytes) {
     if (!IsMembershipAdvertisement(bytes))
         return std::nullopt;
-    return "an advertisement for the paid membership of OpenSubtitles instead of the subtitle";
+    //: Follows "served".
+    return LORVENT_PHRASE(
+        "MembershipAdvertisement",
+        "an advertisement for the paid membership of OpenSubtitles instead of the subtitle");
 }
 
 Phrase AdvertisementAdvice() {

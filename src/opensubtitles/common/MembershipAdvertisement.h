@@ -18,7 +18,7 @@ bool IsMembershipAdvertisement(std::string_view bytes);
 
 // What OpenSubtitles served in place of the subtitle `bytes`, in words that follow "served";
 // empty when `bytes` are the subtitle.
-std::optional<std::string> ServedInstead(std::string_view bytes);
+std::optional<Phrase> ServedInstead(std::string_view bytes);
 
 // What the user is told after a run that met the advertisement: what it means, and that the
 // REST protocol serves subtitles without the membership.

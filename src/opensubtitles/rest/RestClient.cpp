@@ -196,10 +196,13 @@ FetchedFile OpenSubtitlesRestClient::FetchSubtitle(std::int64_t fileId,
         if (file.status == 410 && attempt == 0)
             continue;
         if (file.status == 410)
-            throw HttpProtocolError(file.statusLine, 410, {}, "The download link expired twice");
+            throw HttpProtocolError(
+                file.statusLine, 410, {},
+                LORVENT_PHRASE("RestClient", "The download link expired twice"));
         if (!file.Succeeded())
-            throw HttpProtocolError(file.statusLine, file.status, {},
-                                    "The file server could not serve the subtitle");
+            throw HttpProtocolError(
+                file.statusLine, file.status, {},
+                LORVENT_PHRASE("RestClient", "The file server could not serve the subtitle"));
         return {std::move(file.body), std::move(download)};
     }
 }

@@ -26,7 +26,8 @@ struct QuotaReport {
 class QuotaReachedError : public HttpProtocolError {
 public:
     QuotaReachedError(const std::string& statusLine, QuotaReport report)
-        : HttpProtocolError(statusLine, 406, report.message, "The download limit is reached"),
+        : HttpProtocolError(statusLine, 406, report.message,
+                            LORVENT_PHRASE("RestErrors", "The download limit is reached")),
           m_quota(std::move(report.quota)) {}
     const DownloadQuota& Quota() const { return m_quota; }
 

@@ -45,8 +45,10 @@ void RestPacing::BeforeRequest() {
         return;
     if (m_askedSeconds > m_longestWait.count())
         throw HttpProtocolError({}, 429, {},
-                                "The service asks to wait " + std::to_string(m_askedSeconds) +
-                                    " seconds before the next request, longer than Lorvent waits");
+                                LORVENT_PHRASE("RestPacing",
+                                               "The service asks to wait %1 seconds before the "
+                                               "next request, longer than Lorvent waits")
+                                    .With(std::to_string(m_askedSeconds)));
     m_waiter.Sleep(std::chrono::ceil<std::chrono::milliseconds>(m_readyAt - now));
 }
 

@@ -204,7 +204,7 @@ FetchedSubtitle RestSource::Fetch(const SubtitleCandidate& candidate) {
     try {
         FetchedFile file = m_client.FetchSubtitle(std::stoll(candidate.link), candidate.convert);
         m_quota = file.download.quota;
-        std::optional<std::string> servedInstead = ServedInstead(file.bytes);
+        std::optional<Phrase> servedInstead = ServedInstead(file.bytes);
         if (servedInstead)
             m_metAdvertisement = true;
         return {std::move(file.bytes), file.download.fileName, file.download.fileName,

@@ -67,9 +67,7 @@ HttpOutcome Perform(const HttpRequest& request, const HttpLimits& limits, const 
         break;
     }
     if (transfer.overLimit || end.code == CURLE_FILESIZE_EXCEEDED)
-        return Failed("The answer is larger than the limit of " +
-                          std::to_string(limits.maxBodyBytes) + " bytes",
-                      HttpFailure::TooLarge, HostOf(request.url));
+        return Failed({}, HttpFailure::TooLarge, HostOf(request.url));
     if (end.code != CURLE_OK)
         return TransferFailure(end.code, curl.Handle(), transfer, request.url, limits,
                                loop.Connected());

@@ -27,7 +27,8 @@ template <typename Call> std::string RefusalOf(Call call) {
     try {
         call();
     } catch (const HttpProtocolError& refusal) {
-        return std::to_string(refusal.Status()) + " " + refusal.ServerMessage() + refusal.Meaning();
+        return std::to_string(refusal.Status()) + " " + refusal.ServerMessage() +
+               refusal.Meaning().English();
     }
     return "no refusal";
 }
