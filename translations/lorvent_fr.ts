@@ -160,6 +160,29 @@
     </message>
 </context>
 <context>
+    <name>FolderScan</name>
+    <message>
+        <source>Cannot list the folder &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GestdownClient</name>
+    <message>
+        <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestdown refused too many requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestdown no longer has the subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GestdownSource</name>
     <message>
         <source>TV episodes only</source>
@@ -179,12 +202,46 @@
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <source>The answer is larger than the limit of %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MembershipAdvertisement</name>
     <message>
         <source>OpenSubtitles served an advertisement for its paid membership instead of subtitles; Lorvent did not install it.
 opensubtitles.org now serves subtitles to paying members only. Lorvent can use opensubtitles.com instead, with a free API key.</source>
         <translation>OpenSubtitles a fourni une publicité pour son abonnement payant au lieu de sous-titres&#xa0;; Lorvent ne l&apos;a pas installée.
 opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres payants. Lorvent peut utiliser opensubtitles.com à la place, avec une clé d&apos;API gratuite.</translation>
+    </message>
+    <message>
+        <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
+        <extracomment>Follows &quot;served&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>it is in none of the folders where the program looks for it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovieKeys</name>
+    <message>
+        <source>The movie file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The movie&apos;s name tells no title to search by.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -226,6 +283,13 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
         <source>%1; agreed: %2; differed: %3</source>
         <extracomment>%1 is a release&apos;s name; %2 and %3 list facts such as &quot;source BluRay, year 1995&quot;.</extracomment>
         <translation>%1&#xa0;; points communs&#xa0;: %2&#xa0;; différences&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>NapiprojektClient</name>
+    <message>
+        <source>Napiprojekt refused too many requests</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -301,6 +365,31 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
     <message>
         <source> and </source>
         <translation> et </translation>
+    </message>
+</context>
+<context>
+    <name>RestClient</name>
+    <message>
+        <source>The download link expired twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file server could not serve the subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestErrors</name>
+    <message>
+        <source>The download limit is reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestPacing</name>
+    <message>
+        <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -467,11 +556,26 @@ Sans compte, il autorise %2 téléchargements par jour depuis votre adresse IP&#
     </message>
 </context>
 <context>
+    <name>SubDLClient</name>
+    <message>
+        <source>SubDL refused too many requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SubtitlesInside</name>
     <message>
         <source>%1 text track %2 lies inside the movie</source>
         <extracomment>%1 is a language&apos;s English name, such as &quot;English&quot;, %2 the track&apos;s number.</extracomment>
         <translation>la piste de texte %2 (%1) se trouve dans le film</translation>
+    </message>
+</context>
+<context>
+    <name>Waits</name>
+    <message>
+        <source>nothing found on %1; asked again after %2</source>
+        <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
