@@ -164,22 +164,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt des Ordners „%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown war noch mit der Aktualisierung beschäftigt, obwohl Lorvent in diesem Durchlauf bereits %1 Sekunden darauf gewartet hatte</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown hat zu viele Anfragen abgelehnt</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown hat den Untertitel nicht mehr</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort überschreitet die Grenze von %1 Byte</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@ opensubtitles.org liefert Untertitel nur noch an zahlende Mitglieder. Lorvent ka
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Werbung für die kostenpflichtige Mitgliedschaft bei OpenSubtitles statt des Untertitels</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es befindet sich in keinem der Ordner, in denen das Programm danach sucht (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 kann nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filmdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Films nennt keinen Titel, nach dem gesucht werden kann.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ opensubtitles.org liefert Untertitel nur noch an zahlende Mitglieder. Lorvent ka
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Napiprojekt hat zu viele Anfragen abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@ opensubtitles.org liefert Untertitel nur noch an zahlende Mitglieder. Lorvent ka
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download-Link ist zweimal abgelaufen</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiserver konnte den Untertitel nicht liefern</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Download-Limit ist erreicht</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst verlangt vor der nächsten Anfrage eine Wartezeit von %1 Sekunden; so lange wartet Lorvent nicht</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Ohne Konto sind %2 Downloads pro Tag von Ihrer IP-Adresse aus möglich; für meh
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL hat zu viele Anfragen abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Ohne Konto sind %2 Downloads pro Tag von Ihrer IP-Adresse aus möglich; für meh
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>am %1 nichts gefunden; erneute Abfrage nach %2</translation>
     </message>
 </context>
 <context>

@@ -164,22 +164,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el contenido de la carpeta «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown seguía actualizando sus datos después de que Lorvent lo esperara %1 segundos en esta ejecución</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown rechazó las solicitudes por ser demasiadas</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown ya no tiene el subtítulo</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta supera el límite de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@ opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent 
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un anuncio de la suscripción de pago de OpenSubtitles en lugar del subtítulo</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en ninguna de las carpetas donde el programa lo busca (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el módulo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de película.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la película no indica ningún título por el que buscar.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent 
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Napiprojekt rechazó las solicitudes por ser demasiadas</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@ opensubtitles.org ahora solo ofrece subtítulos a los miembros de pago. Lorvent 
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace de descarga caducó dos veces</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de archivos no pudo entregar el subtítulo</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el límite de descargas</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio pide esperar %1 segundos antes de la siguiente solicitud, más de lo que espera Lorvent</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Sin cuenta permite %2 descargas al día desde su dirección IP; para más, intro
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL rechazó las solicitudes por ser demasiadas</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Sin cuenta permite %2 descargas al día desde su dirección IP; para más, intro
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró nada el %1; se volverá a consultar después del %2</translation>
     </message>
 </context>
 <context>
@@ -774,7 +774,7 @@ Sin cuenta permite %2 descargas al día desde su dirección IP; para más, intro
     </message>
     <message>
         <source>Pass over subtitles that do not &amp;fit the movie</source>
-        <translation>Descartar los subtítulos que no se &amp;ajusten a la película</translation>
+        <translation>&amp;Descartar los subtítulos que no se ajusten a la película</translation>
     </message>
     <message>
         <source>A subtitle found by name, not by the movie&apos;s hash, is not installed when it ends more than a minute (or 2% of the movie) after the movie, or ends before 60% of it: the next result is tried.</source>
@@ -790,7 +790,7 @@ Sin cuenta permite %2 descargas al día desde su dirección IP; para más, intro
     </message>
     <message>
         <source>Subtitles for the &amp;hearing impaired:</source>
-        <translation>Subtítulos para personas con discapacidad &amp;auditiva:</translation>
+        <translation>&amp;Subtítulos para personas con discapacidad auditiva:</translation>
     </message>
 </context>
 <context>

@@ -164,22 +164,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le contenu du dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown était toujours en cours d&apos;actualisation alors que Lorvent l&apos;avait déjà attendu %1 secondes pendant cette exécution</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown a refusé trop de requêtes</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown ne dispose plus de ce sous-titre</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse dépasse la limite de %1 octets</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une publicité pour l&apos;abonnement payant d&apos;OpenSubtitles au lieu du sous-titre</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne se trouve dans aucun des dossiers où le programme le cherche (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le module %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du film n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du film n&apos;indique aucun titre à rechercher.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Napiprojekt a refusé trop de requêtes</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@ opensubtitles.org ne fournit désormais des sous-titres qu&apos;aux membres paya
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien de téléchargement a expiré deux fois</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de fichiers n&apos;a pas pu fournir le sous-titre</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de téléchargements est atteinte</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service demande d&apos;attendre %1 secondes avant la prochaine requête&#xa0;; Lorvent n&apos;attend pas aussi longtemps</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Sans compte, il autorise %2 téléchargements par jour depuis votre adresse IP&#
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL a refusé trop de requêtes</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Sans compte, il autorise %2 téléchargements par jour depuis votre adresse IP&#
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat le %1&#xa0;; nouvelle interrogation après le %2</translation>
     </message>
 </context>
 <context>

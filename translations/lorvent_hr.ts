@@ -166,22 +166,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati sadržaj mape „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga Gestdown i dalje je osvježavala podatke nakon što ju je Lorvent u ovom pokretanju čekao %1 s</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga Gestdown odbila je zahtjeve jer ih je bilo previše</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown više nema taj podnaslov</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovor premašuje ograničenje od %1 B</translation>
     </message>
 </context>
 <context>
@@ -221,29 +221,29 @@ opensubtitles.org sada isporučuje podnaslove samo članovima koji plaćaju. Lor
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oglas za plaćeno članstvo usluge OpenSubtitles umjesto podnaslova</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nema ga ni u jednoj od mapa u kojima ga program traži (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul %1 nije moguće učitati: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku filma nije moguće pročitati.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz naziva filma ne vidi se naslov po kojem bi se moglo pretraživati.</translation>
     </message>
 </context>
 <context>
@@ -291,7 +291,7 @@ opensubtitles.org sada isporučuje podnaslove samo članovima koji plaćaju. Lor
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga Napiprojekt odbila je zahtjeve jer ih je bilo previše</translation>
     </message>
 </context>
 <context>
@@ -374,25 +374,25 @@ opensubtitles.org sada isporučuje podnaslove samo članovima koji plaćaju. Lor
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveznica za preuzimanje dvaput je istekla</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslužitelj datoteka nije mogao isporučiti podnaslov</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosegnuto je ograničenje preuzimanja</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga traži da se prije sljedećeg zahtjeva pričeka %1 s, što je dulje nego što Lorvent čeka</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,7 @@ Usluga %2 više se ne pretražuje u ovom pokretanju.</translation>
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga SubDL odbila je zahtjeve jer ih je bilo previše</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@ Usluga %2 više se ne pretražuje u ovom pokretanju.</translation>
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ništa nije pronađeno (%1); ponovno pretraživanje nakon %2</translation>
     </message>
 </context>
 <context>

@@ -164,22 +164,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il contenuto della cartella &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown stava ancora aggiornando i suoi dati dopo che Lorvent lo ha atteso per %1 secondi in questa esecuzione</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown ha rifiutato le richieste perché troppo numerose</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown non ha più il sottotitolo</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta supera il limite di %1 byte</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una pubblicità dell&apos;abbonamento a pagamento di OpenSubtitles invece del sottotitolo</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si trova in nessuna delle cartelle in cui il programma lo cerca (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il modulo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del film.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del film non indica alcun titolo da cercare.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Napiprojekt ha rifiutato le richieste perché troppo numerose</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@ opensubtitles.org ora fornisce i sottotitoli solo agli abbonati paganti. Lorvent
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link per il download è scaduto due volte</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei file non è riuscito a fornire il sottotitolo</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di download è stato raggiunto</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio chiede di attendere %1 secondi prima della richiesta successiva, più a lungo di quanto Lorvent attenda</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Senza account consente %2 download al giorno dal tuo indirizzo IP; per averne di
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL ha rifiutato le richieste perché troppo numerose</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Senza account consente %2 download al giorno dal tuo indirizzo IP; per averne di
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nulla trovato il %1; verrà interrogato di nuovo dopo il %2</translation>
     </message>
 </context>
 <context>

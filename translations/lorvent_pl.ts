@@ -166,22 +166,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zawartości katalogu „%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown nadal odświeżał dane, mimo że Lorvent czekał na niego %1 s podczas tego pobierania</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown odrzucił żądania jako zbyt liczne</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestdown nie ma już tych napisów</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar odpowiedzi przekracza limit %1 B</translation>
     </message>
 </context>
 <context>
@@ -221,29 +221,29 @@ opensubtitles.org udostępnia teraz napisy tylko płacącym członkom. Lorvent m
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reklamę płatnego członkostwa w OpenSubtitles zamiast napisów</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma go w żadnym z katalogów, w których program go szuka (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można załadować modułu %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku filmu.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa filmu nie zawiera tytułu, według którego można wyszukiwać.</translation>
     </message>
 </context>
 <context>
@@ -291,7 +291,7 @@ opensubtitles.org udostępnia teraz napisy tylko płacącym członkom. Lorvent m
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Napiprojekt odrzucił żądania jako zbyt liczne</translation>
     </message>
 </context>
 <context>
@@ -374,25 +374,25 @@ opensubtitles.org udostępnia teraz napisy tylko płacącym członkom. Lorvent m
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Link do pobrania dwukrotnie wygasł</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer plików nie mógł udostępnić napisów</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit pobrań</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis prosi o odczekanie %1 s przed kolejnym żądaniem, a to dłużej, niż czeka Lorvent</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,7 @@ Bez konta dzienny limit pobrań z Twojego adresu IP wynosi %2; aby pobierać wi�
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>SubDL odrzucił żądania jako zbyt liczne</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@ Bez konta dzienny limit pobrań z Twojego adresu IP wynosi %2; aby pobierać wi�
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nic nie znaleziono (%1); ponowne odpytanie po %2</translation>
     </message>
 </context>
 <context>

@@ -164,22 +164,22 @@
     <message>
         <source>Cannot list the folder &quot;%1&quot;: %2</source>
         <extracomment>%2 is the system&apos;s reason, in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o conteúdo da pasta &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>GestdownClient</name>
     <message>
         <source>Gestdown was still refreshing after Lorvent waited %1 seconds for it in this run</source>
-        <translation type="unfinished"></translation>
+        <translation>O Gestdown ainda estava atualizando seus dados depois de o Lorvent aguardá-lo por %1 segundos nesta execução</translation>
     </message>
     <message>
         <source>Gestdown refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>O Gestdown recusou o excesso de solicitações</translation>
     </message>
     <message>
         <source>Gestdown no longer has the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>O Gestdown não tem mais a legenda</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <name>HttpClient</name>
     <message>
         <source>The answer is larger than the limit of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta excede o limite de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     <message>
         <source>an advertisement for the paid membership of OpenSubtitles instead of the subtitle</source>
         <extracomment>Follows &quot;served&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>um anúncio da assinatura paga do OpenSubtitles em vez da legenda</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>it is in none of the folders where the program looks for it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não está em nenhuma das pastas em que o programa o procura (%1)</translation>
     </message>
     <message>
         <source>The module %1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o módulo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MovieKeys</name>
     <message>
         <source>The movie file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo do filme.</translation>
     </message>
     <message>
         <source>The movie&apos;s name tells no title to search by.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do filme não indica nenhum título para buscar.</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     <name>NapiprojektClient</name>
     <message>
         <source>Napiprojekt refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>O Napiprojekt recusou o excesso de solicitações</translation>
     </message>
 </context>
 <context>
@@ -371,25 +371,25 @@ O opensubtitles.org agora fornece legendas apenas para assinantes pagantes. Em v
     <name>RestClient</name>
     <message>
         <source>The download link expired twice</source>
-        <translation type="unfinished"></translation>
+        <translation>O link de download expirou duas vezes</translation>
     </message>
     <message>
         <source>The file server could not serve the subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de arquivos não conseguiu entregar a legenda</translation>
     </message>
 </context>
 <context>
     <name>RestErrors</name>
     <message>
         <source>The download limit is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de downloads foi atingido</translation>
     </message>
 </context>
 <context>
     <name>RestPacing</name>
     <message>
         <source>The service asks to wait %1 seconds before the next request, longer than Lorvent waits</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço pede para aguardar %1 segundos antes da próxima solicitação, mais do que o Lorvent aguarda</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Sem conta, são permitidos %2 downloads por dia a partir do seu endereço IP; pa
     <name>SubDLClient</name>
     <message>
         <source>SubDL refused too many requests</source>
-        <translation type="unfinished"></translation>
+        <translation>O SubDL recusou o excesso de solicitações</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Sem conta, são permitidos %2 downloads por dia a partir do seu endereço IP; pa
     <message>
         <source>nothing found on %1; asked again after %2</source>
         <extracomment>Both are a date and a time, such as 2026-12-14 21:05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada encontrado em %1; será consultado novamente após %2</translation>
     </message>
 </context>
 <context>
