@@ -215,7 +215,7 @@ void TFMain::ConnectHandlers() {
     ConnectGuarded(
         m_sourcesGone, &SourcesGoneOffer::PageAsked, this, m_prompts,
         [this](const QString& address) { m_prompts.OpenWithAssociatedProgram(QUrl(address)); });
-    connect(m_sourcesGone, &SourcesGoneOffer::Withdrawn, this, &TFMain::ShowBarTexts);
+    connect(m_sourcesGone, &SourcesGoneOffer::Withdrawn, this, [this] { ShowBarTexts(false); });
 }
 
 void TFMain::SetLanguageDialog(const LanguagePair& codes,
@@ -363,7 +363,7 @@ void TFMain::ContainersUnread(const Phrase& text) {
     const QString line = Translated(text);
     m_containersUnread->setText(line);
     m_containersUnread->setToolTip(line);
-    ShowBarTexts();
+    ShowBarTexts(m_sourcesGone->isVisible());
 }
 
 void TFMain::DownloadsLeft(const std::string& label, const DownloadQuota& quota) {
@@ -477,20 +477,16 @@ void TFMain::GServicesClick() {
 
 void TFMain::ShowDownloadsLeft(const QString& text) {
     m_downloadsLeft->setText(text);
-    ShowBarTexts();
+    ShowBarTexts(m_sourcesGone->isVisible());
 }
 
 void TFMain::OfferForSourcesGone(const RunEnd::SourcesGone& sources) {
     // The others go first: beside them the offer would widen the window.
-    m_tip->setVisible(false);
-    m_downloadsLeft->setVisible(false);
-    m_containersUnread->setVisible(false);
-    m_progress->setVisible(false);
+    ShowBarTexts(true);
     m_sourcesGone->Offer(sources);
 }
 
-void TFMain::ShowBarTexts() {
-    const bool offering = m_sourcesGone->isVisible();
+void TFMain::ShowBarTexts(bool offering) {
     const bool downloadsLeftTold = !m_downloadsLeft->text().isEmpty();
     const bool containersUnreadTold = !m_containersUnread->text().isEmpty();
     m_tip->setVisible(!offering && !downloadsLeftTold && !containersUnreadTold);

@@ -155,8 +155,9 @@ private:
     // Shows `dialog` over the middle of the window, modal to the whole program.
     void ShowCentredModal(QWidget& dialog);
     // The tip, or what runs told in its place (the downloads left, containers not read), in the
-    // information bar; none while an offer after a run whose sources were gone stands there.
-    void ShowBarTexts();
+    // information bar; none while an offer after a run whose sources were gone stands there
+    // (`offering`).
+    void ShowBarTexts(bool offering);
     void closeEvent(QCloseEvent* event) override;
     // The icon theme is looked up once the window has shown, and again when the desktop's
     // theme or palette changes.

@@ -165,6 +165,9 @@ void DownloadRun::Execute() {
         m_choices = m_input.Choices();
         m_keepsWaits = m_input.KeepsWaits();
         m_languages = m_input.Languages();
+        m_sourceLanguages.clear();
+        for (const LanguageCode& language : m_languages)
+            m_sourceLanguages.push_back(language.ForSources());
         m_allSubtitles = m_input.AllSubtitles();
         m_sources = SourcesOfRun(m_catalogue, m_choices, m_environment);
         m_history = std::make_unique<RunHistory>(m_historySetup, m_listener);
@@ -271,12 +274,9 @@ bool DownloadRun::OthersGoOnWithout(const RunSource& slot) const {
 }
 
 bool DownloadRun::StartSession(RunSource& slot) {
-    std::vector<SourceLanguage> languages;
-    for (const LanguageCode& language : m_languages)
-        languages.push_back(language.ForSources());
     const std::string label(slot.source->Label());
     try {
-        if (slot.source->Start(languages)) {
+        if (slot.source->Start(m_sourceLanguages)) {
             slot.started = true;
             return true;
         }

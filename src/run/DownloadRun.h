@@ -144,6 +144,8 @@ private:
     // As chosen when the current run started.
     ServiceChoices m_choices;
     std::vector<LanguageCode> m_languages;
+    // The same as the sources take them, for their sessions.
+    std::vector<SourceLanguage> m_sourceLanguages;
     bool m_allSubtitles = false;
     // The Found text of the languages served before the one asked for, when later languages
     // are asked for too (with the language in the names) and join it; and the text now.

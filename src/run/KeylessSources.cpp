@@ -29,8 +29,7 @@ bool WouldAskAny(const SubtitleSource& source, std::span<const LanguageCode> lan
 } // namespace
 
 bool NeedsOnlySwitchingOn(const SourceDescription& source) {
-    const SourceField* ask = source.Field(source.askField);
-    return ask && ask->defaultValue == "false" && source.requiredFields.empty() &&
+    return OffUntilSwitchedOn(source) && source.requiredFields.empty() &&
            std::ranges::none_of(source.fields, [](const SourceField& field) {
                return field.kind == SourceField::Kind::Key ||
                       field.kind == SourceField::Kind::Password;

@@ -13,8 +13,7 @@ bool LacksARequiredValue(const SourceDescription& description, const ServiceChoi
 
 // A source that is off until the user switches it on, and is off: nothing to tell of it.
 bool NeverSwitchedOn(const SourceDescription& description, const ServiceChoices& choices) {
-    const SourceField* ask = description.Field(description.askField);
-    return ask && ask->defaultValue != "true" &&
+    return OffUntilSwitchedOn(description) &&
            !description.Flag(choices.ValuesOf(description), description.askField);
 }
 
@@ -25,8 +24,7 @@ bool IsSourceOfRun(const SourceDescription& description, const ServiceChoices& c
 
 // A source that is off until switched on, or that needs a value the user gives.
 bool ChosenByTheUser(const SourceDescription& description) {
-    const SourceField* ask = description.Field(description.askField);
-    return !description.requiredFields.empty() || (ask && ask->defaultValue != "true");
+    return !description.requiredFields.empty() || OffUntilSwitchedOn(description);
 }
 
 bool SwitchedOff(const SourceDescription& description, const ServiceChoices& choices) {
@@ -35,6 +33,11 @@ bool SwitchedOff(const SourceDescription& description, const ServiceChoices& cho
 }
 
 } // namespace
+
+bool OffUntilSwitchedOn(const SourceDescription& description) {
+    const SourceField* ask = description.Field(description.askField);
+    return ask && ask->defaultValue != "true";
+}
 
 bool IsAskedInRun(const SourceDescription& description, const ServiceChoices& choices) {
     return IsSourceOfRun(description, choices) && !SwitchedOff(description, choices);

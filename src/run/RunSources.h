@@ -51,6 +51,8 @@ struct RunSource {
 // one that searches by name alone while the search by name is off, is none.
 std::vector<RunSource> SourcesOfRun(const SourceCatalogue& catalogue, const ServiceChoices& choices,
                                     SourceEnvironment& environment);
+// Whether `description` has a switch that is off until the user turns it on.
+bool OffUntilSwitchedOn(const SourceDescription& description);
 // Whether a run with `choices` asks `description`: it is a source of the run, not switched off.
 bool IsAskedInRun(const SourceDescription& description, const ServiceChoices& choices);
 
